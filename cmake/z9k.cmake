@@ -7,6 +7,7 @@ if(Z9K_WERROR)
   list(APPEND Z9K_COMMON_FLAGS -Werror)
 endif()
 if(Z9K_SANITIZE)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   list(APPEND Z9K_COMMON_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
        -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
