@@ -4,6 +4,10 @@
 
 #include <limits>
 
+#ifdef __FAST_MATH__
+#error "the value codec must not be built with fast-math"
+#endif
+
 namespace z9k::codec {
 
 static_assert(std::numeric_limits<long double>::digits == 64,

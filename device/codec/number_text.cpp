@@ -1,6 +1,7 @@
 #include "device/codec/number_text.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +36,19 @@ std::int64_t LeadingExponent(std::string_view whole, std::string_view fraction,
   const std::size_t firstFraction = fraction.find_first_not_of('0');
   if (firstFraction == std::string_view::npos) return exponent;  // zero never overflows
   return exponent - static_cast<std::int64_t>(firstFraction) - 1;
+}
+
+// Adds one in the last place of a run of decimal digits with or without a point.
+void AddOneInLastPlace(std::string& digits) {
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] == '.') continue;
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
 }
 
 }  // namespace
@@ -95,6 +109,7 @@ std::optional<double> TextToNumber(std::string_view text) {
 }
 
 std::string FormatDecimals(double value, int decimals) {
+  assert(decimals >= 0);
   if (!std::isfinite(value)) {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -110,23 +125,12 @@ std::string FormatDecimals(double value, int decimals) {
                                     std::chars_format::fixed, precision);
   digits.resize(static_cast<std::size_t>(result.ptr - digits.data()));
 
-  const std::size_t pointAt = digits.find('.');
-  const bool roundUp = digits[pointAt + 1 + static_cast<std::size_t>(decimals)] >= '5';
-  digits.resize(pointAt + 1 + static_cast<std::size_t>(decimals));
-  if (decimals == 0) digits.pop_back();
-  if (roundUp) {
-    std::size_t i = digits.size();
-    while (i > 0) {
-      --i;
-      if (digits[i] == '.') continue;
-      if (digits[i] != '9') {
-        ++digits[i];
-        break;
-      }
-      digits[i] = '0';
-      if (i == 0) digits.insert(digits.begin(), '1');
-    }
-  }
+  // The digits are exact, so the first one dropped tells whether the rest is at least
+  // half a unit of the last one kept.
+  const std::size_t kept = digits.find('.') + 1 + static_cast<std::size_t>(decimals);
+  const bool roundUp = digits[kept] >= '5';
+  digits.resize(decimals == 0 ? kept - 1 : kept);
+  if (roundUp) AddOneInLastPlace(digits);
   const bool zero = digits.find_first_not_of("0.") == std::string::npos;
   if (std::signbit(value) && !zero) digits.insert(digits.begin(), '-');
   return digits;
