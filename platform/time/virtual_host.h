@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/time/clock.h"
 #include "platform/time/event_host.h"
@@ -31,10 +32,13 @@ class VirtualHost final : public EventHost {
   VirtualClock& clock() { return clock_; }
 
  private:
+  void sync();
   void runArrivalsUpTo(std::uint64_t t);
+  void moveTo(std::uint64_t t);
 
   VirtualClock& clock_;
-  std::uint64_t now_ = 0;  // monotonic copy of the clock's progress
+  Tick last_ = clock_.now();
+  std::uint64_t now_ = 0;  // monotonic count of the clock's progress
   std::uint64_t seq_ = 0;
   std::multimap<std::pair<std::uint64_t, std::uint64_t>, std::function<void()>> scheduled_;
   std::vector<std::function<void()>> input_;

@@ -1,0 +1,65 @@
+// Message boxes and file dialogs behind one seam: Qt's modal dialogs in the
+// program, a scripted stand-in in tests.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace z9k {
+
+struct FileDialogSpec {
+  enum class Kind { Open, Save };
+  Kind kind = Kind::Open;
+  std::string fileName;  // offered in the name field
+  std::string filter;    // the one filter entry's caption; it lists every file
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // Modal, one OK button, the window's fixed title. Nothing is shown once the
+  // program is closing.
+  void showMessage(const std::string& text) {
+    if (!closing_) doShowMessage(text);
+  }
+
+  // The chosen path, or nothing on cancel (or while closing).
+  std::optional<std::string> runFileDialog(const FileDialogSpec& spec) {
+    if (closing_) return std::nullopt;
+    return doRunFileDialog(spec);
+  }
+
+  void setClosing() { closing_ = true; }
+  bool closing() const { return closing_; }
+
+ protected:
+  virtual void doShowMessage(const std::string& text) = 0;
+  virtual std::optional<std::string> doRunFileDialog(const FileDialogSpec& spec) = 0;
+
+ private:
+  bool closing_ = false;
+};
+
+// One file dialog of the window: it offers the name last chosen in it.
+class FileDialog {
+ public:
+  FileDialog(FileDialogSpec::Kind kind, std::string fileName, std::string filter)
+      : spec_{kind, std::move(fileName), std::move(filter)} {}
+
+  // True on OK, and fileName() is then the chosen path.
+  bool execute(Dialogs& dialogs) {
+    auto chosen = dialogs.runFileDialog(spec_);
+    if (!chosen) return false;
+    spec_.fileName = *chosen;
+    return true;
+  }
+
+  const std::string& fileName() const { return spec_.fileName; }
+  const FileDialogSpec& spec() const { return spec_; }
+
+ private:
+  FileDialogSpec spec_;
+};
+
+}  // namespace z9k

@@ -1,0 +1,17 @@
+// A virtual clock, its timers, host and pump, wired as the tests need them.
+#pragma once
+
+#include "platform/time/event_pump.h"
+#include "platform/time/virtual_host.h"
+
+namespace z9k::test {
+
+struct VirtualTime {
+  explicit VirtualTime(Tick start = 1000) : clock(start) {}
+  VirtualClock clock;
+  TimerService timers{clock};
+  VirtualHost host{clock};
+  EventPump pump{timers, host};
+};
+
+}  // namespace z9k::test
