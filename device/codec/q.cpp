@@ -1,0 +1,19 @@
+#include "device/codec/q.h"
+
+#include "device/codec/nearest.h"
+#include "device/codec/number_text.h"
+#include "device/codec/tables.h"
+
+namespace z9k::codec {
+
+std::optional<int> QTextToIndex(std::string_view text) {
+  const auto parsed = TextToNumber(text);
+  if (!parsed) return std::nullopt;
+  long double q = *parsed;
+  // The exact table ends, not one-decimal texts of them.
+  if (q > QTable.front()) q = QTable.front();
+  if (q < QTable.back()) q = QTable.back();
+  return NearestDescending(QTable, q);
+}
+
+}  // namespace z9k::codec

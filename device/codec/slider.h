@@ -1,0 +1,10 @@
+// The delay sliders: delay samples to the slider's pointer column and back, 0..48000
+// samples across columns 16..224.
+#pragma once
+
+namespace z9k::codec {
+
+int DelaySamplesToSliderX(int samples);
+int SliderXToDelaySamples(int x);
+
+}  // namespace z9k::codec

@@ -1,0 +1,128 @@
+// Fuzzes the number text every field reads and the hex text of received bytes and
+// program files, checking what the callers rely on.
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "device/codec/binary_text.h"
+#include "device/codec/frequency.h"
+#include "device/codec/gain.h"
+#include "device/codec/hex_text.h"
+#include "device/codec/number_text.h"
+#include "device/codec/q.h"
+#include "device/codec/tables.h"
+
+namespace {
+
+using namespace z9k::codec;
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// The grammar written another way, with the C library's reader (the fuzzer never
+// changes the locale) for the value. Short texts only: the regex engine recurses.
+void CheckAgainstOracle(const std::string& text, const std::optional<double>& value) {
+  static const std::regex grammar(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]*)([eE][+-]?[0-9]*)? *)");
+  const bool matches = std::regex_match(text, grammar);
+  if (!matches) {
+    Check(!value);
+    return;
+  }
+  errno = 0;
+  const double expected = std::strtod(text.c_str(), nullptr);
+  const bool outOfRange = errno == ERANGE;
+  if (!value) {
+    Check(outOfRange && std::isinf(expected));
+    return;
+  }
+  Check(*value == expected || (outOfRange && *value == 0.0));
+}
+
+void CheckNumber(const std::string& text) {
+  const auto value = TextToNumber(text);
+  if (text.size() <= 64) CheckAgainstOracle(text, value);
+  if (!value) {
+    Check(!ChannelGainTextToCode(text) && !EqGainTextToCode(text) && !FreqTextToEqCode(text) &&
+          !FreqTextToCrossoverCode(text) && !QTextToIndex(text));
+    return;
+  }
+  Check(std::isfinite(*value));
+
+  // What the formatter writes reads back as the same text, within half a last decimal.
+  for (int decimals = 1; decimals <= 3; ++decimals) {
+    const std::string shown = FormatDecimals(*value, decimals);
+    const auto again = TextToNumber(shown);
+    Check(again.has_value());
+    Check(std::fabs(*again - *value) <=
+          0.5 * std::pow(10.0, -decimals) + std::fabs(*value) * 1e-15);
+    Check(FormatDecimals(*again, decimals) == shown);
+  }
+
+  // Every field ends up on a code in its range whose canonical text keeps that code.
+  const int channelGain = *ChannelGainTextToCode(text);
+  Check(channelGain >= kChannelGainCodeMin && channelGain <= kChannelGainCodeMax);
+  Check(ChannelGainTextToCode(FormatDecimals(GainTable[channelGain - kGainCodeFirst], 1)) ==
+        channelGain);
+  const int eqGain = *EqGainTextToCode(text);
+  Check(eqGain >= kEqGainCodeMin && eqGain <= kEqGainCodeMax);
+  Check(EqGainTextToCode(FormatDecimals(GainTable[eqGain - kGainCodeFirst], 1)) == eqGain);
+  const int eqFreq = *FreqTextToEqCode(text);
+  Check(eqFreq >= kEqFreqCodeMin && eqFreq <= kEqFreqCodeMax);
+  Check(FreqTextToEqCode(FormatDecimals(FrequencyTable[eqFreq - kFrequencyCodeFirst], 1)) ==
+        eqFreq);
+  const int crossover = *FreqTextToCrossoverCode(text);
+  Check(crossover >= kFrequencyCodeFirst && crossover <= kFrequencyCodeLast);
+  const int q = *QTextToIndex(text);
+  Check(q >= 0 && q <= kQIndexMax);
+  Check(QTextToIndex(FormatDecimals(QTable[q], 3)) == q);
+}
+
+bool AllHex(std::string_view text) {
+  return text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+}
+
+void CheckHex(const std::string& text) {
+  const auto value = HexToInt(text);
+  if (!text.empty() && AllHex(text)) {
+    const std::size_t first = text.find_first_not_of('0');
+    const std::size_t digits = first == std::string::npos ? 0 : text.size() - first;
+    Check(value.has_value() == (digits < 8 || (digits == 8 && text[first] <= '7')));
+  } else {
+    Check(!value);
+  }
+  if (value) {
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, *value, 16).ptr;
+    Check(HexToInt(std::string_view(buffer, static_cast<std::size_t>(end - buffer))) == value);
+  }
+
+  const auto bits = HexTextToBinaryText(text, "x");
+  Check(bits.has_value() == AllHex(text));
+  if (bits) {
+    Check(bits->size() == 4 * text.size() + 1 && bits->back() == 'x');
+    Check(bits->find_first_not_of("01", 0) == bits->size() - 1);
+    if (value)
+      Check(BinaryTextToNumber(std::string_view(*bits).substr(0, bits->size() - 1)) == *value);
+  }
+  if (value) {
+    const std::string binary = NumberToBinaryText(*value);
+    Check(binary.back() == ' ');
+    Check(BinaryTextToNumber(std::string_view(binary).substr(0, binary.size() - 1)) == *value);
+    Check(BinaryTextToNumber(binary) == 2.0 * *value);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  CheckNumber(text);
+  CheckHex(text);
+  return 0;
+}

@@ -1,0 +1,48 @@
+#include "device/codec/frequency.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "device/codec/number_text.h"
+#include "device/codec/tables.h"
+
+namespace z9k::codec {
+namespace {
+
+struct Row {
+  const char* text;
+  std::optional<int> code;
+};
+
+TEST(FreqTextToCrossoverCode, GivesTheOffEndsOnlyStrictlyOutsideTheBand) {
+  const Row rows[] = {{"19.69", 10},
+                      {"0", 10},
+                      {"19.7", 11},
+                      // 20 is as far from 19.7 as from 20.3: the lower code.
+                      {"20", 11},
+                      {"150", 81},
+                      {"1000", 147},
+                      {"21900", 254},
+                      {"21900.1", 255},
+                      {"1e9", 255},
+                      {"-", std::nullopt}};
+  for (const auto& row : rows) EXPECT_EQ(FreqTextToCrossoverCode(row.text), row.code) << row.text;
+}
+
+TEST(FreqTextToEqCode, ClampsToTheBand) {
+  const Row rows[] = {{"5", 11},    {"19.69", 11},  {"20", 11},     {"176", 87},
+                      {"990", 147}, {"21899", 254}, {"30000", 254}, {"1..0", std::nullopt}};
+  for (const auto& row : rows) EXPECT_EQ(FreqTextToEqCode(row.text), row.code) << row.text;
+}
+
+TEST(FreqTextToCode, RoundTripsEveryBandCodeThroughItsText) {
+  for (int code = kEqFreqCodeMin; code <= kEqFreqCodeMax; ++code) {
+    const std::string text = FormatDecimals(FrequencyTable[code - kFrequencyCodeFirst], 1);
+    EXPECT_EQ(FreqTextToEqCode(text), code) << text;
+    EXPECT_EQ(FreqTextToCrossoverCode(text), code) << text;
+  }
+}
+
+}  // namespace
+}  // namespace z9k::codec

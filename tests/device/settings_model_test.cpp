@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "device/settings_model.h"
+
+namespace z9k {
+namespace {
+
+TEST(SettingsModel, StartValues) {
+  Model m;
+  m.settings.ChannelGainCode[3] = 8000;  // leftovers that the reset must clear
+  m.link.PendingSend[200] = 1;
+  m.setStartValues();
+  const DeviceSettings& s = m.settings;
+
+  for (int ch = 0; ch < kChannels; ++ch) EXPECT_EQ(s.BandEnableMask[ch], 63);
+  EXPECT_EQ(m.display.SnapshotArmed, 1);
+  EXPECT_EQ(s.DelayUnit, 1);
+  EXPECT_EQ(m.link.SendingSlot, 1);
+  EXPECT_EQ(s.CrossoverFreqCode[0], 10);
+  EXPECT_EQ(s.CrossoverFreqCode[1], 255);
+  EXPECT_EQ(s.CrossoverFreqCode[14], 10);
+  EXPECT_EQ(s.CrossoverFreqCode[15], 255);
+
+  const int freq[6] = {11, 44, 68, 91, 123, 147};
+  const int handleX[6] = {122, 227, 304, 380, 485, 560};
+  for (int b = 0; b < kBands; ++b) {
+    EXPECT_EQ(s.EqFreqCode[b], freq[b % 6]) << b;
+    EXPECT_EQ(s.EqQIndex[b], 4);
+    EXPECT_EQ(s.EqGainCode[b], 8192);
+    EXPECT_EQ(s.EqBandType[b], 0);
+    EXPECT_EQ(m.display.BandHandles[b], (Point{handleX[b % 6], 109}));
+  }
+  for (int ch = 1; ch <= kChannels; ++ch) {
+    EXPECT_EQ(s.ChannelGainCode[ch], 0);  // no gain until a program arrives
+    EXPECT_EQ(s.DelaySamples[ch], 0);
+    EXPECT_EQ(m.display.FaderKnobs[ch], (Point{24, 16}));
+    EXPECT_EQ(m.display.DelayKnobs[ch], (Point{4, 8}));
+  }
+  EXPECT_EQ(m.link.PendingSend[200], 0);
+  EXPECT_EQ(m.display.GraphWidth, 948);
+  EXPECT_EQ(m.display.GraphHeight, 315);
+  EXPECT_EQ(m.display.GraphLeftMargin, 0);
+}
+
+TEST(OneBased, HoldsElementOneToNAndRefusesTheRest) {
+  OneBased<int, 12> a;
+  a[1] = 10;   // In A
+  a[12] = 20;  // Out 8
+  EXPECT_EQ(*a.begin(), 10);
+  EXPECT_EQ(*(a.end() - 1), 20);
+  EXPECT_THROW(a[0], std::out_of_range);
+  EXPECT_THROW(a[13], std::out_of_range);
+}
+
+}  // namespace
+}  // namespace z9k

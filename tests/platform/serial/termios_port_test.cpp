@@ -1,0 +1,302 @@
+#include "platform/serial/termios_port.h"
+
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "tests/platform/serial/pty.h"
+
+namespace z9k {
+namespace {
+
+using test::openFdCount;
+using test::patternBytes;
+using Bytes = std::vector<std::uint8_t>;
+
+// Records what the reader posts and notices a post while one is outstanding.
+class Notifications {
+ public:
+  SerialPort::NotifySink sink() {
+    return [this](std::uint64_t session) {
+      std::lock_guard lock(mutex_);
+      if (outstanding_) overlapped_ = true;
+      outstanding_ = true;
+      sessions_.push_back(session);
+      posted_.notify_all();
+    };
+  }
+  // Blocks until the n-th notification; returns its session.
+  std::uint64_t waitFor(std::size_t n) {
+    std::unique_lock lock(mutex_);
+    posted_.wait(lock, [&] { return sessions_.size() >= n; });
+    return sessions_[n - 1];
+  }
+  // The test is done with the outstanding notification; handing it back to the
+  // port must follow.
+  void handled() {
+    std::lock_guard lock(mutex_);
+    outstanding_ = false;
+  }
+  std::size_t count() {
+    std::lock_guard lock(mutex_);
+    return sessions_.size();
+  }
+  bool overlapped() {
+    std::lock_guard lock(mutex_);
+    return overlapped_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable posted_;
+  std::vector<std::uint64_t> sessions_;
+  bool outstanding_ = false;
+  bool overlapped_ = false;
+};
+
+Bytes readWaiting(SerialPort& port) {
+  Bytes got;
+  std::uint8_t piece[SerialPort::kReadPiece];
+  const std::size_t waiting = port.bytesWaiting().value_or(0);
+  while (got.size() < waiting) {
+    long n = port.read(piece, sizeof piece);
+    if (n <= 0) break;
+    got.insert(got.end(), piece, piece + n);
+  }
+  return got;
+}
+
+int exclusiveMark(int fd) {
+  int excl = -1;
+  ::ioctl(fd, TIOCGEXCL, &excl);
+  return excl;
+}
+
+class TermiosPortTest : public ::testing::Test {
+ protected:
+  void openWithReader() {
+    ASSERT_TRUE(port.open(pty.slavePath()));
+    ASSERT_TRUE(port.startReader());
+  }
+  void waitReaderEnded() {
+    // Handing notifications back keeps a reader that mistakes the hang-up for
+    // data posting, so it never ends and CTest's timeout reports it.
+    while (port.readerRunning()) {
+      port.handlerDone();
+      std::this_thread::yield();
+    }
+  }
+
+  // What the process holds with the port closed: the test's own descriptors.
+  int restingFds() const { return baselineFds - (pty.hasMaster() ? 0 : 1); }
+
+  test::Pty pty;
+  const int baselineFds = openFdCount();
+  Notifications notes;
+  TermiosPort port{notes.sink()};
+};
+
+TEST_F(TermiosPortTest, OpenSetsRawLineAndFlushesInput) {
+  pty.send({'a', 'b', '\n'});  // a whole line: the untouched terminal is still canonical
+  pty.waitSlaveReadable();
+  ASSERT_TRUE(port.open(pty.slavePath()));
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_EQ(port.bytesWaiting(), 0u);
+  EXPECT_EQ(exclusiveMark(pty.slave()), 1);
+
+  termios t{};
+  ASSERT_EQ(::tcgetattr(pty.slave(), &t), 0);
+  EXPECT_EQ(::cfgetispeed(&t), B9600);
+  EXPECT_EQ(::cfgetospeed(&t), B9600);
+  EXPECT_EQ(t.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS), tcflag_t{CS8});
+  EXPECT_EQ(t.c_cflag & (CLOCAL | CREAD), tcflag_t{CLOCAL | CREAD});
+  EXPECT_EQ(t.c_iflag & (IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT), 0u);
+  EXPECT_EQ(t.c_oflag & OPOST, 0u);
+  EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
+  EXPECT_EQ(t.c_cc[VMIN], 0);
+  EXPECT_EQ(t.c_cc[VTIME], 0);
+}
+
+TEST_F(TermiosPortTest, WriteOf661BytesArrivesWholeAndUnchanged) {
+  ASSERT_TRUE(port.open(pty.slavePath()));
+  const Bytes frame = patternBytes(661);  // every byte value, CR, LF, XON and XOFF included
+  ASSERT_TRUE(port.write(frame));
+  EXPECT_EQ(pty.receive(frame.size()), frame);
+  EXPECT_FALSE(port.broken());
+}
+
+class BurstTest : public TermiosPortTest, public ::testing::WithParamInterface<std::size_t> {};
+
+// A pseudo-terminal queues at most 4095 bytes, so bursts above one piece stop there.
+TEST_P(BurstTest, BurstIsReadWholeAndInOrderInPieces) {
+  const Bytes burst = patternBytes(GetParam());
+  openWithReader();
+  pty.send(burst);
+  // Hand notifications back unread until the whole burst waits at one of them.
+  for (std::size_t n = 1;; ++n) {
+    notes.waitFor(n);
+    if (port.bytesWaiting().value_or(0) >= burst.size()) break;
+    notes.handled();
+    port.handlerDone();
+  }
+  EXPECT_EQ(port.bytesWaiting(), burst.size());
+  EXPECT_EQ(readWaiting(port), burst);
+  std::uint8_t more[SerialPort::kReadPiece];
+  EXPECT_EQ(port.read(more, sizeof more), 0);  // empty queue is not an error
+  EXPECT_FALSE(port.broken());
+}
+
+INSTANTIATE_TEST_SUITE_P(AbovePiece, BurstTest, ::testing::Values(1025u, 2048u, 4095u),
+                         [](const auto& info) { return "Bytes" + std::to_string(info.param); });
+
+TEST_F(TermiosPortTest, OneNotificationPerHandshakeAndTheReaderLeavesBytesQueued) {
+  openWithReader();
+  pty.send({0x10, 0x20, 0x30});
+  EXPECT_EQ(notes.waitFor(1), port.session());
+
+  // Not read yet: the port is still readable, so handing back brings the next one.
+  notes.handled();
+  port.handlerDone();
+  notes.waitFor(2);
+  EXPECT_EQ(readWaiting(port), (Bytes{0x10, 0x20, 0x30}));
+
+  notes.handled();
+  port.handlerDone();
+  pty.send({0x40});
+  notes.waitFor(3);
+  EXPECT_EQ(readWaiting(port), (Bytes{0x40}));
+
+  port.close();
+  EXPECT_EQ(notes.count(), 3u);
+  EXPECT_FALSE(notes.overlapped());
+}
+
+TEST_F(TermiosPortTest, SecondOpenRefusedUntilTheFirstCloses) {
+  ASSERT_TRUE(port.open(pty.slavePath()));
+  TermiosPort other{notes.sink()};
+  const int fds = openFdCount();
+  EXPECT_FALSE(other.open(pty.slavePath()));
+  EXPECT_FALSE(other.isOpen());
+  EXPECT_EQ(openFdCount(), fds);
+  EXPECT_EQ(exclusiveMark(pty.slave()), 1);  // the refused open left the holder's mark
+
+  port.close();
+  EXPECT_EQ(exclusiveMark(pty.slave()), 0);
+  EXPECT_TRUE(other.open(pty.slavePath()));
+}
+
+TEST(TermiosPortOpen, FailedOpenLeavesNothingOpenAndThePortInert) {
+  const std::filesystem::path plain =
+      std::filesystem::temp_directory_path() / ("z9k-serial-plain-" + std::to_string(::getpid()));
+  std::ofstream(plain) << "not a terminal";
+  Notifications notes;
+  for (const std::string& path : {std::string("/nonexistent-z9k/ttyUSB0"), plain.string()}) {
+    SCOPED_TRACE(path);
+    TermiosPort port{notes.sink()};
+    const int fds = openFdCount();
+    EXPECT_FALSE(port.open(path));
+    EXPECT_EQ(openFdCount(), fds);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_FALSE(port.startReader());
+    EXPECT_FALSE(port.write(Bytes{1}));
+    std::uint8_t buf[4];
+    EXPECT_EQ(port.read(buf, sizeof buf), -1);
+    EXPECT_EQ(port.bytesWaiting(), std::nullopt);
+  }
+  std::filesystem::remove(plain);
+}
+
+TEST_F(TermiosPortTest, HangUpEndsTheReaderWithoutAPost) {
+  openWithReader();
+  pty.closeMaster();
+  waitReaderEnded();
+  EXPECT_EQ(notes.count(), 0u);
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_FALSE(port.broken());  // only a failed read or write breaks the port
+}
+
+TEST_F(TermiosPortTest, FailedWriteBreaksThePortUntilClose) {
+  openWithReader();
+  const std::uint64_t opened = port.session();
+  pty.closeMaster();
+  EXPECT_FALSE(port.write(Bytes{0xF0, 0x01}));
+  EXPECT_TRUE(port.broken());
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_FALSE(port.readerRunning());
+  EXPECT_NE(port.session(), opened);
+  EXPECT_EQ(openFdCount(), restingFds());  // already closed, each once
+
+  EXPECT_FALSE(port.write(Bytes{1}));
+  std::uint8_t buf[4];
+  EXPECT_EQ(port.read(buf, sizeof buf), -1);
+  EXPECT_EQ(port.bytesWaiting(), std::nullopt);
+  EXPECT_FALSE(port.startReader());
+
+  port.close();
+  EXPECT_FALSE(port.isOpen());
+  EXPECT_FALSE(port.broken());
+  EXPECT_EQ(openFdCount(), restingFds());
+}
+
+// Output held by flow control never drains: the write gives up at its bound
+// (about a second for one byte) instead of freezing the caller.
+TEST_F(TermiosPortTest, StalledWriteGivesUpAndBreaksThePort) {
+  ASSERT_TRUE(port.open(pty.slavePath()));
+  ASSERT_EQ(::tcflow(pty.slave(), TCOOFF), 0);
+  EXPECT_FALSE(port.write(Bytes{0x55}));
+  EXPECT_TRUE(port.broken());
+}
+
+enum class InFlight { ReaderPolling, NotificationOutstanding, ReaderEndedByHangUp, Broken };
+
+class CloseTest : public TermiosPortTest, public ::testing::WithParamInterface<InFlight> {};
+
+TEST_P(CloseTest, CloseReturnsAndReleasesEverything) {
+  openWithReader();
+  const std::uint64_t opened = port.session();
+  switch (GetParam()) {
+    case InFlight::ReaderPolling:
+      break;
+    case InFlight::NotificationOutstanding:
+      pty.send({0x7E});
+      EXPECT_EQ(notes.waitFor(1), opened);
+      break;
+    case InFlight::ReaderEndedByHangUp:
+      pty.closeMaster();
+      waitReaderEnded();
+      break;
+    case InFlight::Broken:
+      pty.closeMaster();
+      EXPECT_FALSE(port.write(Bytes{1}));
+      break;
+  }
+  port.close();
+  EXPECT_FALSE(port.isOpen());
+  EXPECT_FALSE(port.broken());
+  EXPECT_FALSE(port.readerRunning());
+  EXPECT_NE(port.session(), opened);  // a late notification is recognised as stale
+  EXPECT_EQ(openFdCount(), restingFds());
+  port.close();  // a second close does nothing
+  EXPECT_EQ(openFdCount(), restingFds());
+}
+
+std::string inFlightName(const ::testing::TestParamInfo<InFlight>& info) {
+  constexpr const char* kNames[] = {"ReaderPolling", "NotificationOutstanding",
+                                    "ReaderEndedByHangUp", "Broken"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CloseTest,
+                         ::testing::Values(InFlight::ReaderPolling,
+                                           InFlight::NotificationOutstanding,
+                                           InFlight::ReaderEndedByHangUp, InFlight::Broken),
+                         inFlightName);
+
+}  // namespace
+}  // namespace z9k
