@@ -12,7 +12,7 @@ class Button : public Control {
   explicit Button(const ControlInit& init) : Control(init, kKind) {}
 
   Handler onClick;
-  void click() { fire(onClick, this); }
+  void click() { runHandler(onClick, this); }
 
   void userRelease() override {
     if (reachable()) click();

@@ -6,7 +6,7 @@ void CheckBox::setChecked(bool on) {
   if (on == checked_) return;
   checked_ = on;
   notifyView();
-  fire(onClick, this);
+  runHandler(onClick, this);
 }
 
 void CheckBox::userRelease() {

@@ -36,7 +36,7 @@ void ComboBox::userSelect(int i) {
   if (!reachable() || i < 0 || i >= count() || i == itemIndex_) return;
   itemIndex_ = i;
   notifyView();
-  fire(onChange, this);
+  runHandler(onChange, this);
 }
 
 }  // namespace z9k

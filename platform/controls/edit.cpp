@@ -97,7 +97,7 @@ void Edit::userEdit(std::string_view text, int caret) {
 }
 
 void Edit::userRelease() {
-  if (reachable()) fire(onClick, this);
+  if (reachable()) runHandler(onClick, this);
 }
 
 }  // namespace z9k

@@ -61,7 +61,7 @@ bool Form::setFocus(Control& target) {
   if (!target.canFocus()) return false;
   const std::uint64_t move = ++moves_;
   if (Control* old = std::exchange(focused_, nullptr)) {
-    fire(old->onExit, old);
+    runHandler(old->onExit, old);
     if (moves_ != move) return focused_ == &target;
     if (!target.canFocus()) {  // the exit hid or disabled it: the focus stays on the window
       notifyFocus();
@@ -70,7 +70,7 @@ bool Form::setFocus(Control& target) {
   }
   focused_ = &target;
   notifyFocus();
-  fire(target.onEnter, &target);
+  runHandler(target.onEnter, &target);
   return focused_ == &target;
 }
 
@@ -79,7 +79,7 @@ void Form::checkFocus() {
   Control* old = std::exchange(focused_, nullptr);
   ++moves_;
   notifyFocus();
-  fire(old->onExit, old);
+  runHandler(old->onExit, old);
 }
 
 bool Form::userTab(bool forward) {

@@ -5,7 +5,8 @@
 // click, or the focused control (or an ancestor) being hidden or disabled.
 // Window deactivation, a message box or file dialog, and a list's popup are
 // not focus moves: they run no OnExit or OnEnter, so there is nothing here for
-// them, and the views must not report them.
+// them, and the views must not report them. Everything here runs on the main
+// thread.
 #pragma once
 
 #include <cstdint>

@@ -31,7 +31,7 @@ using MouseMoveHandler = std::function<void(Control* sender, ShiftState shift, i
 
 // Runs a slot if one is bound. The slot is copied first, so a handler may
 // rebind itself while it runs.
-inline void fire(const Handler& h, Control* sender) {
+inline void runHandler(const Handler& h, Control* sender) {
   if (Handler copy = h) copy(sender);
 }
 

@@ -37,7 +37,7 @@ void PageControl::setActivePage(TabSheet& page) {
   active_ = &page;
   form().checkFocus();
   notifyView();
-  fire(onChange, this);
+  runHandler(onChange, this);
 }
 
 bool PageControl::userSelectTab(TabSheet& page) {

@@ -22,7 +22,7 @@ void RadioButton::setChecked(bool on) {
     if (other && other != this && other->checked_) other->setState(false);
   }
   setState(true);
-  fire(onClick, this);
+  runHandler(onClick, this);
 }
 
 void RadioButton::userRelease() {

@@ -10,7 +10,7 @@ SpinButtons::SpinButtons(const ControlInit& init)
 }
 
 void SpinButtons::step(SpinHalf half) {
-  fire(half == SpinHalf::Upper ? onUpRightClick : onDownLeftClick, this);
+  runHandler(half == SpinHalf::Upper ? onUpRightClick : onDownLeftClick, this);
 }
 
 void SpinButtons::endHold() {
