@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/one_based.h"
+#include "platform/canvas/point.h"
 
 namespace z9k {
 
@@ -19,11 +20,6 @@ inline constexpr int kPresets = 30;
 inline constexpr int kPendingSlots = 200;
 
 using Bytes = std::vector<std::uint8_t>;
-
-struct Point {
-  int x = 0, y = 0;
-  bool operator==(const Point&) const = default;
-};
 
 // What a program image carries, plus the device, preset and lock state.
 struct DeviceSettings {

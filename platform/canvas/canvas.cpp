@@ -24,11 +24,6 @@ void normalise(int& x1, int& y1, int& x2, int& y2) {
 
 }  // namespace
 
-int Font::pixelSize() const {
-  if (height > 0) return height;
-  return std::max(1, (size * 96 + 36) / 72);  // rounded like the library's conversion
-}
-
 void Canvas::fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Color c) {
   x1 = std::max<std::int64_t>(x1, 0);
   y1 = std::max<std::int64_t>(y1, 0);

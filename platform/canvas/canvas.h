@@ -8,6 +8,8 @@
 
 #include "platform/canvas/bitmap.h"
 #include "platform/canvas/color.h"
+#include "platform/canvas/font.h"
+#include "platform/canvas/point.h"
 
 namespace z9k {
 
@@ -23,20 +25,6 @@ struct Brush {
   BrushStyle style = BrushStyle::Solid;
 };
 
-struct Font {
-  std::string family = "Arial";
-  int size = 8;    // points, counted at 96 dpi so text never depends on the screen
-  int height = 0;  // character height in pixels; wins over size when above 0
-  bool bold = false;
-  Color color = colors::black;
-
-  int pixelSize() const;
-};
-
-struct Point {
-  int x = 0, y = 0;
-  bool operator==(const Point&) const = default;
-};
 
 // Every operation clips to the bitmap; coordinates may lie anywhere in the int
 // range. Boxes (x1, y1, x2, y2) cover x1..x2-1 and y1..y2-1. The text functions

@@ -123,8 +123,8 @@ TEST(Font, SizesInPointsCountAt96Dpi) {
   const Case cases[] = {{8, 0, 11}, {9, 0, 12}, {10, 0, 13}, {12, 0, 16}, {8, 13, 13}};
   for (const auto& k : cases) {
     Font f;
-    f.size = k.size;
-    f.height = k.height;
+    f.pointSize = k.size;
+    f.pixelHeight = k.height;
     EXPECT_EQ(f.pixelSize(), k.pixels) << k.size << "/" << k.height;
   }
 }

@@ -1,0 +1,25 @@
+// A push button: Caption and OnClick. A user click takes the focus first;
+// click() is the direct call from code, which moves no focus.
+#pragma once
+
+#include "platform/controls/control.h"
+
+namespace z9k {
+
+class Button : public Control {
+ public:
+  static constexpr ControlKind kKind = ControlKind::Button;
+  explicit Button(const ControlInit& init) : Control(init, kKind) {}
+
+  Handler onClick;
+  void click() { runHandler(onClick, this); }
+
+  void userRelease() override {
+    if (reachable()) click();
+  }
+
+ protected:
+  Button(const ControlInit& init, ControlKind kind) : Control(init, kind) {}
+};
+
+}  // namespace z9k

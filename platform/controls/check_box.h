@@ -1,0 +1,26 @@
+// A check box. Unlike the other controls, setting Checked from code runs
+// OnClick, synchronously and only when the state changes.
+#pragma once
+
+#include "platform/controls/control.h"
+
+namespace z9k {
+
+class CheckBox final : public Control {
+ public:
+  static constexpr ControlKind kKind = ControlKind::CheckBox;
+  explicit CheckBox(const ControlInit& init) : Control(init, kKind) {}
+
+  bool checked() const { return checked_; }
+  // OnClick runs once, after the change, and reads the new state.
+  void setChecked(bool on);
+
+  Handler onClick;
+
+  void userRelease() override;  // toggles, through setChecked
+
+ private:
+  bool checked_ = false;
+};
+
+}  // namespace z9k

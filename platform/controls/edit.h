@@ -1,0 +1,62 @@
+// A single-line edit field: text, selection, length limit, password character,
+// and the character filter its OnKeyPress applies before the field sees a key.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/controls/control.h"
+
+namespace z9k {
+
+class Edit final : public Control {
+ public:
+  static constexpr ControlKind kKind = ControlKind::Edit;
+  explicit Edit(const ControlInit& init) : Control(init, kKind) {}
+
+  const std::string& text() const { return text_; }
+  // From code: runs no handler; the text ends at its first zero byte; the caret
+  // goes to the start with nothing selected. MaxLength limits only the user.
+  void setText(std::string_view s);
+
+  // In characters.
+  int selStart() const { return selStart_; }
+  int selLength() const { return selLength_; }
+  std::string selectedText() const;
+  void setSelection(int start, int length);
+  void selectAll();
+
+  // Counts Latin-1 bytes, one per character; 0 means no limit.
+  int maxLength() const { return maxLength_; }
+  void setMaxLength(int n);
+  char passwordChar() const { return passwordChar_; }  // 0: the text shows as it is
+  void setPasswordChar(char c);
+  Alignment alignment() const { return alignment_; }
+  void setAlignment(Alignment a);
+
+  Handler onClick;  // the end of a mouse click into the field
+  KeyHandler onKeyPress;
+
+  // One typed character (printable Latin-1, 8 Backspace, 13 Enter, 27 Esc,
+  // 1..26 Ctrl+letter): OnKeyPress first, then a printable character replaces
+  // the selection and Backspace deletes. Returns the character that reached
+  // the field, 0 when it was dropped: the view then also cancels the
+  // keystroke's copy, paste, cut or undo, and performs them otherwise.
+  char userKey(char key);
+  // An edit the view made itself (paste, cut, undo, Delete): runs no handler.
+  void userEdit(std::string_view text, int caret);
+  void userRelease() override;  // OnClick
+
+ private:
+  int length() const;
+  void replaceSelection(std::string_view with);
+
+  std::string text_;
+  int selStart_ = 0;
+  int selLength_ = 0;
+  int maxLength_ = 0;
+  char passwordChar_ = 0;
+  Alignment alignment_ = Alignment::Left;
+};
+
+}  // namespace z9k

@@ -1,0 +1,127 @@
+// A window of the control model: it owns its controls and the registry from
+// layout name to control, and holds the window's one logical focus.
+//
+// The focus moves only on a press on a focusable control, Tab, setFocus, a tab
+// click, or the focused control (or an ancestor) being hidden or disabled.
+// Window deactivation, a message box or file dialog, and a list's popup are
+// not focus moves: they run no OnExit or OnEnter, so there is nothing here for
+// them, and the views must not report them. Everything here runs on the main
+// thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/controls/container.h"
+#include "platform/controls/control.h"
+#include "platform/time/timer.h"
+
+namespace z9k {
+
+// A family of like controls laid out from a table: prefix + number for the
+// name (RzEdit25, RzEdit26, ...), each one step further than the last.
+struct Family {
+  std::string_view prefix;
+  int first = 1;
+  int count = 0;
+  Rect firstRect;
+  int dx = 0;
+  int dy = 0;
+};
+
+class Form {
+ public:
+  // The timer service runs the spin buttons' repeat and must outlive the form.
+  explicit Form(TimerService& timers, std::string name = "Form1");
+  ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  TimerService& timers() { return timers_; }
+  // The client area: the parent of the top-level controls.
+  Container& window() { return *window_; }
+
+  // Makes a control; the form owns it for its whole life and its address
+  // never changes. Names are unique; a tab sheet's parent is a page control,
+  // whose children are only tab sheets.
+  template <class T>
+  T& add(std::string name, Container& parent, Rect rect = {}) {
+    static_assert(std::is_base_of_v<Control, T>);
+    checkNew(name, T::kKind, parent);
+    auto owned = std::make_unique<T>(ControlInit(*this, std::move(name), &parent, rect));
+    T& c = *owned;
+    adopt(std::move(owned));
+    return c;
+  }
+  template <class T>
+  T& add(std::string name, Rect rect = {}) {
+    return add<T>(std::move(name), window(), rect);
+  }
+
+  template <class T>
+  std::vector<T*> addFamily(const Family& f, Container& parent) {
+    std::vector<T*> made;
+    for (int i = 0; i < f.count; ++i) {
+      Rect r{f.firstRect.left + i * f.dx, f.firstRect.top + i * f.dy, f.firstRect.width,
+             f.firstRect.height};
+      made.push_back(&add<T>(std::string(f.prefix) + std::to_string(f.first + i), parent, r));
+    }
+    return made;
+  }
+
+  // nullptr for an unknown name.
+  Control* find(std::string_view name) const;
+  // Throws std::out_of_range for an unknown name, std::bad_cast for another kind.
+  template <class T>
+  T& get(std::string_view name) const {
+    Control* c = find(name);
+    if (!c) throw std::out_of_range("no control named " + std::string(name));
+    return dynamic_cast<T&>(*c);
+  }
+  // In creation order.
+  const std::vector<Control*>& controls() const { return order_; }
+
+  // nullptr: the window itself holds the focus.
+  Control* focused() const { return focused_; }
+
+  // Runs the old control's OnExit, then the new one's OnEnter, before it
+  // returns. A control that cannot take the focus is refused. An OnExit that
+  // moves the focus itself wins over the move that ran it. Returns whether
+  // target holds the focus afterwards.
+  bool setFocus(Control& target);
+
+  // Tab (forward) or Shift+Tab over the controls that can take the focus and
+  // are tab stops, in tab order, depth first; wraps around.
+  bool userTab(bool forward = true);
+
+  // Called after each change of the focus, for the views.
+  std::function<void()> focusChanged;
+
+ private:
+  friend class Control;
+  friend class PageControl;
+  // The focused control was hidden or disabled (itself or an ancestor): its
+  // OnExit runs and the focus parks on the window, with no OnEnter elsewhere.
+  void checkFocus();
+  void checkNew(const std::string& name, ControlKind kind, Container& parent) const;
+  void adopt(std::unique_ptr<Control> c);
+  void notifyFocus();
+
+  TimerService& timers_;
+  std::vector<std::unique_ptr<Control>> owned_;
+  std::vector<Control*> order_;
+  std::map<std::string, Control*, std::less<>> byName_;
+  Container* window_ = nullptr;
+  Control* focused_ = nullptr;
+  std::uint64_t moves_ = 0;  // counts focus moves, so a move can tell a nested one happened
+};
+
+}  // namespace z9k

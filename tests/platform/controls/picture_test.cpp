@@ -1,0 +1,57 @@
+#include "tests/platform/controls/controls_fixture.h"
+
+namespace z9k {
+namespace {
+
+using test::ControlsTest;
+using test::Log;
+
+TEST_F(ControlsTest, APictureReportsEveryButtonAndBareMovesWithoutTakingTheFocus) {
+  auto& fader = form.add<Picture>("Image1", {10, 20, 46, 330});
+  auto& field = form.add<Edit>("RzEdit1");
+  watchFocus(field);
+  field.setFocus();
+  log.clear();
+  auto button = [](MouseButton b) {
+    return b == MouseButton::Left ? "L" : b == MouseButton::Right ? "R" : "M";
+  };
+  fader.onMouseDown = [&](Control* s, MouseButton b, ShiftState, int x, int y) {
+    log.push_back(s->name() + " down " + button(b) + " " + std::to_string(x) + "," +
+                  std::to_string(y));
+  };
+  fader.onMouseMove = [&](Control*, ShiftState shift, int x, int y) {
+    log.push_back("move " + std::to_string(shift) + " " + std::to_string(x) + "," +
+                  std::to_string(y));
+  };
+  fader.onMouseUp = [&](Control*, MouseButton b, ShiftState, int, int) {
+    log.push_back(std::string("up ") + button(b));
+  };
+
+  fader.userMouseMove(0, 5, 6);  // hover, no button held
+  fader.userMouseDown(MouseButton::Right, kRightHeld, 24, 16);
+  fader.userMouseMove(kRightHeld, -3, 400);  // captured: outside the picture
+  fader.userMouseUp(MouseButton::Right, 0, -3, 400);
+  fader.userMouseDown(MouseButton::Middle, kMiddleHeld, 1, 1);
+
+  EXPECT_EQ(log, (Log{"move 0 5,6", "Image1 down R 24,16", "move 16 -3,400", "up R",
+                      "Image1 down M 1,1"}));
+  EXPECT_EQ(form.focused(), &field);
+  EXPECT_FALSE(fader.setFocus());
+  EXPECT_EQ(fader.bitmap().width(), 46);
+  EXPECT_EQ(fader.bitmap().height(), 330);
+}
+
+TEST_F(ControlsTest, APictureOnAHiddenPageKeepsItsDrawingButHearsNoMouse) {
+  auto& pages = form.add<PageControl>("RzPageControl1");
+  form.add<TabSheet>("TabSheet1", pages);
+  auto& eqPage = form.add<TabSheet>("TabSheet8", pages);
+  auto& graph = form.add<Picture>("Image33", eqPage, {0, 0, 948, 315});
+  graph.onMouseDown = [&](Control*, MouseButton, ShiftState, int, int) { log.push_back("down"); };
+  graph.bitmap().setPixel(42, 100, colors::red);
+  graph.userMouseDown(MouseButton::Left, kLeftHeld, 42, 100);
+  EXPECT_EQ(log, Log{});
+  EXPECT_EQ(graph.bitmap().pixel(42, 100), colors::red);
+}
+
+}  // namespace
+}  // namespace z9k

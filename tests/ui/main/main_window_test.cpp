@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/serial/port_list.h"
+#include "tests/ui/main/window_fixture.h"
+#include "ui/main/route_navigation.h"
+
+namespace z9k {
+namespace {
+
+const auto* const kGui = ::testing::AddGlobalTestEnvironment(new test::GuiEnvironment);
+
+using MainWindowTest = test::WindowFixture;
+
+TEST_F(MainWindowTest, StartsOnTheGainPageWithTheLinkClosed) {
+  ShellControls& s = shell();
+  EXPECT_EQ(window->form().window().caption(), "Z9K");
+  EXPECT_EQ(s.RzButton25.caption(), "Disconnect");
+  EXPECT_EQ(s.RzComboBox2.count(), 255);
+  EXPECT_EQ(s.RzComboBox2.text(), "1");
+  EXPECT_EQ(s.Label5.caption(), "Version 2.8.1 Fenwy");
+  EXPECT_FALSE(s.RzPanel1.visible());
+  EXPECT_FALSE(s.RzGroupBox67.visible());
+  EXPECT_EQ(s.RzPageControl1.activePage(), s.TabSheets[1]);
+  EXPECT_EQ(s.RzPageControl1.rect(), (Rect{16, 61, 1097, 555}));
+  EXPECT_EQ(window->model().display.SnapshotArmed, 1);
+  EXPECT_EQ(window->model().settings.EqFreqCode[5], 147);
+
+  std::vector<std::string> tabs;
+  for (TabSheet* page : s.RzPageControl1.pages()) {
+    if (page->tabVisible()) tabs.push_back(page->caption());
+  }
+  EXPECT_EQ(tabs, (std::vector<std::string>{" Gain ", " Delays ", "Limiters", "In A", "In B", "In C",
+                                            "Out 1", "Out 2", "Out 3", "Out 4", "Out 5", "Out 6",
+                                            "Route", "view", "System"}));
+  for (int hidden : {7, 14, 15}) EXPECT_FALSE(s.TabSheets[std::size_t(hidden)]->tabVisible());
+}
+
+TEST_F(MainWindowTest, EveryControlGetsItsKindsLook) {
+  for (Control* c : window->form().controls()) {
+    if (c->kind() == ControlKind::ComboBox) {
+      EXPECT_EQ(c->font().pixelSize(), 11) << c->name();
+    }
+    if (c->kind() == ControlKind::Label || c->kind() == ControlKind::Button) {
+      EXPECT_EQ(c->font().family, "Arial") << c->name();
+    }
+  }
+  EXPECT_EQ(shell().Image71.bitmap().width(), 384);
+  EXPECT_NE(shell().Image71.bitmap().pixel(100, 5), colors::white);  // its background was drawn
+}
+
+struct ResizeCase {
+  int outerWidth;
+  int pageLeft, versionLeft;
+  Rect wait, lock;
+};
+
+TEST_F(MainWindowTest, ResizeCentresThePagesAndKeepsTheOffsets) {
+  const ResizeCase cases[] = {
+      {1130, 16, 824, {335, 273, 384, 138}, {344, 231, 385, 113}},  // the start size
+      {1936, 419, 1227, {738, 273, 384, 138}, {747, 231, 385, 113}},  // maximised
+      {1000, -48, 760, {271, 273, 384, 138}, {280, 231, 385, 113}},   // truncated toward zero
+  };
+  for (const ResizeCase& c : cases) {
+    window->FormResize(c.outerWidth);
+    ShellControls& s = shell();
+    EXPECT_EQ(s.RzPageControl1.left(), c.pageLeft) << c.outerWidth;
+    EXPECT_EQ(s.RzPageControl1.top(), 61);
+    EXPECT_EQ(s.RzGroupBox56.left(), c.pageLeft);
+    EXPECT_EQ(s.RzGroupBox56.top(), 0);
+    EXPECT_EQ(s.Panel13.left(), c.versionLeft);
+    EXPECT_EQ(s.Panel13.top(), 64);
+    EXPECT_EQ(s.RzPanel1.rect(), c.wait);
+    EXPECT_EQ(s.RzGroupBox67.rect(), c.lock);
+  }
+}
+
+TEST_F(MainWindowTest, WaitPanelLeavesTheListsTheirOwnEnabledFlags) {
+  ShellControls& s = shell();
+  s.RzProgressBar2.setPercent(55);
+  s.RzComboBox1.setEnabled(false);  // as a program dump leaves it
+
+  window->ShowWaitPanel(true);
+  EXPECT_TRUE(s.RzPanel1.visible());
+  EXPECT_EQ(s.RzProgressBar2.percent(), 0);
+  EXPECT_FALSE(s.RzPageControl1.enabled());
+  EXPECT_FALSE(s.RzGroupBox56.enabled());
+  EXPECT_FALSE(s.RzComboBox2.effectivelyEnabled());
+  EXPECT_TRUE(s.RzComboBox2.enabled());
+
+  window->HideWaitPanel(true);
+  EXPECT_FALSE(s.RzPanel1.visible());
+  EXPECT_TRUE(s.RzPageControl1.enabled());
+  EXPECT_TRUE(s.RzComboBox2.effectivelyEnabled());
+  EXPECT_FALSE(s.RzComboBox1.enabled());
+
+  window->ShowWaitPanel(false);  // the all-programs transfers keep the top bar
+  EXPECT_TRUE(s.RzGroupBox56.enabled());
+  EXPECT_FALSE(s.RzPageControl1.enabled());
+  window->HideWaitPanel(false);
+  EXPECT_TRUE(s.RzPageControl1.enabled());
+}
+
+TEST_F(MainWindowTest, ThePortListStartsSortedWithTheLastPortChosen) {
+  namespace fs = std::filesystem;
+  const fs::path dev = fs::temp_directory_path() / ("z9k-ports-" + std::to_string(::getpid()));
+  fs::create_directories(dev / "sys");
+  for (const char* name : {"ttyUSB10", "ttyACM0", "ttyUSB2"}) std::ofstream(dev / name).put('\n');
+  PortScanDirs dirs{dev.string(), (dev / "sys").string()};
+  MainWindow w(vt.pump, dialogs, [dirs] { return listSerialPorts(dirs); });
+  w.FormCreate();
+  fs::remove_all(dev);
+
+  ComboBox& list = w.shell().RzComboBox1;
+  EXPECT_EQ(list.items(), (std::vector<std::string>{"ttyACM0", "ttyUSB10", "ttyUSB2"}));
+  EXPECT_EQ(list.itemIndex(), 2);
+  EXPECT_EQ(w.model().link.PortNumbers,
+            (std::vector<std::string>{(dev / "ttyACM0").string(), (dev / "ttyUSB10").string(),
+                                      (dev / "ttyUSB2").string()}));
+}
+
+TEST_F(MainWindowTest, NoPortsLeavesTheListEmptyWithNothingChosen) {
+  ports.clear();
+  create();
+  EXPECT_EQ(shell().RzComboBox1.count(), 0);
+  EXPECT_EQ(shell().RzComboBox1.itemIndex(), -1);
+  EXPECT_TRUE(window->model().link.PortNumbers.empty());
+}
+
+TEST(RouteNavigation, EachButtonShowsItsPage) {
+  struct Case {
+    int button, sheet;
+  };
+  const Case cases[] = {{38, 1}, {41, 1}, {66, 1}, {73, 1},  {46, 2},  {49, 2},
+                        {58, 2}, {65, 2}, {42, 4}, {45, 7},  {50, 8},  {57, 15},
+                        {74, 3}, {81, 3}, {37, 0}, {82, 0}};
+  for (const Case& c : cases) EXPECT_EQ(NavigationSheet(c.button), c.sheet) << c.button;
+}
+
+TEST_F(MainWindowTest, AMuteButtonOfTheRouteDiagramShowsTheGainPage) {
+  for (int n = 38; n <= 81; ++n) {
+    window->form().add<Button>("RzButton" + std::to_string(n), *shell().TabSheets[16]);
+  }
+  BindRouteNavigation(*window);
+  window->ShowSheet(16);
+  int changes = 0;
+  shell().RzPageControl1.onChange = [&](Control*) { ++changes; };
+  window->form().get<Button>("RzButton50").userClick();
+  EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[8]);
+  window->ShowSheet(16);
+  window->form().get<Button>("RzButton70").userClick();
+  EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[1]);
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(MainWindowTest, ClosingEndsPausesAndSilencesDialogsOnce) {
+  int closes = 0;
+  window->onClose = [&] { ++closes; };
+  window->Close();
+  window->Close();
+  EXPECT_EQ(closes, 1);
+  Tick before = vt.clock.now();
+  vt.pump.pauseWithMessages(8000);
+  EXPECT_EQ(vt.clock.now(), before);
+  window->dialogs().showMessage("Disconnect.");
+  EXPECT_TRUE(dialogs.messages().empty());
+}
+
+}  // namespace
+}  // namespace z9k
+
+namespace z9k {
+namespace {
+
+TEST(SourcePictures, HaveTheirSizesAndMarks) {
+  const SourcePictures p = makeSourcePictures();
+  struct Case {
+    const Bitmap& b;
+    int w, h;
+  };
+  const Case cases[] = {{p.InputKnobBitmap, 17, 25},      {p.OutputKnobBitmap, 17, 25},
+                        {p.SelectedKnobBitmap, 17, 25},   {p.FaderBitmap, 46, 330},
+                        {p.InputDelayKnobBitmap, 24, 14}, {p.OutputDelayKnobBitmap, 24, 14},
+                        {p.DelaySliderBitmap, 239, 31},   {p.MuteOffGlyph, 59, 21},
+                        {p.MuteOnGlyph, 59, 21},          {p.PolarityNormalGlyph, 60, 21},
+                        {p.PolarityInvertedGlyph, 60, 21}, {p.WaitBackground, 384, 138}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.b.width(), c.w);
+    EXPECT_EQ(c.b.height(), c.h);
+  }
+  EXPECT_EQ(p.InputKnobBitmap.pixel(8, 11), colors::white);
+  EXPECT_EQ(p.OutputDelayKnobBitmap.pixel(12, 6), colors::white);
+  EXPECT_EQ(p.FaderBitmap.pixel(10, 313), colors::black);
+  // Muted and inverted must show at a glance.
+  EXPECT_NE(p.MuteOffGlyph.pixel(2, 2), p.MuteOnGlyph.pixel(2, 2));
+  EXPECT_NE(p.PolarityNormalGlyph.pixel(2, 2), p.PolarityInvertedGlyph.pixel(2, 2));
+}
+
+}  // namespace
+}  // namespace z9k

@@ -1,0 +1,103 @@
+#include "ui/main/main_window.h"
+
+#include "platform/canvas/canvas.h"
+#include "ui/main/floating_point_control.h"
+
+namespace z9k {
+
+namespace {
+constexpr Color kSpinColor = rgb(200, 225, 251);
+}
+
+MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts)
+    : pump_(pump),
+      dialogs_(dialogs),
+      listPorts_(std::move(listPorts)),
+      form_(pump.timers()),
+      shell_(createShellControls(form_)) {
+  Container& w = form_.window();
+  w.setCaption("Z9K");
+  w.setColor(colors::gradientInactiveCaption);
+  Font f = w.font();
+  f.family = "Arial";
+  f.pixelHeight = 11;
+  w.setFont(f);
+}
+
+void MainWindow::FormCreate() {
+  for (Control* c : form_.controls()) {
+    Font f = c->font();
+    f.family = "Arial";
+    switch (c->kind()) {
+      case ControlKind::Edit:
+        c->setFont(f);
+        static_cast<Edit*>(c)->setAlignment(Alignment::Center);
+        break;
+      case ControlKind::Button:
+      case ControlKind::GlyphButton:
+      case ControlKind::Label:
+        c->setFont(f);
+        break;
+      case ControlKind::ComboBox:
+        f.pixelHeight = 0;
+        f.pointSize = 8;
+        c->setFont(f);
+        break;
+      case ControlKind::SpinButtons:
+        c->setColor(kSpinColor);
+        break;
+      default:
+        break;
+    }
+  }
+  ensureFloatingPointControl();
+  form_.window().setRect({0, 0, kClientWidth, kClientHeight});
+  PageControl& pc = shell_.RzPageControl1;
+  shell_.RzPanel1.setRect({pc.left() + 319, pc.top() + 212, 384, 138});
+  pc.setActivePage(*shell_.TabSheets[1]);
+  pc.setRect({pc.left(), pc.top(), 1097, 555});
+  model_.setStartValues();
+  // The EQ and view grids are built and drawn here once the filter pages exist.
+  pictures_ = makeSourcePictures();
+  Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.WaitBackground);
+  shell_.Image71.invalidate();
+  // The meter scales, the fader and slider pictures, the first curves of every
+  // channel and the route diagram are drawn here once their pages exist.
+  RefillPortList(shell_.RzComboBox1, model_.link, listPorts_);
+}
+
+void MainWindow::FormResize(int outerWidth) {
+  PageControl& pc = shell_.RzPageControl1;
+  // Truncation toward zero, also when the window is narrower than the pages.
+  const int left = (outerWidth - pc.width()) / 2;
+  pc.setLeft(left);
+  shell_.RzGroupBox56.setLeft(left);
+  shell_.Panel13.setLeft(left + 808);
+  shell_.RzPanel1.setRect({left + 319, pc.top() + 212, 384, 138});
+  shell_.RzGroupBox67.setRect({left + 328, pc.top() + 170, 385, 113});
+}
+
+void MainWindow::ShowWaitPanel(bool withTopBar) {
+  shell_.RzProgressBar2.setPercent(0);
+  shell_.RzPanel1.setVisible(true);
+  shell_.RzPageControl1.setEnabled(false);
+  if (withTopBar) shell_.RzGroupBox56.setEnabled(false);
+}
+
+void MainWindow::HideWaitPanel(bool withTopBar) {
+  shell_.RzPanel1.setVisible(false);
+  shell_.RzPageControl1.setEnabled(true);
+  if (withTopBar) shell_.RzGroupBox56.setEnabled(true);
+}
+
+void MainWindow::ShowSheet(int n) { shell_.RzPageControl1.setActivePage(*shell_.TabSheets.at(std::size_t(n))); }
+
+void MainWindow::Close() {
+  if (closing_) return;
+  closing_ = true;
+  pump_.setClosing();
+  dialogs_.setClosing();
+  if (onClose) onClose();
+}
+
+}  // namespace z9k
