@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include "platform/canvas/canvas.h"
+#include "ui/main/channel_pages.h"
 #include "ui/main/floating_point_control.h"
 
 namespace z9k {
@@ -22,7 +23,12 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts)
   f.family = "Arial";
   f.pixelHeight = 11;
   w.setFont(f);
+  // --- channel pages
+  pages_ = std::make_unique<ChannelPages>(*this);
+  // --- end channel pages
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::FormCreate() {
   for (Control* c : form_.controls()) {
@@ -61,8 +67,14 @@ void MainWindow::FormCreate() {
   pictures_ = makeSourcePictures();
   Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.WaitBackground);
   shell_.Image71.invalidate();
-  // The meter scales, the fader and slider pictures, the first curves of every
-  // channel and the route diagram are drawn here once their pages exist.
+  // --- channel pages
+  pages_->DrawMeterScales();
+  pages_->DrawFadersAndSliders();
+  // --- end channel pages
+  // The first curves of every channel are drawn here once the filter pages exist.
+  // --- channel pages
+  pages_->DrawRoute();
+  // --- end channel pages
   RefillPortList(shell_.RzComboBox1, model_.link, listPorts_);
 }
 

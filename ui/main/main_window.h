@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "device/link/port_list_refill.h"
 #include "device/settings_model.h"
@@ -14,6 +15,8 @@
 
 namespace z9k {
 
+class ChannelPages;
+
 class MainWindow {
  public:
   // The client area in the layout's coordinates; the outer width is 16 more.
@@ -22,6 +25,7 @@ class MainWindow {
   static constexpr int kFrameWidth = 16;
 
   MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts);
+  ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -31,6 +35,9 @@ class MainWindow {
   Dialogs& dialogs() { return dialogs_; }
   ShellControls& shell() { return shell_; }
   const SourcePictures& pictures() const { return pictures_; }
+  // --- channel pages
+  ChannelPages& pages() { return *pages_; }
+  // --- end channel pages
 
   // Runs once, before the window is first shown.
   void FormCreate();
@@ -57,6 +64,9 @@ class MainWindow {
   Form form_;
   ShellControls shell_;
   SourcePictures pictures_;
+  // --- channel pages
+  std::unique_ptr<ChannelPages> pages_;
+  // --- end channel pages
   bool closing_ = false;
 };
 

@@ -142,10 +142,6 @@ TEST(RouteNavigation, EachButtonShowsItsPage) {
 }
 
 TEST_F(MainWindowTest, AMuteButtonOfTheRouteDiagramShowsTheGainPage) {
-  for (int n = 38; n <= 81; ++n) {
-    window->form().add<Button>("RzButton" + std::to_string(n), *shell().TabSheets[16]);
-  }
-  BindRouteNavigation(*window);
   window->ShowSheet(16);
   int changes = 0;
   shell().RzPageControl1.onChange = [&](Control*) { ++changes; };

@@ -1,0 +1,42 @@
+// The main window's channel pages (gain with mute and polarity, delays,
+// limiters with the meters, route) and the field protocol and drag they share.
+#pragma once
+
+#include "ui/main/delays_page.h"
+#include "ui/main/gain_page.h"
+#include "ui/main/limiters_page.h"
+#include "ui/main/mute_polarity.h"
+#include "ui/main/route_page.h"
+
+namespace z9k {
+
+class MainWindow;
+
+class ChannelPages {
+ public:
+  // Makes every control of the four pages; nothing is drawn yet.
+  explicit ChannelPages(MainWindow& window);
+  ChannelPages(const ChannelPages&) = delete;
+  ChannelPages& operator=(const ChannelPages&) = delete;
+
+  // The start-up's drawing steps, in its order.
+  void DrawMeterScales();
+  void DrawFadersAndSliders();
+  void DrawRoute();
+
+  ParameterQueueRelay queue;
+  EditFields fields;
+  DragState drag;
+
+ private:
+  PageContext ctx_;
+
+ public:
+  GainPage gain;
+  MutePolarity mutePolarity;
+  DelaysPage delays;
+  LimitersPage limiters;
+  RoutePage route;
+};
+
+}  // namespace z9k
