@@ -12,8 +12,6 @@
 namespace z9k {
 namespace {
 
-const auto* const kGui = ::testing::AddGlobalTestEnvironment(new test::GuiEnvironment);
-
 using MainWindowTest = test::WindowFixture;
 
 TEST_F(MainWindowTest, StartsOnTheGainPageWithTheLinkClosed) {
