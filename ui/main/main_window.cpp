@@ -108,9 +108,7 @@ void MainWindow::HideWaitPanel(bool withTopBar) {
   if (withTopBar) shell_.RzGroupBox56.setEnabled(true);
 }
 
-void MainWindow::ShowSheet(int n) {
-  shell_.RzPageControl1.setActivePage(*shell_.TabSheets.at(std::size_t(n)));
-}
+void MainWindow::ShowSheet(int n) { shell_.RzPageControl1.setActivePage(*shell_.TabSheets.at(std::size_t(n))); }
 
 void MainWindow::Close() {
   if (closing_) return;
