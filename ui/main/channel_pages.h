@@ -24,11 +24,23 @@ class ChannelPages {
   void DrawFadersAndSliders();
   void DrawRoute();
 
-  ParameterQueueRelay queue;
   EditFields fields;
   DragState drag;
 
  private:
+  // The builders of the window's send queue.
+  class LinkQueue final : public ParameterQueue {
+   public:
+    explicit LinkQueue(MainWindow& w) : window_(w) {}
+    void QueueGainMessage(int channel) override;
+    void QueueDelayMessage(int channel) override;
+    void QueueLimiterMessage(int output) override;
+    void QueueRouteMessage() override;
+
+   private:
+    MainWindow& window_;
+  };
+  LinkQueue queue_;
   PageContext ctx_;
 
  public:

@@ -1,21 +1,42 @@
 #include "ui/main/main_window.h"
 
 #include "platform/canvas/canvas.h"
+#include "platform/serial/termios_port.h"
 #include "ui/main/channel_pages.h"
 #include "ui/main/floating_point_control.h"
+#include "ui/main/link_indicators.h"
 
 namespace z9k {
 
 namespace {
 constexpr Color kSpinColor = rgb(200, 225, 251);
+
+SerialLink::PortFactory terminalPorts() {
+  return [](SerialPort::NotifySink sink) { return std::make_unique<TermiosPort>(std::move(sink)); };
 }
 
-MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts)
+// The controls the link writes that no page of this window has made yet.
+Form& withLinkControls(Form& form) {
+  createLinkIndicators(form);
+  return form;
+}
+}  // namespace
+
+MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
+                       SerialLink::PortFactory makePort)
     : pump_(pump),
       dialogs_(dialogs),
       listPorts_(std::move(listPorts)),
       form_(pump.timers()),
-      shell_(createShellControls(form_)) {
+      shell_(createShellControls(form_)),
+      // --- channel pages: made before the link, which finds their meters
+      pages_(std::make_unique<ChannelPages>(*this)),
+      // --- end channel pages
+      system_(createSystemControls(withLinkControls(form_))),
+      systemTimers_(pump.timers(), dialogs),
+      lockScreen_(form_),
+      link_(std::make_unique<DeviceLink>(model_, form_, pump, dialogs, *this, systemTimers_.refs(),
+                                         listPorts_, makePort ? makePort : terminalPorts())) {
   Container& w = form_.window();
   w.setCaption("Z9K");
   w.setColor(colors::gradientInactiveCaption);
@@ -23,12 +44,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts)
   f.family = "Arial";
   f.pixelHeight = 11;
   w.setFont(f);
-  // --- channel pages
-  pages_ = std::make_unique<ChannelPages>(*this);
-  // --- end channel pages
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::FormCreate() {
   for (Control* c : form_.controls()) {
@@ -109,7 +125,31 @@ void MainWindow::Close() {
   closing_ = true;
   pump_.setClosing();
   dialogs_.setClosing();
+  link_->shutDown();
   if (onClose) onClose();
 }
+
+MainWindow::~MainWindow() {
+  link_.reset();
+}
+
+// ---- The device link's part.
+
+// The pages bring their controls up to date here from the model, with the port
+// flag clear so that nothing is queued: this half sets the bypass boxes, routes,
+// polarity and mute, gains, delays, limiters and crossover types.
+void MainWindow::RefreshControlsFirstHalf() {}
+
+// ... and this half the crossover and EQ controls and every curve, once the EQ
+// and crossover codes are joined and clamped.
+void MainWindow::RefreshControlsSecondHalf() {}
+
+// The PC-files code offers SaveDialog2 here and writes the single-program file.
+void MainWindow::SaveProgramFile(const std::string&) {}
+
+// The PC-files code offers SaveDialog1 here and writes RzMemo1's lines.
+void MainWindow::SaveAllProgramsFile() {}
+
+// ---- End of the device link's part.
 
 }  // namespace z9k

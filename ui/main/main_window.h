@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "device/link/device_link.h"
+#include "device/link/link_window.h"
 #include "device/link/port_list_refill.h"
 #include "device/settings_model.h"
 #include "platform/controls/form.h"
@@ -12,20 +14,27 @@
 #include "platform/time/event_pump.h"
 #include "ui/main/shell_controls.h"
 #include "ui/main/source_pictures.h"
+#include "ui/system/lock_screen.h"
+#include "ui/system/system_controls.h"
+#include "ui/system/system_timers.h"
 
 namespace z9k {
 
 class ChannelPages;
 
-class MainWindow {
+class MainWindow final : public LinkWindow {
  public:
   // The client area in the layout's coordinates; the outer width is 16 more.
   static constexpr int kClientWidth = 1114;
   static constexpr int kClientHeight = 616;
   static constexpr int kFrameWidth = 16;
 
-  MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts);
-  ~MainWindow();
+  // Without a port factory the link opens real terminal devices.
+  MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
+             SerialLink::PortFactory makePort = {});
+  // The link goes first: its port closes and its reader joins while every
+  // control is still there.
+  ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -44,17 +53,30 @@ class MainWindow {
   // On every size change, with the outer width.
   void FormResize(int outerWidth);
 
-  void ShowWaitPanel(bool withTopBar);
-  void HideWaitPanel(bool withTopBar);
+  void ShowWaitPanel(bool withTopBar) override;
+  void HideWaitPanel(bool withTopBar) override;
 
   // Makes the page control show sheet n (1..18), as the Route page's buttons do.
   void ShowSheet(int n);
 
   // Ends the program: pauses return at once, no dialog shows any more, and the
   // view leaves its event loop once the handlers on the stack have unwound.
-  void Close();
+  void Close() override;
   bool closing() const { return closing_; }
   std::function<void()> onClose;
+
+  // ---- The device link and what it asks of the window.
+  DeviceLink& link() { return *link_; }
+  SystemControls& system() { return system_; }
+  SystemTimers& systemTimers() { return systemTimers_; }
+  void ShowLockScreen() override { lockScreen_.ShowLockScreen(); }
+  void HideLockScreen() override { lockScreen_.HideLockScreen(); }
+  void RefreshControlsFirstHalf() override;
+  void RefreshControlsSecondHalf() override;
+  void SaveProgramFile(const std::string& replyHex) override;
+  void SaveAllProgramsFile() override;
+  void RzComboBox131Change() override { z9k::RzComboBox131Change(system_, model_.settings); }
+  // ---- End of the device link's part.
 
  private:
   EventPump& pump_;
@@ -68,6 +90,11 @@ class MainWindow {
   std::unique_ptr<ChannelPages> pages_;
   // --- end channel pages
   bool closing_ = false;
+  // ---- The device link's part.
+  SystemControls system_;
+  SystemTimers systemTimers_;
+  LockScreen lockScreen_;
+  std::unique_ptr<DeviceLink> link_;  // last, so it is destroyed first
 };
 
 }  // namespace z9k

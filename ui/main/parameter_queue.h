@@ -14,28 +14,3 @@ class ParameterQueue {
 };
 
 }  // namespace z9k
-
-namespace z9k {
-
-// Hands each call to the queue the window is given, nothing before that.
-class ParameterQueueRelay final : public ParameterQueue {
- public:
-  void setTarget(ParameterQueue* target) { target_ = target; }
-  void QueueGainMessage(int channel) override {
-    if (target_) target_->QueueGainMessage(channel);
-  }
-  void QueueDelayMessage(int channel) override {
-    if (target_) target_->QueueDelayMessage(channel);
-  }
-  void QueueLimiterMessage(int output) override {
-    if (target_) target_->QueueLimiterMessage(output);
-  }
-  void QueueRouteMessage() override {
-    if (target_) target_->QueueRouteMessage();
-  }
-
- private:
-  ParameterQueue* target_ = nullptr;
-};
-
-}  // namespace z9k

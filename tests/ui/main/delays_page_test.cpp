@@ -83,14 +83,16 @@ TEST_F(DelaysPageTest, ATextThatIsNoNumberGetsBackTheRememberedText) {
   delays().delayEdit(1).userEdit("12..5", 0);
   leave();
   EXPECT_EQ(delays().delayEdit(1).text(), "20.00 mS");
-  EXPECT_TRUE(queue.calls.empty());
+  EXPECT_TRUE(queue.none());
 }
 
 TEST_F(DelaysPageTest, EnterOnAnUnchangedTextQueuesAgain) {
   enter(2, "3");
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 1"});
   delays().delayEdit(2).userKey('\r');
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 1"});
   leave();
-  EXPECT_EQ(queue.take(), (std::vector<std::string>{"delay 1", "delay 1"}));
+  EXPECT_TRUE(queue.none());
 }
 
 TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
@@ -108,7 +110,7 @@ TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
     dragTo(6, {16});
     EXPECT_EQ(samples(6), 0);
   }
-  EXPECT_EQ(queue.take().size(), 9u);
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 5"});
   // Metres at the right end, then Enter: the text decides the samples.
   unit(2);
   window->ShowSheet(2);
@@ -135,7 +137,7 @@ TEST_F(DelaysPageTest, APressBesideTheKnobMovesNothingButAppliesTheField) {
   EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 0"});
   delays().slider(3).userMouseMove(kHeld, 100, 15);
   EXPECT_EQ(pointer(3), 16);
-  EXPECT_TRUE(queue.calls.empty());
+  EXPECT_TRUE(queue.none());
 }
 
 TEST_F(DelaysPageTest, TheUnitSwitchRewritesEveryFieldAndNothingElse) {
@@ -159,7 +161,7 @@ TEST_F(DelaysPageTest, TheUnitSwitchRewritesEveryFieldAndNothingElse) {
   }
   EXPECT_EQ(display().EditTextSnapshot, snapshot);
   unit(3);  // a press on the checked button does nothing
-  EXPECT_TRUE(queue.calls.empty());
+  EXPECT_TRUE(queue.none());
 }
 
 TEST_F(DelaysPageTest, TheProgramRefreshPathDerivesSamplesFromTheText) {

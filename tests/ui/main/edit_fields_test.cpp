@@ -75,25 +75,26 @@ TEST_F(EditFieldsTest, ATextThatIsNoNumberGetsBackTheRememberedText) {
   gain1().userEdit("", 0);
   leave();
   EXPECT_EQ(gain1().text(), "-6.0 dB");
-  EXPECT_TRUE(queue.calls.empty());
+  EXPECT_TRUE(queue.none());
 }
 
 TEST_F(EditFieldsTest, EnterAppliesAgainButLeavingUnchangedQueuesNothing) {
   clickAndType(gain1(), "5\r");
   EXPECT_EQ(gain1().text(), "5.0 dB");
   EXPECT_EQ(display().SelectedFader, 1);
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
   gain1().userKey('\r');
-  EXPECT_EQ(queue.take(), (std::vector<std::string>{"gain 0", "gain 0"}));
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
   leave();
   EXPECT_EQ(display().SnapshotArmed, 1);
-  EXPECT_TRUE(queue.calls.empty());
+  EXPECT_TRUE(queue.none());
   // Entering a field and leaving it untouched, in each kind of this page.
   for (Edit* e : {&pages().gain.gainEdit(3), &pages().delays.delayEdit(2)}) {
     window->ShowSheet(e == &pages().gain.gainEdit(3) ? 1 : 2);
     e->userClick();
     leave();
   }
-  EXPECT_TRUE(queue.calls.empty());
+  EXPECT_TRUE(queue.none());
 }
 
 TEST_F(EditFieldsTest, KeysOutsideTheSetNeverReachTheField) {

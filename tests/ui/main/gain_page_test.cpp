@@ -78,7 +78,7 @@ TEST_F(GainPageTest, DragToRow94ThenEnterSnapsTheKnob) {
   EXPECT_EQ(settings().ChannelGainCode[5], 8191);
   EXPECT_EQ(display().SelectedFader, 5);
   EXPECT_FALSE(display().Dragging);
-  EXPECT_EQ(queue.take(), (std::vector<std::string>{"gain 4", "gain 4"}));
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 4"});
   gain().gainEdit(5).userClick();
   gain().gainEdit(5).userKey('\r');
   EXPECT_EQ(gain().gainEdit(5).text(), "-0.1 dB");
@@ -89,14 +89,16 @@ TEST_F(GainPageTest, TheTravelGives287ValuesAndEveryMoveQueues) {
   Picture& f = gain().fader(1);
   f.userMouseDown(MouseButton::Right, kRightHeld, 25, 17);  // any button, just inside the knob
   std::set<std::string> texts;
+  int queued = 0;
   for (int y = 20; y <= 320; ++y) {
     f.userMouseMove(kRightHeld, 500, y);  // X is not looked at
     texts.insert(gain().gainEdit(1).text());
+    queued += int(queue.take().size());
   }
-  f.userMouseMove(kRightHeld, 30, 313);
-  f.userMouseMove(kRightHeld, 30, 313);
   EXPECT_EQ(texts.size(), 287u);
-  EXPECT_EQ(queue.take().size(), 287u + 2);  // the same row queues again
+  EXPECT_EQ(queued, 287);
+  f.userMouseMove(kRightHeld, 30, 313);  // the same row queues again
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
   EXPECT_EQ(gain().gainEdit(1).text(), "-40.0 dB");
   EXPECT_EQ(knobTop(1), 302);  // the moves beyond the travel left it there
   EXPECT_EQ(settings().ChannelGainCode[1], 7792);
@@ -114,7 +116,7 @@ TEST_F(GainPageTest, APressBesideTheKnobOnlyTakesTheFocus) {
   EXPECT_FALSE(display().Dragging);
   gain().fader(1).userMouseMove(kHeld, 30, 100);
   EXPECT_EQ(knobTop(1), 16);
-  EXPECT_TRUE(queue.calls.empty());
+  EXPECT_TRUE(queue.none());
 }
 
 TEST_F(GainPageTest, ADragMovesOnlyThePressedFaderWhileAButtonIsHeld) {
@@ -127,7 +129,7 @@ TEST_F(GainPageTest, ADragMovesOnlyThePressedFaderWhileAButtonIsHeld) {
   EXPECT_FALSE(display().Dragging);
   f.userMouseMove(kHeld, 30, 150);
   EXPECT_EQ(knobTop(8), 16);
-  EXPECT_TRUE(queue.calls.empty());
+  EXPECT_TRUE(queue.none());
 }
 
 TEST_F(GainPageTest, HiddenStripsStillApplyForcedValues) {

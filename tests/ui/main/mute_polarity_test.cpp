@@ -31,10 +31,11 @@ TEST_F(MutePolarityTest, EachButtonTogglesItsOwnBit) {
     EXPECT_EQ(masks[std::size_t(c.mask)], c.value) << c.button;
     EXPECT_EQ(masks[std::size_t(1 - c.mask)], 0) << c.button;
     EXPECT_EQ(b.glyph().pixel(2, 2), on.pixel(2, 2)) << c.button;
+    EXPECT_EQ(queue.take(), std::vector<std::string>{"route"}) << c.button;
     b.click();
     EXPECT_EQ(states[std::size_t(c.element)], 0) << c.button;
     EXPECT_EQ(masks[std::size_t(c.mask)], 0) << c.button;
-    EXPECT_EQ(queue.take(), (std::vector<std::string>{"route", "route"})) << c.button;
+    EXPECT_EQ(queue.take(), std::vector<std::string>{"route"}) << c.button;
   }
 }
 

@@ -11,28 +11,42 @@
 
 namespace z9k::test {
 
-// Each builder call as "gain 0", "delay 4", "limiter 3" or "route".
-struct RecordingQueue final : ParameterQueue {
-  std::vector<std::string> calls;
-  void QueueGainMessage(int channel) override {
-    calls.push_back("gain " + std::to_string(channel));
+// The slots the pages marked since the last look, as "gain 0", "delay 4",
+// "limiter 3" or "route", lowest first; looking clears them.
+struct PendingSlots {
+  Model* model = nullptr;
+  std::vector<std::string> take() {
+    std::vector<std::string> marked;
+    for (int slot = 1; slot <= kPendingSlots; ++slot) {
+      int& flag = model->link.PendingSend[std::size_t(slot)];
+      if (!flag) continue;
+      flag = 0;
+      if (slot <= 12) {
+        marked.push_back("gain " + std::to_string(slot - 1));
+      } else if (slot <= 24) {
+        marked.push_back("delay " + std::to_string(slot - 13));
+      } else if (slot <= 32) {
+        marked.push_back("limiter " + std::to_string(slot - 24));
+      } else if (slot == 33) {
+        marked.push_back("route");
+      } else {
+        marked.push_back("slot " + std::to_string(slot));
+      }
+    }
+    return marked;
   }
-  void QueueDelayMessage(int channel) override {
-    calls.push_back("delay " + std::to_string(channel));
-  }
-  void QueueLimiterMessage(int output) override {
-    calls.push_back("limiter " + std::to_string(output));
-  }
-  void QueueRouteMessage() override { calls.push_back("route"); }
-  std::vector<std::string> take() { return std::exchange(calls, {}); }
+  bool none() { return take().empty(); }
 };
 
+// The port counts as open, so the builders build and mark their slots; no
+// timer of the link runs, so nothing is sent.
 struct PagesFixture : WindowFixture {
-  RecordingQueue queue;
+  PendingSlots queue;
 
   void SetUp() override {
     WindowFixture::SetUp();
-    pages().queue.setTarget(&queue);
+    queue.model = &window->model();
+    window->model().link.PortOpen = true;
   }
   ChannelPages& pages() { return window->pages(); }
   Model& model() { return window->model(); }

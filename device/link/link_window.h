@@ -1,0 +1,48 @@
+// What the device link asks of the main window and of the pages it does not
+// own: window operations, the refresh halves, the file saves, and the System
+// page's transfer timers it must stop or start.
+#pragma once
+
+#include <string>
+
+#include "platform/time/timer.h"
+
+namespace z9k {
+
+class LinkWindow {
+ public:
+  virtual ~LinkWindow() = default;
+
+  virtual void ShowWaitPanel(bool withTopBar) = 0;
+  virtual void HideWaitPanel(bool withTopBar) = 0;
+  // Ends the program; nothing is shown after it.
+  virtual void Close() = 0;
+  virtual void ShowLockScreen() = 0;
+  virtual void HideLockScreen() = 0;
+
+  // The control refresh from a program taken in, before and after the EQ and
+  // crossover codes are joined and clamped; the port flag is clear meanwhile.
+  virtual void RefreshControlsFirstHalf() = 0;
+  virtual void RefreshControlsSecondHalf() = 0;
+
+  // "Save To PC": offer the single-program file for this reply text and write it.
+  virtual void SaveProgramFile(const std::string& replyHex) = 0;
+  // "Save All Group": offer the all-programs file and write the memo's lines.
+  virtual void SaveAllProgramsFile() = 0;
+
+  // The "Save To Device" list's change handler.
+  virtual void RzComboBox131Change() = 0;
+};
+
+// The System page's timers that the link stops or starts.
+struct TransferTimers {
+  Timer& Timer22;  // recall time-out
+  Timer& Timer38;  // recall progress
+  Timer& Timer89;
+  Timer& Timer56;
+  Timer& Timer13;
+  Timer& Timer14;
+  Timer& Timershow;  // the unlock refusal's message
+};
+
+}  // namespace z9k

@@ -1,0 +1,41 @@
+// Every frame the editor sends, byte for byte: the requests, the queued
+// parameter messages, the System page's messages and the two upload writes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "device/link/frames.h"
+#include "device/settings_model.h"
+
+namespace z9k::messages {
+
+// The eight-byte requests: identity, meter poll, program, preset names.
+Bytes Request(int deviceId, frames::Command cmd);
+
+Bytes GainMessage(int deviceId, int channel, int high, int low);
+Bytes DelayMessage(int deviceId, int channel, int high, int mid, int low);
+Bytes LimiterMessage(int deviceId, int channel, int threshold, int aux, int attack, int release);
+Bytes EqBandMessage(int deviceId, int band, int freqHigh, int oddFlag, int qIndex, int gainHigh,
+                    int gainLow, int type);
+Bytes CrossoverMessage(int deviceId, int crossover, int freqHigh, int oddFlag, int type);
+// Sources of Out 1..8, four zero bytes, the polarity and mute masks.
+Bytes RouteMessage(int deviceId, const DeviceSettings& s);
+Bytes BandEnableMessage(int deviceId, const DeviceSettings& s);
+
+// The name's bytes, cut or zero-filled to 20.
+Bytes PresetSaveMessage(int deviceId, int slot, std::string_view name);
+Bytes PresetDumpRequestMessage(int deviceId, int slot);
+Bytes PresetRecallMessage(int deviceId, int slot, int muteAll);
+// Six password characters, then two zero bytes.
+Bytes LockMessage(int deviceId, std::string_view password);
+Bytes UnlockMessage(int deviceId, std::string_view password);
+Bytes PasswordChangeMessage(int deviceId, std::string_view password);
+
+// The first write of each upload, without F7; the second is ImageWrite.
+Bytes ProgramWriteHeader(int deviceId);
+Bytes PresetWriteHeader(int deviceId, int slot);
+Bytes ImageWrite(std::span<const std::uint8_t> image);
+
+}  // namespace z9k::messages

@@ -1,0 +1,271 @@
+#include "device/link/receive_dispatcher.h"
+
+#include <array>
+#include <string_view>
+
+#include "device/codec/hex_text.h"
+#include "device/link/frames.h"
+#include "device/program_image.h"
+#include "platform/controls/utf8.h"
+
+namespace z9k {
+
+namespace {
+
+constexpr std::size_t kIdentityAt = 14;  // characters of bytes 7..15
+constexpr std::size_t kIdentityBytes = 9;
+constexpr std::size_t kVersionAt = 32;  // bytes 16..30
+constexpr std::size_t kVersionBytes = 15;
+constexpr std::size_t kNameBytes = 20;
+constexpr int kDumpsPerSave = 30;
+constexpr int kProgramSlots = 150;
+
+// The characters of text from pos equal s; a shorter text never matches.
+bool at(const std::string& text, std::size_t pos, std::string_view s) {
+  return text.size() >= pos + s.size() && std::string_view(text).substr(pos, s.size()) == s;
+}
+
+bool own(const std::string& text, std::string_view command) {
+  return at(text, 0, frames::kHeaderHex) && at(text, 12, command);
+}
+
+// Byte b of the frame at the front; the caller has checked the length.
+int byteAt(const std::string& text, std::size_t b) {
+  return codec::HexToInt(std::string_view(text).substr(2 * b, 2)).value_or(0);
+}
+
+std::string bytesAt(const std::string& text, std::size_t firstChar, std::size_t n) {
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) {
+    out.push_back(
+        char(codec::HexToInt(std::string_view(text).substr(firstChar + 2 * i, 2)).value_or(0)));
+  }
+  return out;
+}
+
+std::string latin1(std::string_view raw) {
+  std::string out;
+  for (char ch : raw) out += utf8::fromLatin1(static_cast<unsigned char>(ch));
+  return out;
+}
+
+struct MeterStep {
+  int level;
+  int position;
+};
+constexpr std::array<MeterStep, 11> kMeterMap{{{0, 0},
+                                               {1, 8},
+                                               {7, 20},
+                                               {19, 28},
+                                               {25, 42},
+                                               {31, 50},
+                                               {37, 62},
+                                               {43, 70},
+                                               {49, 82},
+                                               {56, 90},
+                                               {127, 100}}};
+
+// Dropped whole, told by bytes 4..9; the flag says whether the call goes on.
+struct ForeignKind {
+  std::string_view bytes4to9;
+  std::size_t chars;
+  bool goOn;
+};
+constexpr std::array<ForeignKind, 5> kForeign{{{"52002B000014", 64, true},
+                                               {"520021000008", 40, true},
+                                               {"52002B000008", 40, false},
+                                               {"510021000000", 24, true},
+                                               {"510000000000", 24, true}}};
+
+}  // namespace
+
+int MeterPosition(int level) {
+  for (const MeterStep& s : kMeterMap) {
+    if (s.level == level) return s.position;
+  }
+  return -1;
+}
+
+ReceiveDispatcher::ReceiveDispatcher(Model& model, LinkControls& controls, LinkTimers& timers,
+                                     TransferTimers transfer, Connection& connection,
+                                     LinkWindow& window, Dialogs& dialogs)
+    : model_(model),
+      c_(controls),
+      t_(timers),
+      transfer_(transfer),
+      connection_(connection),
+      window_(window),
+      dialogs_(dialogs) {
+  t_.passwordNotice.onTimer = [this] { passwordNoticeTimer(); };
+}
+
+void ReceiveDispatcher::ProcessReceiveBuffer() {
+  t_.chcon.stop();
+  t_.chcon3.stop();
+  t_.intimer.stop();
+  std::string& buf = model_.link.ReceiveHexBuffer;
+  if (buf.size() >= kReceiveCap) buf.clear();
+  if (!at(buf, 0, "F0")) buf.clear();
+
+  // Only a whole reply: its fields reach to its last byte.
+  if (own(buf, "A0") && buf.size() >= kIdentityChars) identityReply();
+  if (own(buf, "00") && buf.size() == kMeterChars) meterReply();
+  if (own(buf, "16") && buf.size() == 32) {
+    window_.ShowLockScreen();
+    buf.clear();
+    return;
+  }
+  if (own(buf, "19") && buf.size() == 32) {
+    buf.clear();
+    // A message box here would hold off reception while it is open.
+    t_.passwordNotice.start();
+    return;
+  }
+  if (at(buf, 0, frames::kHeaderHex) && buf.size() == 18) {
+    if (at(buf, 12, "1700")) {
+      window_.HideLockScreen();
+      buf.clear();
+      return;
+    }
+    if (at(buf, 12, "1701")) {
+      transfer_.Timershow.start();
+      buf.clear();
+      return;
+    }
+  }
+  for (const ForeignKind& f : kForeign) {
+    if (!at(buf, 8, f.bytes4to9) || buf.size() < f.chars) continue;
+    buf.erase(0, f.chars);
+    if (!f.goOn) return;
+  }
+  if (buf.size() >= kDumpChars && own(buf, "7F") && model_.transfer.SaveAllPending == 1) {
+    presetDumpReply();
+  }
+  if (own(buf, "02") && buf.size() == kProgramChars) {
+    programReply();
+    return;
+  }
+  if (own(buf, "04") && buf.size() == kNamesChars) namesReply();
+}
+
+void ReceiveDispatcher::identityReply() {
+  LinkState& link = model_.link;
+  const std::string& buf = link.ReceiveHexBuffer;
+  link.DeviceIdentity = bytesAt(buf, kIdentityAt, kIdentityBytes);
+  link.DeviceVersion = bytesAt(buf, kVersionAt, kVersionBytes);
+  if (link.DeviceIdentity != link_text::kModel) {
+    // The link is closed outside this call; the reply stays in the buffer.
+    t_.chcon4.start();
+    return;
+  }
+  c_.Label5.setCaption(link_text::kVersionPrefix + latin1(link.DeviceVersion));
+  t_.identityWait.stop();
+  // An identity while polling starts the handshake again; the polls would empty
+  // the buffer under the program dump, so they wait for the names reply.
+  t_.Timer1.stop();
+  t_.sendTimer.stop();
+  t_.intimer.stop();
+  t_.Timer7.stop();
+  t_.Timer4.stop();
+  link.SendingSlot = 0;
+  connection_.SendDirectRequest(frames::Command::ProgramRequest);
+  t_.chcon.start();
+  t_.chcon112.start();
+}
+
+void ReceiveDispatcher::meterReply() {
+  std::string& buf = model_.link.ReceiveHexBuffer;
+  // Bytes 7..10 are In A..D on meters 9..12, bytes 11..18 Out 1..8 on meters 1..8.
+  for (int i = 0; i < kMeters; ++i) {
+    const int meter = i < 4 ? 8 + i : i - 4;
+    const int position = MeterPosition(byteAt(buf, std::size_t(7 + i)));
+    if (position >= 0) c_.iLedBar[std::size_t(meter)]->setPosition(position);
+  }
+  buf.clear();
+}
+
+void ReceiveDispatcher::startPolling() {
+  t_.Timer1.start();
+  t_.sendTimer.start();
+}
+
+void ReceiveDispatcher::presetDumpReply() {
+  std::string& buf = model_.link.ReceiveHexBuffer;
+  TransferState& tr = model_.transfer;
+  c_.RzMemo1.add(std::string_view(buf).substr(0, kDumpChars));
+  buf.erase(0, kDumpChars);
+  if (++tr.DumpCount != kDumpsPerSave) return;
+  window_.HideWaitPanel(false);
+  tr.DumpCount = 0;
+  tr.SaveAllPending = 0;
+  window_.SaveAllProgramsFile();
+  startPolling();
+}
+
+void ReceiveDispatcher::programReply() {
+  LinkState& link = model_.link;
+  TransferState& tr = model_.transfer;
+  transfer_.Timer22.stop();
+  transfer_.Timer38.stop();
+  t_.chcon112.stop();
+  t_.chcon189.stop();
+  if (tr.SaveToPcPending == 1) {
+    tr.SaveToPcPending = 0;
+    window_.SaveProgramFile(link.ReceiveHexBuffer);
+    link.ReceiveHexBuffer.clear();
+    startPolling();
+    return;
+  }
+  if (auto image = ReadProgramImageHex(link.ReceiveHexBuffer)) {
+    ImageTailEffects tail = TakeInProgramImage(
+        model_, *image, ImageSource::kProcessor, [this] { window_.RefreshControlsFirstHalf(); },
+        [this] { window_.RefreshControlsSecondHalf(); });
+    if (tail.showLockScreen) window_.ShowLockScreen();
+    if (tail.presetLabel) c_.lbl2.setCaption(*tail.presetLabel);
+  }
+  // A change queued before the dump is dropped.
+  for (int k = 1; k <= kProgramSlots; ++k) link.PendingSend[std::size_t(k)] = 0;
+  link.PortOpen = true;
+  link.ReceiveHexBuffer.clear();
+  c_.RzComboBox1.setEnabled(false);
+  c_.RzComboBox2.setEnabled(false);
+  if (tr.RecallPending == 1) {
+    tr.RecallPending = 0;
+    window_.HideWaitPanel(true);
+    startPolling();
+    return;
+  }
+  connection_.SendDirectRequest(frames::Command::PresetNamesRequest);
+  t_.chcon188.start();
+}
+
+void ReceiveDispatcher::namesReply() {
+  LinkState& link = model_.link;
+  DeviceSettings& s = model_.settings;
+  t_.chcon188.stop();
+  t_.chcon189.stop();
+  std::vector<std::string> items;
+  for (int k = 0; k < kPresets; ++k) {
+    std::string& name = s.PresetName[std::size_t(k)];
+    name = bytesAt(link.ReceiveHexBuffer, 14 + 40 * std::size_t(k), kNameBytes);
+    // The list shows each name up to its first zero byte.
+    items.push_back("User define " + std::to_string(k + 1) + ":" + latin1(utf8::untilNul(name)));
+  }
+  c_.RzComboBox132.setItems(items);
+  c_.RzComboBox132.setItemIndex(0);
+  c_.RzComboBox131.setItemIndex(0);
+  window_.RzComboBox131Change();
+  link.ReceiveHexBuffer.clear();
+  t_.Timer6.stop();
+  window_.HideWaitPanel(true);
+  c_.RzComboBox2.setEnabled(false);
+  c_.RzComboBox1.setEnabled(false);
+  startPolling();
+}
+
+void ReceiveDispatcher::passwordNoticeTimer() {
+  t_.passwordNotice.stop();
+  dialogs_.showMessage(link_text::kPasswordChanged);
+}
+
+}  // namespace z9k

@@ -1,0 +1,62 @@
+// The one place the editor reacts to what the processor sends: recognises the
+// replies at the front of the receive buffer in a fixed order, acts on each and
+// removes what it consumed.
+#pragma once
+
+#include <string>
+
+#include "device/link/connection.h"
+#include "device/link/link_controls.h"
+#include "device/link/link_timers.h"
+#include "device/link/link_window.h"
+#include "device/settings_model.h"
+#include "platform/dialogs/dialogs.h"
+
+namespace z9k {
+
+namespace link_text {
+inline constexpr const char* kPasswordChanged = "Change the password successfully!";
+inline constexpr const char* kModel = "MORVENZ9K";
+inline constexpr const char* kVersionPrefix = "Z9K Version ";
+}  // namespace link_text
+
+// Receive buffer lengths, in characters.
+inline constexpr std::size_t kReceiveCap = 2000;
+inline constexpr std::size_t kIdentityChars = 64;
+inline constexpr std::size_t kMeterChars = 56;
+inline constexpr std::size_t kProgramChars = 1336;
+inline constexpr std::size_t kNamesChars = 1216;
+inline constexpr std::size_t kDumpChars = 1338;
+
+// The meter position a level byte shows; -1 leaves the meter where it is.
+int MeterPosition(int level);
+
+class ReceiveDispatcher {
+ public:
+  ReceiveDispatcher(Model& model, LinkControls& controls, LinkTimers& timers,
+                    TransferTimers transfer, Connection& connection, LinkWindow& window,
+                    Dialogs& dialogs);
+  ReceiveDispatcher(const ReceiveDispatcher&) = delete;
+  ReceiveDispatcher& operator=(const ReceiveDispatcher&) = delete;
+
+  void ProcessReceiveBuffer();
+  void passwordNoticeTimer();
+
+ private:
+  void identityReply();
+  void meterReply();
+  void presetDumpReply();
+  void programReply();
+  void namesReply();
+  void startPolling();
+
+  Model& model_;
+  LinkControls& c_;
+  LinkTimers& t_;
+  TransferTimers transfer_;
+  Connection& connection_;
+  LinkWindow& window_;
+  Dialogs& dialogs_;
+};
+
+}  // namespace z9k

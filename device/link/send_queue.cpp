@@ -1,0 +1,180 @@
+#include "device/link/send_queue.h"
+
+#include "device/codec/seven_bit.h"
+#include "device/link/message_builders.h"
+
+namespace z9k {
+
+std::optional<SlotRange> slotRangeOf(int slot) {
+  for (const SlotRange& r : kSlotRanges) {
+    if (slot >= r.firstSlot && slot < r.firstSlot + r.count) return r;
+  }
+  return std::nullopt;
+}
+
+SendQueue::SendQueue(Model& model, LinkTimers& timers, Writer write)
+    : model_(model), timers_(timers), write_(std::move(write)) {
+  timers_.Timer1.onTimer = [this] { Timer1Timer(); };
+  timers_.sendTimer.onTimer = [this] { sendTimerTimer(); };
+  timers_.Timer7.onTimer = [this] { Timer7Timer(); };
+  timers_.Timer4.onTimer = [this] { Timer4Timer(); };
+}
+
+void SendQueue::store(int slot, Bytes frame) {
+  buffers_[std::size_t(slot)] = std::move(frame);
+  model_.link.PendingSend[std::size_t(slot)] = 1;
+}
+
+const Bytes& SendQueue::slotFrame(int slot) const {
+  static const Bytes kNone;
+  if (slot < 1 || slot > kPendingSlots) return kNone;
+  return buffers_[std::size_t(slot)];
+}
+
+void SendQueue::SplitGainCode(int n) {
+  auto [high, low] = codec::SplitSevenBitPair(model_.settings.ChannelGainCode[std::size_t(n)]);
+  splits_.GainHigh.at(std::size_t(n - 1)) = high;
+  splits_.GainLow.at(std::size_t(n - 1)) = low;
+}
+
+void SendQueue::SplitDelayCode(int n) {
+  auto [high, mid, low] = codec::SplitDelayGroups(model_.settings.DelaySamples[std::size_t(n)]);
+  splits_.DelayHigh.at(std::size_t(n - 1)) = high;
+  splits_.DelayMid.at(std::size_t(n - 1)) = mid;
+  splits_.DelayLow.at(std::size_t(n - 1)) = low;
+}
+
+void SendQueue::SplitEqFreqCode(int code) {
+  auto [high, flag] = codec::SplitFrequencyCode(code);
+  const auto b = std::size_t(model_.display.CurrentBand);
+  model_.settings.EqFreqHigh.at(b) = high;
+  model_.settings.EqFreqOddFlag.at(b) = flag;
+}
+
+void SendQueue::SplitEqGainCode(int code) {
+  auto [high, low] = codec::SplitSevenBitPair(code);
+  const auto b = std::size_t(model_.display.CurrentBand);
+  model_.settings.EqGainHigh.at(b) = high;
+  model_.settings.EqGainLow.at(b) = low;
+}
+
+void SendQueue::SplitCrossoverFreqCode(int crossover) {
+  const auto x = std::size_t(crossover);
+  auto [high, flag] = codec::SplitFrequencyCode(model_.settings.CrossoverFreqCode.at(x));
+  splits_.CrossoverFreqHigh.at(x) = high;
+  splits_.CrossoverFreqOddFlag.at(x) = flag;
+}
+
+void SendQueue::QueueGainMessage(int channel) {
+  SplitGainCode(channel + 1);
+  if (!model_.link.PortOpen) return;
+  const auto c = std::size_t(channel);
+  store(channel + 1, messages::GainMessage(model_.settings.DeviceId, channel, splits_.GainHigh[c],
+                                           splits_.GainLow[c]));
+}
+
+void SendQueue::QueueDelayMessage(int channel) {
+  SplitDelayCode(channel + 1);
+  if (!model_.link.PortOpen) return;
+  const auto c = std::size_t(channel);
+  store(channel + 13,
+        messages::DelayMessage(model_.settings.DeviceId, channel, splits_.DelayHigh[c],
+                               splits_.DelayMid[c], splits_.DelayLow[c]));
+}
+
+void SendQueue::QueueLimiterMessage(int output) {
+  if (!model_.link.PortOpen) return;
+  const DeviceSettings& s = model_.settings;
+  const int channel = 3 + output;
+  const auto c = std::size_t(channel);
+  store(24 + output,
+        messages::LimiterMessage(s.DeviceId, channel, s.LimiterThreshold.at(c), s.LimiterAux.at(c),
+                                 s.LimiterAttack.at(c), s.LimiterRelease.at(c)));
+}
+
+void SendQueue::QueueRouteMessage() {
+  if (!model_.link.PortOpen) return;
+  store(33, messages::RouteMessage(model_.settings.DeviceId, model_.settings));
+}
+
+void SendQueue::QueueBandEnableMessage() {
+  if (!model_.link.PortOpen) return;
+  store(34, messages::BandEnableMessage(model_.settings.DeviceId, model_.settings));
+}
+
+void SendQueue::QueueEqBandMessage() {
+  const int band = model_.display.CurrentBand;
+  if (band >= 0 && band < kBands) queueEqBandCopy(band);
+}
+
+// Each band's copy reads CurrentBand, not its own number; the dispatcher above
+// calls it only while the two agree.
+void SendQueue::queueEqBandCopy(int band) {
+  DeviceSettings& s = model_.settings;
+  const auto b = std::size_t(model_.display.CurrentBand);
+  SplitEqFreqCode(s.EqFreqCode.at(b));
+  SplitEqGainCode(s.EqGainCode.at(b));
+  if (!model_.link.PortOpen) return;
+  store(41 + band,
+        messages::EqBandMessage(s.DeviceId, int(b), s.EqFreqHigh[b], s.EqFreqOddFlag[b],
+                                s.EqQIndex[b], s.EqGainHigh[b], s.EqGainLow[b], s.EqBandType[b]));
+}
+
+void SendQueue::QueueCrossoverMessage() {
+  const int x = model_.display.CurrentCrossover;
+  if (x >= 0 && x < kCrossovers) queueCrossoverCopy(x);
+}
+
+void SendQueue::queueCrossoverCopy(int crossover) {
+  const int x = model_.display.CurrentCrossover;
+  SplitCrossoverFreqCode(x);
+  if (!model_.link.PortOpen) return;
+  const auto i = std::size_t(x);
+  store(120 + crossover, messages::CrossoverMessage(
+                             model_.settings.DeviceId, x, splits_.CrossoverFreqHigh[i],
+                             splits_.CrossoverFreqOddFlag[i], model_.settings.CrossoverType[i]));
+}
+
+void SendQueue::Timer1Timer() {
+  LinkState& link = model_.link;
+  if (!link.PortOpen) return;
+  link.ReceiveHexBuffer.clear();
+  link.TransmitFrame = messages::Request(model_.settings.DeviceId, frames::Command::MeterPoll);
+  write_();
+  // A running watchdog keeps its phase: later polls do not push it back.
+  timers_.intimer.start();
+}
+
+void SendQueue::sendTimerTimer() {
+  LinkState& link = model_.link;
+  if (!link.PortOpen) return;
+  for (int k = 1; k <= kPendingSlots; ++k) {
+    if (link.PendingSend[std::size_t(k)] != 1) continue;
+    link.SendingSlot = k;
+    link.PendingSend[std::size_t(k)] = 0;
+    timers_.sendTimer.stop();
+    timers_.Timer1.stop();
+    timers_.intimer.stop();
+    timers_.Timer7.start();
+    return;
+  }
+}
+
+void SendQueue::Timer7Timer() {
+  LinkState& link = model_.link;
+  if (!link.PortOpen) return;
+  timers_.Timer7.stop();
+  // Read now, so the frame carries changes made after the pick.
+  link.TransmitFrame = slotFrame(link.SendingSlot);
+  write_();
+  link.SendingSlot = 0;
+  timers_.Timer4.start();
+}
+
+void SendQueue::Timer4Timer() {
+  timers_.Timer4.stop();
+  timers_.Timer1.start();
+  timers_.sendTimer.start();
+}
+
+}  // namespace z9k

@@ -1,0 +1,98 @@
+// The pending-slot send queue: each parameter's builder refills its own frame
+// buffer and marks its slot; four timers send one frame at a time, lowest slot
+// first, between the meter polls.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "device/link/link_timers.h"
+#include "device/settings_model.h"
+
+namespace z9k {
+
+enum class SlotFamily { Gain, Delay, Limiter, Route, BandEnable, EqBand, Crossover };
+
+struct SlotRange {
+  SlotFamily family;
+  int firstSlot;
+  int count;
+  std::size_t frameBytes;
+};
+
+// Every slot in use; the slots between these ranges stay unused.
+inline constexpr std::array<SlotRange, 7> kSlotRanges{{
+    {SlotFamily::Gain, 1, kChannels, 11},
+    {SlotFamily::Delay, 13, kChannels, 12},
+    {SlotFamily::Limiter, 25, kOutputs, 13},
+    {SlotFamily::Route, 33, 1, 24},
+    {SlotFamily::BandEnable, 34, 1, 20},
+    {SlotFamily::EqBand, 41, kBands, 15},
+    {SlotFamily::Crossover, 120, kCrossovers, 12},
+}};
+
+std::optional<SlotRange> slotRangeOf(int slot);
+
+// The 7-bit groups the builders put into their frames; the EQ halves live in
+// the model, since the program image fills them too.
+struct SplitArrays {
+  std::array<int, kChannels> GainHigh{};
+  std::array<int, kChannels> GainLow{};
+  std::array<int, kChannels> DelayHigh{};
+  std::array<int, kChannels> DelayMid{};
+  std::array<int, kChannels> DelayLow{};
+  std::array<int, kCrossovers> CrossoverFreqHigh{};
+  std::array<int, kCrossovers> CrossoverFreqOddFlag{};
+};
+
+class SendQueue {
+ public:
+  // Writes model.link.TransmitFrame to the port.
+  using Writer = std::function<void()>;
+
+  // Binds Timer1, sendTimer, Timer7 and Timer4 to their handlers.
+  SendQueue(Model& model, LinkTimers& timers, Writer write);
+  SendQueue(const SendQueue&) = delete;
+  SendQueue& operator=(const SendQueue&) = delete;
+
+  // Each builder splits whatever the port state, then, only while the port is
+  // open, builds its frame from the model (device id included) and marks its slot.
+  void QueueGainMessage(int channel);    // 0..11, slot channel + 1
+  void QueueDelayMessage(int channel);   // 0..11, slot channel + 13
+  void QueueLimiterMessage(int output);  // 1..8, slot output + 24
+  void QueueRouteMessage();              // slot 33
+  void QueueBandEnableMessage();         // slot 34
+  // The band CurrentBand (slot 41 + band); nothing outside 0..71.
+  void QueueEqBandMessage();
+  // The filter CurrentCrossover (slot 120 + index); nothing outside 0..15.
+  void QueueCrossoverMessage();
+
+  void SplitGainCode(int n);   // channel number 1..12
+  void SplitDelayCode(int n);  // channel number 1..12
+  void SplitEqFreqCode(int code);
+  void SplitEqGainCode(int code);
+  void SplitCrossoverFreqCode(int crossover);
+
+  void Timer1Timer();
+  void sendTimerTimer();
+  void Timer7Timer();
+  void Timer4Timer();
+
+  // The last frame built for a slot; empty for an unused slot or one never built.
+  const Bytes& slotFrame(int slot) const;
+  const SplitArrays& splits() const { return splits_; }
+
+ private:
+  void store(int slot, Bytes frame);
+  void queueEqBandCopy(int band);
+  void queueCrossoverCopy(int crossover);
+
+  Model& model_;
+  LinkTimers& timers_;
+  Writer write_;
+  SplitArrays splits_;
+  OneBased<Bytes, kPendingSlots> buffers_;
+};
+
+}  // namespace z9k

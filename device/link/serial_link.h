@@ -1,0 +1,56 @@
+// The link's one serial port: open, close, the reader's notifications handled
+// on the main thread as upper-case hex appended to the receive buffer, writes,
+// and the pause that keeps messages running.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "device/settings_model.h"
+#include "platform/serial/serial_port.h"
+#include "platform/time/event_pump.h"
+
+namespace z9k {
+
+class SerialLink {
+ public:
+  // Makes the port; the sink posts each notification to the main thread.
+  using PortFactory = std::function<std::unique_ptr<SerialPort>(SerialPort::NotifySink)>;
+
+  SerialLink(LinkState& link, EventPump& pump, const PortFactory& makePort);
+  // Closes the port and joins its reader.
+  ~SerialLink();
+  SerialLink(const SerialLink&) = delete;
+  SerialLink& operator=(const SerialLink&) = delete;
+
+  // Opens PortNumber; PortOpen tells whether it worked.
+  void OpenCommPort();
+  void StartCommReader();
+  // Only while PortOpen: closes the port (ending a broken state too), clears PortOpen.
+  void CloseCommPort();
+  // Writes TransmitFrame while the port is open and usable; a failed write
+  // leaves the port broken and PortOpen set, for the watchdogs to notice.
+  void WriteTransmitFrame();
+  void PauseWithMessages(int ms) { pump_.pauseWithMessages(ms); }
+
+  // Runs on the main thread for every notification the reader posted.
+  void WMCommNotify(std::uint64_t session);
+
+  // Called after each batch of bytes is appended.
+  std::function<void()> ProcessReceiveBuffer;
+
+  SerialPort& port() { return *port_; }
+
+ private:
+  LinkState& link_;
+  EventPump& pump_;
+  // Notifications still queued in the pump when the link goes away do nothing.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::unique_ptr<SerialPort> port_;
+};
+
+// Every byte as two upper-case hex digits, appended in order.
+void AppendHex(std::string& text, const std::uint8_t* bytes, std::size_t n);
+
+}  // namespace z9k

@@ -1,0 +1,269 @@
+#include "device/link/send_queue.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/device/link/hex_bytes.h"
+#include "tests/platform/time/time_fixture.h"
+
+namespace z9k {
+namespace {
+
+using test::hexBytes;
+
+struct Sent {
+  std::uint64_t at;  // ms since the fixture began
+  Bytes bytes;
+};
+
+struct SendQueueTest : ::testing::Test {
+  test::VirtualTime vt;
+  Model model;
+  LinkTimers timers{vt.timers};
+  std::vector<Sent> sent;
+  SendQueue queue{model, timers, [this] {
+                    sent.push_back({vt.timers.elapsed(), model.link.TransmitFrame});
+                    // The port takes about a millisecond a byte.
+                    vt.pump.sleepMs(std::uint32_t(model.link.TransmitFrame.size()));
+                  }};
+
+  void SetUp() override {
+    model.setStartValues();
+    model.link.PortOpen = true;
+  }
+  std::uint64_t now() { return vt.timers.elapsed(); }
+  void poll() {
+    timers.Timer1.start();
+    timers.sendTimer.start();
+  }
+  void setGain(int channel, int code) {
+    model.settings.ChannelGainCode[std::size_t(channel + 1)] = code;
+    queue.QueueGainMessage(channel);
+  }
+  static bool isPoll(const Sent& s) { return s.bytes.size() == 8 && s.bytes[6] == 0x00; }
+  std::vector<Sent> queued() const {
+    std::vector<Sent> out;
+    for (const Sent& s : sent) {
+      if (!isPoll(s)) out.push_back(s);
+    }
+    return out;
+  }
+};
+
+TEST_F(SendQueueTest, BuildersFillTheirSlotsFromTheModel) {
+  DeviceSettings& s = model.settings;
+  s.DeviceId = 200;
+  s.DelaySamples[12] = 128;
+  s.LimiterThreshold[11] = 7;
+  s.LimiterAux[11] = 0xAB;
+  s.CrossoverFreqCode[3] = 147;
+  s.CrossoverType[3] = 9;
+  s.EqFreqCode[20] = 10;
+  s.EqGainCode[20] = 7792;
+  s.EqQIndex[20] = 78;
+  s.EqBandType[20] = 2;
+  s.RouteSource[6] = 3;
+  s.RouteSource[7] = 3;
+
+  setGain(0, 8342);
+  queue.QueueDelayMessage(11);
+  queue.QueueLimiterMessage(8);
+  model.display.CurrentCrossover = 3;
+  queue.QueueCrossoverMessage();
+  model.display.CurrentBand = 20;
+  queue.QueueEqBandMessage();
+  queue.QueueRouteMessage();
+  queue.QueueBandEnableMessage();
+
+  EXPECT_EQ(queue.slotFrame(1), hexBytes("F0 00 01 2A 03 C8 06 00 41 16 F7"));
+  EXPECT_EQ(queue.slotFrame(24), hexBytes("F0 00 01 2A 03 C8 08 0B 00 01 00 F7"));
+  EXPECT_EQ(queue.slotFrame(32), hexBytes("F0 00 01 2A 03 C8 0A 0B 07 AB 00 00 F7"));
+  EXPECT_EQ(queue.slotFrame(123), hexBytes("F0 00 01 2A 03 C8 09 03 49 40 09 F7"));
+  EXPECT_EQ(queue.slotFrame(61), hexBytes("F0 00 01 2A 03 C8 07 14 05 00 4E 3C 70 02 F7"));
+  EXPECT_EQ(queue.slotFrame(33),
+            hexBytes("F0 00 01 2A 03 C8 0B 00 00 00 00 00 00 03 03 00 00 00 00 00 00 00 00 F7"));
+  EXPECT_EQ(queue.slotFrame(34),
+            hexBytes("F0 00 01 2A 03 C8 18 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F F7"));
+
+  for (int slot : {1, 24, 32, 33, 34, 61, 123}) {
+    EXPECT_EQ(model.link.PendingSend[std::size_t(slot)], 1) << slot;
+    EXPECT_EQ(queue.slotFrame(slot).size(), slotRangeOf(slot)->frameBytes) << slot;
+  }
+  int marked = 0;
+  for (int flag : model.link.PendingSend) marked += flag;
+  EXPECT_EQ(marked, 7);
+}
+
+TEST_F(SendQueueTest, WithThePortClosedBuildersSplitButNeitherBuildNorMark) {
+  model.link.PortOpen = false;
+  setGain(4, 7792);
+  model.settings.DelaySamples[3] = 127;
+  queue.QueueDelayMessage(2);
+  model.display.CurrentBand = 7;
+  model.settings.EqFreqCode[7] = 255;
+  model.settings.EqGainCode[7] = 8342;
+  queue.QueueEqBandMessage();
+  model.display.CurrentCrossover = 15;
+  model.settings.CrossoverFreqCode[15] = 10;
+  queue.QueueCrossoverMessage();
+  queue.QueueRouteMessage();
+
+  EXPECT_EQ(queue.splits().GainHigh[4], 0x3C);
+  EXPECT_EQ(queue.splits().GainLow[4], 0x70);
+  EXPECT_EQ(queue.splits().DelayLow[2], 0x7F);
+  EXPECT_EQ(model.settings.EqFreqHigh[7], 0x7F);
+  EXPECT_EQ(model.settings.EqFreqOddFlag[7], 0x40);
+  EXPECT_EQ(model.settings.EqGainHigh[7], 0x41);
+  EXPECT_EQ(model.settings.EqGainLow[7], 0x16);
+  EXPECT_EQ(queue.splits().CrossoverFreqHigh[15], 0x05);
+  EXPECT_EQ(queue.splits().CrossoverFreqOddFlag[15], 0);
+  for (int k = 1; k <= kPendingSlots; ++k) {
+    EXPECT_EQ(model.link.PendingSend[std::size_t(k)], 0);
+    EXPECT_TRUE(queue.slotFrame(k).empty());
+  }
+}
+
+TEST_F(SendQueueTest, IndexDispatchersIgnoreIndexesOutsideTheirFamilies) {
+  for (int band : {-1, 72}) {
+    model.display.CurrentBand = band;
+    queue.QueueEqBandMessage();
+  }
+  for (int x : {-1, 16}) {
+    model.display.CurrentCrossover = x;
+    queue.QueueCrossoverMessage();
+  }
+  for (int flag : model.link.PendingSend) EXPECT_EQ(flag, 0);
+}
+
+TEST_F(SendQueueTest, TheFirstWriteComes200To210MsAfterTheChangeAndThePollAboutASecondAfter) {
+  // Whatever the scan's phase when the change comes.
+  for (std::uint32_t offset = 0; offset < 10; ++offset) {
+    poll();
+    vt.pump.runFor(30 + offset);
+    sent.clear();
+    const std::uint64_t changed = now();
+    setGain(0, 8192 + int(offset));
+    vt.pump.runFor(1100);
+    std::vector<Sent> frames = queued();
+    ASSERT_EQ(frames.size(), 1u) << offset;
+    EXPECT_GE(frames[0].at, changed + 200) << offset;
+    EXPECT_LE(frames[0].at, changed + 210) << offset;
+    ASSERT_TRUE(isPoll(sent.back()));
+    // Pick, 200 ms, the write, 300 ms, 500 ms.
+    EXPECT_EQ(sent.back().at - frames[0].at, 11u + 300 + 500) << offset;
+    timers.Timer1.stop();
+    timers.sendTimer.stop();
+    timers.intimer.stop();
+  }
+}
+
+TEST_F(SendQueueTest, TwoChangesOfOneGainGoOutAsTheNewestFrameTwice) {
+  poll();
+  vt.pump.runFor(25);
+  sent.clear();
+  setGain(2, 8000);
+  vt.pump.runFor(50);
+  setGain(2, 8100);
+  vt.pump.runFor(1200);
+  std::vector<Sent> frames = queued();
+  ASSERT_EQ(frames.size(), 2u);
+  const Bytes newest = hexBytes("F0 00 01 2A 03 00 06 02 3F 24 F7");
+  EXPECT_EQ(frames[0].bytes, newest);
+  EXPECT_EQ(frames[1].bytes, newest);
+  EXPECT_EQ(frames[1].at - frames[0].at, 11u + 300 + 10 + 200);
+}
+
+TEST_F(SendQueueTest, DuringASendCycleChangesCoalesceAndTheLowestSlotGoesFirst) {
+  poll();
+  vt.pump.runFor(25);
+  setGain(5, 8000);
+  vt.pump.runFor(20);  // picked: Timer7 runs
+  ASSERT_TRUE(timers.Timer7.enabled());
+  for (int code = 11; code <= 200; code += 10) {
+    model.display.CurrentBand = 28;  // Out 1, band 5: slot 69
+    model.settings.EqFreqCode[28] = code;
+    queue.QueueEqBandMessage();
+    vt.pump.runFor(20);
+  }
+  setGain(0, 8300);  // slot 1 overtakes the older band change
+  vt.pump.runFor(2000);
+  std::vector<Sent> frames = queued();
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[0].bytes[6], 0x06);
+  EXPECT_EQ(frames[0].bytes[7], 5);
+  EXPECT_EQ(frames[1].bytes, hexBytes("F0 00 01 2A 03 00 06 00 40 6C F7"));
+  EXPECT_EQ(frames[2].bytes[7], 28);
+  EXPECT_EQ(frames[2].bytes[8], 191 >> 1);  // the newest code, 191
+  EXPECT_EQ(frames[2].bytes[9], 0x40);
+}
+
+TEST_F(SendQueueTest, PollsWaitWhileSlotsArePendingAndResume800MsAfterTheLastFrame) {
+  poll();
+  vt.pump.runFor(600);
+  sent.clear();
+  // A fader drag: a new value every 100 ms for 3 s.
+  for (int i = 0; i < 30; ++i) {
+    setGain(1, 7800 + i);
+    vt.pump.runFor(100);
+  }
+  vt.pump.runFor(2000);
+  std::vector<Sent> frames = queued();
+  ASSERT_GE(frames.size(), 6u);
+  std::uint64_t lastFrame = frames.back().at;
+  std::vector<std::uint64_t> polls;
+  for (const Sent& s : sent) {
+    if (isPoll(s)) polls.push_back(s.at);
+  }
+  ASSERT_FALSE(polls.empty());
+  EXPECT_GT(polls.front(), lastFrame);
+  EXPECT_EQ(polls.front() - lastFrame, 11u + 300 + 500);
+  EXPECT_EQ(frames.back().bytes[9], (7800 + 29) & 0x7F);
+}
+
+TEST_F(SendQueueTest, AQueuedFrameKeepsTheDeviceIdItWasBuiltWith) {
+  setGain(0, 8192);
+  model.settings.DeviceId = 254;
+  poll();
+  vt.pump.runFor(300);
+  ASSERT_EQ(queued().size(), 1u);
+  EXPECT_EQ(queued()[0].bytes[5], 0x00);
+  vt.pump.runFor(800);
+  EXPECT_EQ(sent.back().bytes, hexBytes("F0 00 01 2A 03 FE 00 F7"));  // the poll is built anew
+}
+
+TEST_F(SendQueueTest, TheSendDoesNothingAtAllWhileThePortFlagIsClear) {
+  setGain(0, 8192);
+  poll();
+  vt.pump.runFor(15);
+  ASSERT_TRUE(timers.Timer7.enabled());
+  model.link.PortOpen = false;
+  vt.pump.runFor(1000);
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(timers.Timer7.enabled());
+  EXPECT_EQ(model.link.SendingSlot, 1);
+  model.link.PortOpen = true;
+  vt.pump.runFor(200);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(model.link.SendingSlot, 0);
+}
+
+TEST_F(SendQueueTest, TheMeterPollEmptiesBothBuffersAndArmsTheWatchdogOnce) {
+  model.link.ReceiveHexBuffer = "F000012A";
+  poll();
+  vt.pump.runFor(500);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].bytes, hexBytes("F0 00 01 2A 03 00 00 F7"));
+  EXPECT_TRUE(model.link.ReceiveHexBuffer.empty());
+  EXPECT_TRUE(timers.intimer.enabled());
+  std::vector<std::uint64_t> fired;
+  timers.intimer.onTimer = [&] {
+    fired.push_back(now());
+    timers.intimer.stop();
+  };
+  const std::uint64_t armed = now();
+  vt.pump.runFor(5000);
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0], armed + 4000);  // later polls did not push it back
+}
+
+}  // namespace
+}  // namespace z9k
