@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/e2e/link_fixture.h"
+#include "tests/sim/wire.h"
+
+namespace z9k::test {
+namespace {
+
+using sim::Bytes;
+
+Bytes join(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+Bytes cut(Bytes b, std::size_t n) {
+  b.resize(n);
+  return b;
+}
+
+Bytes program(std::uint8_t locked = 0) {
+  sim::ProgramImage im = sim::defaultProgram();
+  im[sim::offsetOf(sim::Field::kLocked)] = locked;
+  return sim::programReply(0, im);
+}
+
+Bytes names(bool firstEmpty = false) {
+  auto stored = sim::defaultStoredPrograms();
+  if (firstEmpty) sim::setName(stored[0], "");
+  return sim::namesReply(0, stored);
+}
+
+Bytes identity(std::string_view model = "MORVENZ9K") {
+  return sim::identityReply(0, model, "1.05 2023-11-20");
+}
+
+// One recognition case: what the buffer holds, and what is left of it after
+// one call, as a count of characters from its end (-1: the whole buffer stays).
+struct Recognition {
+  const char* name;
+  std::function<Bytes()> buffer;
+  long left;
+};
+
+const Recognition kCases[] = {
+    {"2000 characters are emptied even behind a whole reply",
+     [] {
+       return join({sim::lockReply(0), Bytes(984, 0)});
+     },
+     0},
+    {"a buffer not starting with F0 is emptied, frame and all",
+     [] {
+       return join({Bytes{0x55}, sim::lockReply(0)});
+     },
+     0},
+    {"a meter reply is taken", [] { return sim::meterReply(0, {}); }, 0},
+    {"a meter reply glued to another frame stays",
+     [] {
+       return join({sim::meterReply(0, {}), sim::lockReply(0)});
+     },
+     -1},
+    {"an identity naming the model empties everything behind it",
+     [] {
+       return join({identity(), Bytes{0xF0, 0x00}});
+     },
+     0},
+    {"an identity naming another model stays", [] { return identity("MORVENZ8K"); }, -1},
+    {"an identity of fewer than 32 bytes waits for the rest", [] { return cut(identity(), 31); },
+     -1},
+    {"a lock reply is taken", [] { return sim::lockReply(0); }, 0},
+    {"an unlock reply is taken", [] { return sim::unlockReply(0, 0); }, 0},
+    {"a ten-byte unlock reply is not",
+     [] {
+       return join({sim::unlockReply(0, 0), Bytes{0x00}});
+     },
+     -1},
+    {"a password-change reply is taken", [] { return sim::passwordChangeReply(0); }, 0},
+    {"a program reply is taken", [] { return program(); }, 0},
+    {"a program reply one byte short stays", [] { return cut(program(), 667); }, -1},
+    {"a names reply is taken", [] { return names(); }, 0},
+    {"a stored-program dump stays while no save asks for it",
+     [] { return sim::presetDumpReply(0, 3, sim::defaultProgram()); }, -1},
+    {"a 32-byte foreign frame goes, and the program behind it is taken",
+     [] {
+       return join({sim::foreignFrame(0), program()});
+     },
+     0},
+    {"a 20-byte foreign frame of the first kind goes and the call goes on",
+     [] {
+       return join({sim::foreignFrame(1), program()});
+     },
+     0},
+    {"behind a 52002B000008 frame the call ends",
+     [] {
+       return join({sim::foreignFrame(2), program()});
+     },
+     1336},
+    {"a 12-byte foreign frame of kind 10 leaves the own frame behind it",
+     [] {
+       return join({sim::foreignFrame(3), sim::meterReply(0, {}), Bytes{0xF7}});
+     },
+     58},
+    {"a 12-byte foreign frame of kind 11 leaves the own frame behind it",
+     [] {
+       return join({sim::foreignFrame(4), sim::lockReply(0), Bytes{0xF7}});
+     },
+     34},
+    {"a foreign frame not yet whole stays", [] { return cut(sim::foreignFrame(0), 31); }, -1},
+};
+
+TEST_F(LinkFixture, TheDispatcherRecognisesEachKindByHeaderCommandAndLength) {
+  for (const Recognition& c : kCases) {
+    link().ReceiveHexBuffer.clear();
+    const std::string hex = hexOf(c.buffer());
+    link().PortOpen = false;  // requests it sends are not written
+    dispatch(c.buffer());
+    const std::string& left = link().ReceiveHexBuffer;
+    if (c.left < 0) {
+      EXPECT_EQ(left, hex) << c.name;
+    } else {
+      EXPECT_EQ(left, hex.substr(hex.size() - std::size_t(c.left))) << c.name;
+    }
+  }
+}
+
+TEST_F(LinkFixture, EveryCallStopsTheFirstAnswerAndPollingWatchdogsFirst) {
+  timers().chcon.start();
+  timers().chcon3.start();
+  timers().intimer.start();
+  dispatch({0x00});
+  EXPECT_FALSE(timers().chcon.enabled());
+  EXPECT_FALSE(timers().chcon3.enabled());
+  EXPECT_FALSE(timers().intimer.enabled());
+  EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+}
+
+TEST_F(LinkFixture, LockAndUnlockRepliesShowAndHideTheLockScreen) {
+  dispatch(sim::lockReply(0));
+  EXPECT_TRUE(shell().RzGroupBox67.visible());
+  EXPECT_FALSE(shell().RzPageControl1.visible());
+  EXPECT_FALSE(shell().RzGroupBox56.visible());
+  EXPECT_FALSE(shell().Panel13.visible());
+  EXPECT_EQ(model().settings.DeviceLocked, 0);
+  // A refusal says so 10 ms later, outside the call.
+  dispatch(sim::unlockReply(0, 1));
+  EXPECT_TRUE(dialogs.messages().empty());
+  vt.pump.runFor(10);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Password do not match!"});
+  EXPECT_TRUE(shell().RzGroupBox67.visible());
+  // A program whose lock byte is clear does not lift it; an acceptance does.
+  dispatch(program(0));
+  EXPECT_TRUE(shell().RzGroupBox67.visible());
+  dispatch(sim::unlockReply(0, 0));
+  EXPECT_FALSE(shell().RzGroupBox67.visible());
+  EXPECT_TRUE(shell().RzPageControl1.visible());
+  EXPECT_TRUE(shell().RzGroupBox56.visible());
+  EXPECT_TRUE(shell().Panel13.visible());
+  EXPECT_FALSE(shell().RzPanel1.visible());
+}
+
+TEST_F(LinkFixture, APasswordChangeReplyIsConsumedAndItsMessageShownAfterTheCall) {
+  dispatch(sim::passwordChangeReply(0));
+  EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+  EXPECT_TRUE(dialogs.messages().empty());
+  vt.pump.runFor(10);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Change the password successfully!"});
+}
+
+TEST_F(LinkFixture, ALockedProgramShowsTheLockScreenAndStillAsksForTheNames) {
+  connect();
+  link().ReceiveHexBuffer.clear();
+  const std::size_t before = sim().frames().size();
+  dispatch(program(1));
+  EXPECT_TRUE(shell().RzGroupBox67.visible());
+  EXPECT_EQ(model().settings.DeviceLocked, 1);
+  ASSERT_EQ(sim().frames().size(), before + 1);
+  EXPECT_EQ(sim().frames().back().bytes[6], 0x03);
+  EXPECT_TRUE(timers().chcon188.enabled());
+}
+
+TEST_F(LinkFixture, AProgramReplyClearsTheQueueAndDisablesThePortAndIdLists) {
+  connect();
+  for (int k : {1, 150, 151}) link().PendingSend[std::size_t(k)] = 1;
+  dispatch(program());
+  EXPECT_EQ(link().PendingSend[1], 0);
+  EXPECT_EQ(link().PendingSend[150], 0);
+  EXPECT_EQ(link().PendingSend[151], 1);  // past every slot in use
+  EXPECT_TRUE(link().PortOpen);
+  EXPECT_FALSE(shell().RzComboBox1.enabled());
+  EXPECT_FALSE(shell().RzComboBox2.enabled());
+}
+
+TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
+  connect();
+  window->ShowWaitPanel(true);
+  model().transfer.RecallPending = 1;
+  window->systemTimers().Timer22.start();
+  window->systemTimers().Timer38.start();
+  timers().Timer1.stop();
+  timers().sendTimer.stop();
+  const std::size_t before = sim().frames().size();
+  dispatch(program());
+  EXPECT_EQ(model().transfer.RecallPending, 0);
+  EXPECT_FALSE(window->systemTimers().Timer22.enabled());
+  EXPECT_FALSE(window->systemTimers().Timer38.enabled());
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_TRUE(shell().RzGroupBox56.enabled());
+  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(timers().sendTimer.enabled());
+  vt.pump.runFor(100);
+  for (std::size_t i = before; i < sim().frames().size(); ++i) {
+    EXPECT_NE(sim().frames()[i].bytes[6], 0x03);
+  }
+}
+
+TEST_F(LinkFixture, AProgramReplyForSaveToPcLeavesTheModelAndGoesToTheFile) {
+  connect();
+  model().transfer.SaveToPcPending = 1;
+  timers().Timer1.stop();
+  sim::ProgramImage im = sim::defaultProgram();
+  sim::setGainCode(im, 0, 7792);
+  const int gainBefore = model().settings.ChannelGainCode[1];
+  dispatch(sim::programReply(0, im));
+  EXPECT_EQ(model().transfer.SaveToPcPending, 0);
+  EXPECT_EQ(model().settings.ChannelGainCode[1], gainBefore);
+  EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(timers().sendTimer.enabled());
+}
+
+TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
+  connect();
+  model().transfer.SaveAllPending = 1;
+  window->ShowWaitPanel(false);
+  timers().Timer1.stop();
+  Memo& memo = shell().RzMemo1;
+  memo.clear();
+  auto dump = [](int k) {
+    return sim::presetDumpReply(0, std::uint8_t(k), sim::defaultStoredProgram(k));
+  };
+  // A dump with the head of the next behind it: the head waits for its rest.
+  const Bytes second = dump(1);
+  dispatch(join({dump(0), cut(second, 300)}));
+  EXPECT_EQ(memo.count(), 1);
+  EXPECT_EQ(link().ReceiveHexBuffer.size(), 600u);
+  dispatch(Bytes(second.begin() + 300, second.end()));
+  EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+  for (int k = 2; k < 29; ++k) dispatch(dump(k));
+  EXPECT_EQ(memo.count(), 29);
+  EXPECT_EQ(model().transfer.DumpCount, 29);
+  EXPECT_TRUE(shell().RzPanel1.visible());
+  EXPECT_FALSE(timers().Timer1.enabled());
+  dispatch(dump(29));
+  EXPECT_EQ(memo.count(), 30);
+  EXPECT_EQ(memo.line(1).substr(0, 16), "F000012A03007F01");
+  EXPECT_EQ(model().transfer.DumpCount, 0);
+  EXPECT_EQ(model().transfer.SaveAllPending, 0);
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_TRUE(timers().Timer1.enabled());
+}
+
+TEST_F(LinkFixture, ANamesReplyFillsTheListsAndAnEmptyNameShowsNothingAfterTheColon) {
+  dispatch(names(true));
+  ComboBox& load = window->system().RzComboBox132;
+  EXPECT_EQ(load.item(0), "User define 1:");
+  EXPECT_EQ(load.item(1), "User define 2:Program 2");
+  EXPECT_EQ(model().settings.PresetName[0], std::string(20, '\0'));
+  EXPECT_EQ(window->system().RzComboBox131.itemIndex(), 0);
+  EXPECT_EQ(window->system().RzEdit265.text(), "");
+}
+
+}  // namespace
+}  // namespace z9k::test

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "device/program_image.h"
+#include "tests/e2e/link_fixture.h"
+#include "tests/sim/program_image.h"
+
+namespace z9k::test {
+namespace {
+
+using sim::Field;
+using sim::offsetOf;
+
+// A program whose bytes lie outside their ranges where the decode joins or clamps.
+sim::ProgramImage outOfRangeProgram() {
+  sim::ProgramImage im = sim::defaultProgram();
+  sim::setName(im, "Odd\xE9 one");
+  auto put = [&](Field f, int index, std::size_t within, std::uint8_t v) {
+    im[offsetOf(f, index) + within] = v;
+  };
+  put(Field::kGain, 0, 0, 0xFF);  // joins to 32767, left for the refresh
+  put(Field::kGain, 0, 1, 0xFF);
+  put(Field::kDelay, 1, 0, 0x02);  // 48000: the lower groups lose bit 7
+  put(Field::kDelay, 1, 1, 0xF7);
+  put(Field::kDelay, 1, 2, 0x80);
+  put(Field::kCrossover, 0, 0, 0x00);  // code 0, clamped to 10
+  put(Field::kCrossover, 0, 1, 0x00);
+  put(Field::kCrossover, 1, 0, 0x04);  // code 9, clamped to 10
+  put(Field::kCrossover, 1, 1, 0x40);
+  put(Field::kEqBand, 0, 0, 0x7F);  // 254: a flag of 0x41 is not odd
+  put(Field::kEqBand, 0, 1, 0x41);
+  put(Field::kEqBand, 1, 3, 0xFF);  // gain 32767, clamped to 8342
+  put(Field::kEqBand, 1, 4, 0xFF);
+  put(Field::kEqBand, 2, 3, 0x3D);  // gain 7808, clamped to 7892
+  put(Field::kEqBand, 2, 4, 0x00);
+  put(Field::kEqBand, 3, 0, 0x00);  // code 0 or 1, clamped to 11
+  put(Field::kEqBand, 3, 1, 0x40);
+  put(Field::kEqBand, 4, sim::eq::kQIndex, 200);
+  put(Field::kEqBand, 5, sim::eq::kType, 9);
+  put(Field::kLimiter, 4, sim::limiter::kAux, 0xC3);
+  put(Field::kRouteSource, 0, 0, 9);
+  put(Field::kPresetNumber, 0, 0, 17);
+  return im;
+}
+
+TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
+  sim().state().program = outOfRangeProgram();
+  connect(3000);
+  const std::vector<int> cmds = commands();
+  ASSERT_GE(cmds.size(), 4u);
+  EXPECT_EQ(std::vector<int>(cmds.begin(), cmds.begin() + 3), (std::vector<int>{0xA0, 0x01, 0x03}));
+  std::vector<Tick> polls;
+  for (const auto& f : sim().frames()) {
+    if (f.bytes[6] == 0x00) polls.push_back(f.at);
+  }
+  ASSERT_GE(polls.size(), 3u);
+  for (std::size_t i = 1; i < polls.size(); ++i) {
+    EXPECT_NEAR(double(polls[i] - polls[i - 1]), 500.0, 10.0) << i;
+  }
+
+  EXPECT_EQ(shell().Label5.caption(), "Z9K Version 1.05 2023-11-20");
+  EXPECT_EQ(shell().RzButton25.caption(), "Connect");
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_TRUE(shell().RzGroupBox56.enabled());
+  EXPECT_TRUE(shell().RzPageControl1.enabled());
+  EXPECT_FALSE(shell().RzComboBox1.enabled());
+  EXPECT_FALSE(shell().RzComboBox2.enabled());
+  EXPECT_TRUE(dialogs.messages().empty());
+  EXPECT_EQ(shell().RzProgressBar2.percent() % 5, 0);
+
+  // The model holds what decode and normalise make of the image, field by field.
+  Model expected;
+  expected.setStartValues();
+  ProgramImageBytes bytes;
+  std::copy(sim().state().program.begin(), sim().state().program.end(), bytes.begin());
+  DecodeProgramImage(expected, bytes);
+  NormaliseProgramImage(expected);
+  DecodeImageTail(expected, bytes, ImageSource::kProcessor);
+  const DeviceSettings& got = model().settings;
+  const DeviceSettings& want = expected.settings;
+  EXPECT_EQ(got.ProgramName, want.ProgramName);
+  EXPECT_TRUE(std::equal(got.ChannelGainCode.begin(), got.ChannelGainCode.end(),
+                         want.ChannelGainCode.begin()));
+  EXPECT_TRUE(
+      std::equal(got.DelaySamples.begin(), got.DelaySamples.end(), want.DelaySamples.begin()));
+  EXPECT_EQ(got.RouteSource, want.RouteSource);
+  EXPECT_EQ(got.MuteMask, want.MuteMask);
+  EXPECT_EQ(got.PolarityMask, want.PolarityMask);
+  EXPECT_EQ(got.LimiterThreshold, want.LimiterThreshold);
+  EXPECT_EQ(got.LimiterAux, want.LimiterAux);
+  EXPECT_EQ(got.LimiterAttack, want.LimiterAttack);
+  EXPECT_EQ(got.LimiterRelease, want.LimiterRelease);
+  EXPECT_EQ(got.CrossoverFreqCode, want.CrossoverFreqCode);
+  EXPECT_EQ(got.CrossoverType, want.CrossoverType);
+  EXPECT_EQ(got.EqFreqCode, want.EqFreqCode);
+  EXPECT_EQ(got.EqGainCode, want.EqGainCode);
+  EXPECT_EQ(got.EqQIndex, want.EqQIndex);
+  EXPECT_EQ(got.EqBandType, want.EqBandType);
+  EXPECT_EQ(got.BandEnableMask, want.BandEnableMask);
+  EXPECT_EQ(got.DeviceLocked, want.DeviceLocked);
+  EXPECT_EQ(got.PresetNumber, want.PresetNumber);
+  EXPECT_EQ(got.DevicePassword, want.DevicePassword);
+  // ... and those are the joins and clamps the image was built to need.
+  EXPECT_EQ(got.ChannelGainCode[1], 32767);
+  EXPECT_EQ(got.DelaySamples[2], 48000);
+  EXPECT_EQ(got.CrossoverFreqCode[0], 10);
+  EXPECT_EQ(got.CrossoverFreqCode[1], 10);
+  EXPECT_EQ(got.EqFreqCode[0], 254);
+  EXPECT_EQ(got.EqGainCode[1], 8342);
+  EXPECT_EQ(got.EqGainCode[2], 7892);
+  EXPECT_EQ(got.EqFreqCode[3], 11);
+  EXPECT_EQ(got.LimiterAux[4], 0xC3);
+  EXPECT_EQ(got.RouteSource[0], 9);
+  EXPECT_EQ(got.ProgramName.substr(0, 8), "Odd\xE9 one");
+  EXPECT_EQ(window->system().lbl2.caption(), "User define 17");
+
+  for (int k = 0; k < kPresets; ++k) {
+    const std::string name = "Program " + std::to_string(k + 1);
+    EXPECT_EQ(got.PresetName[std::size_t(k)], name + std::string(20 - name.size(), '\0')) << k;
+  }
+  EXPECT_EQ(window->system().RzComboBox132.count(), 30);
+  EXPECT_EQ(window->system().RzComboBox132.item(29), "User define 30:Program 30");
+  EXPECT_EQ(window->system().RzComboBox132.itemIndex(), 0);
+  EXPECT_EQ(window->system().RzEdit265.text(), "Program 1");
+
+  // A second click disconnects; the lists come back, the version label stays.
+  shell().RzButton25.userClick();
+  vt.pump.runFor(100);
+  EXPECT_TRUE(linkClosed());
+  EXPECT_TRUE(shell().RzComboBox1.enabled());
+  EXPECT_TRUE(shell().RzComboBox2.enabled());
+  EXPECT_EQ(shell().Label5.caption(), "Z9K Version 1.05 2023-11-20");
+  const std::size_t frames = sim().frames().size();
+  vt.pump.runFor(5000);
+  EXPECT_EQ(sim().frames().size(), frames);
+  EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(LinkFixture, TheMetersFollowThePollsAndKeepTheirPlaceAfterADisconnect) {
+  connect();
+  sim().state().meters = {0, 0, 25, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  vt.pump.runFor(1000);
+  // In A..D, then Out 1..8; 2 is not in the map and leaves In C's meter alone.
+  sim().state().meters = {127, 56, 2, 0, 1, 7, 19, 25, 31, 37, 43, 49};
+  vt.pump.runFor(1000);
+  const std::vector<int> want = {8, 20, 28, 42, 50, 62, 70, 82, 100, 90, 42, 0};
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(window->form().get<LedBar>("iLedBar" + std::to_string(i + 1)).position(),
+              want[std::size_t(i)])
+        << i + 1;
+  }
+  shell().RzButton25.userClick();
+  vt.pump.runFor(100);
+  EXPECT_EQ(window->form().get<LedBar>("iLedBar9").position(), 100);
+}
+
+TEST_F(LinkFixture, AGainChangeReachesTheProcessorAsItsElevenByteFrame) {
+  connect();
+  model().settings.DeviceId = 200;  // the frame carries the id it is built with
+  model().settings.ChannelGainCode[5] = 8312;
+  window->link().queue().QueueGainMessage(4);
+  vt.pump.runFor(600);
+  const auto& frames = sim().frames();
+  auto gain =
+      std::find_if(frames.begin(), frames.end(), [](auto& f) { return f.bytes[6] == 0x06; });
+  ASSERT_NE(gain, frames.end());
+  EXPECT_EQ(hexOf(gain->bytes), "F000012A03C806044078F7");
+  EXPECT_EQ(sim::gainCode(sim().state().program, 4), 8312);
+}
+
+TEST_F(LinkFixture, TheDeviceIdListChoosesTheIdOfEveryFrame) {
+  shell().RzComboBox2.userSelect(254);
+  EXPECT_EQ(model().settings.DeviceId, 254);
+  connect();
+  ASSERT_FALSE(sim().frames().empty());
+  for (const auto& f : sim().frames()) EXPECT_EQ(f.bytes[5], 0xFE);
+}
+
+TEST_F(LinkFixture, ClosingTheWindowWhileConnectedClosesThePort) {
+  connect();
+  ASSERT_TRUE(port->isOpen());
+  window->Close();
+  EXPECT_FALSE(port->isOpen());
+  const std::size_t frames = sim().frames().size();
+  vt.pump.runFor(5000);
+  EXPECT_EQ(sim().frames().size(), frames);
+  window.reset();
+  EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(LinkFixture, APortListRefreshFollowsTheSetOfPortsOnlyWhileNoPortIsOpen) {
+  shell().RzComboBox1.userSelect(0);
+  ports.push_back({"ttyUSB1", "/dev/ttyUSB1"});
+  ports.push_back({"ttyACM0", "/dev/ttyACM0"});
+  vt.pump.runFor(2000);
+  EXPECT_EQ(shell().RzComboBox1.count(), 3);
+  EXPECT_EQ(shell().RzComboBox1.itemIndex(), 2);  // the last
+  EXPECT_EQ(link().PortNumbers.back(), "/dev/ttyACM0");
+  shell().RzComboBox1.userSelect(0);
+  vt.pump.runFor(4000);
+  EXPECT_EQ(shell().RzComboBox1.itemIndex(), 0);  // unchanged set: the choice stays
+  connect();
+  ports.pop_back();
+  vt.pump.runFor(4000);
+  EXPECT_EQ(shell().RzComboBox1.count(), 3);
+}
+
+}  // namespace
+}  // namespace z9k::test
