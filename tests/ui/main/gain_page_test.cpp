@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "device/codec/gain.h"
 #include "tests/ui/main/pages_fixture.h"
 
 namespace z9k {
@@ -130,6 +131,19 @@ TEST_F(GainPageTest, ADragMovesOnlyThePressedFaderWhileAButtonIsHeld) {
   f.userMouseMove(kHeld, 30, 150);
   EXPECT_EQ(knobTop(8), 16);
   EXPECT_TRUE(queue.none());
+}
+
+TEST_F(GainPageTest, WithThePortClosedEverythingChangesButNothingIsQueued) {
+  model().link.PortOpen = false;
+  typeInto(gain().gainEdit(3), "-20");
+  gain().gainEdit(3).userKey('\r');
+  drag(5, {200});
+  EXPECT_EQ(settings().ChannelGainCode[3], 7992);
+  EXPECT_EQ(knobTop(3), 192);
+  EXPECT_EQ(settings().ChannelGainCode[5], codec::GainTextToCodeExact(gain().gainEdit(5).text()));
+  EXPECT_NE(gain().gainEdit(5).text(), "12.0 dB");
+  EXPECT_TRUE(queue.none());
+  EXPECT_TRUE(window->link().queue().slotFrame(3).empty());
 }
 
 TEST_F(GainPageTest, HiddenStripsStillApplyForcedValues) {
