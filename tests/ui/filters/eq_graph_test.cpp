@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/ui/filters/filters_fixture.h"
+#include "ui/filters/band_handles.h"
+
+namespace z9k {
+namespace {
+
+constexpr Color kBright = rgb(0, 255, 0);
+constexpr Color kDim = rgb(0, 127, 0);
+
+using EqGraphTest = test::FiltersFixture;
+
+TEST_F(EqGraphTest, EveryGraphShowsGridLineAndHandlesAfterStart) {
+  EXPECT_EQ(display().CurrentBand, 66);
+  const int gainRows[] = {47, 78, 108, 139, 169, 200, 230, 261};
+  struct Column {
+    int x;
+    Color c;
+  };
+  const Column columns[] = {{122, kDim},    {302, kBright}, {380, kDim},
+                            {560, kBright}, {819, kBright}, {897, kDim}};
+  const int handleX[] = {120, 227, 304, 380, 485, 560};
+
+  for (int ch = 0; ch < kChannels; ++ch) {  // the hidden In D, Out 7 and Out 8 too
+    SCOPED_TRACE(ch);
+    const Bitmap& g = eq(ch);
+    ASSERT_EQ(g.width(), 948);
+    ASSERT_EQ(g.height(), 315);
+    for (Point p : {Point{2, 2}, Point{60, 60}, Point{945, 312}, Point{40, 17}, Point{943, 291}})
+      EXPECT_EQ(g.pixel(p.x, p.y), colors::black) << p.x << "," << p.y;
+    for (Point p : {Point{41, 17}, Point{942, 17}, Point{942, 291}, Point{41, 291}, Point{500, 17},
+                    Point{41, 150}, Point{942, 150}, Point{500, 291}})
+      EXPECT_EQ(g.pixel(p.x, p.y), kBright) << p.x << "," << p.y;
+    for (int y : gainRows) EXPECT_EQ(g.pixel(50, y), kDim) << y;
+    for (const Column& c : columns) EXPECT_EQ(g.pixel(c.x, 250), c.c) << c.x;
+
+    for (int k = 0; k < 6; ++k) {
+      const Point h = k == 0 ? Point{120, 108} : Point{handleX[k], 109};
+      EXPECT_EQ(display().BandHandles[std::size_t(6 * ch + k)], h);
+      for (int y = h.y - 4; y < h.y + 4; ++y)
+        for (int x = h.x - 4; x < h.x + 4; ++x) ASSERT_EQ(g.pixel(x, y), kBandColors[k]) << k;
+      EXPECT_NE(g.pixel(h.x + 4, h.y + 4), kBandColors[k]) << k;
+    }
+  }
+}
+
+TEST_F(EqGraphTest, TheViewGraphStartsAsTheBareTallGrid) {
+  const Bitmap& grid = graphs().viewGrid().bitmap;
+  ASSERT_EQ(view().width(), 948);
+  ASSERT_EQ(view().height(), 465);
+  EXPECT_TRUE(std::equal(view().data(), view().data() + 948 * 465, grid.data()));
+  for (int y : {64, 111, 158, 205, 253, 300, 347, 394}) EXPECT_EQ(grid.pixel(50, y), kDim) << y;
+  for (Point p : {Point{41, 17}, Point{942, 441}, Point{560, 300}, Point{819, 300}})
+    EXPECT_EQ(grid.pixel(p.x, p.y), kBright) << p.x << "," << p.y;
+  EXPECT_EQ(grid.pixel(943, 441), colors::black);
+  EXPECT_EQ(graphs().viewGrid().gridX, graphs().eqGrid().gridX);
+}
+
+TEST_F(EqGraphTest, ALabelGoesAboveItsHandleUpToRow116AndBelowAfter) {
+  struct Case {
+    int band;
+    Point handle;
+    int labelTop;
+  };
+  const Case cases[] = {{1, {700, 116}, 98}, {2, {780, 117}, 121}};
+  for (const Case& c : cases) display().BandHandles[std::size_t(c.band)] = c.handle;
+  update(0);
+
+  for (const Case& c : cases) {
+    Bitmap expected(948, 315, colors::black);
+    Canvas text(expected);
+    text.brush.style = BrushStyle::Clear;
+    text.font.color = colors::white;
+    text.textOut(c.handle.x - 2, c.labelTop, std::to_string(c.band + 1));
+    int ink = 0;
+    for (int y = 60; y < 160; ++y)
+      for (int x = c.handle.x - 20; x < c.handle.x + 20; ++x) {
+        const bool white = expected.pixel(x, y) == colors::white;
+        ink += white;
+        ASSERT_EQ(eq(0).pixel(x, y) == colors::white, white) << c.band << " at " << x << "," << y;
+      }
+    EXPECT_GT(ink, 5) << c.band;
+  }
+}
+
+TEST_F(EqGraphTest, ACurrentBandOutsideTheBandsDrawsAndWritesNothing) {
+  setBand(0, 147, 6.0);
+  std::vector<Bitmap> before;
+  for (int ch = 0; ch < kChannels; ++ch) before.push_back(eq(ch));
+  const auto handles = display().BandHandles;
+  for (int b : {-1, 72, 1000}) {
+    display().CurrentBand = b;
+    graphs().UpdateBandCurve(0);
+  }
+  EXPECT_EQ(display().BandHandles, handles);
+  for (int ch = 0; ch < kChannels; ++ch)
+    EXPECT_TRUE(std::equal(before[std::size_t(ch)].data(),
+                           before[std::size_t(ch)].data() + 948 * 315, eq(ch).data()))
+        << ch;
+}
+
+}  // namespace
+}  // namespace z9k

@@ -1,0 +1,36 @@
+// The started main window with shortcuts to its response graphs and the model
+// entries that shape them.
+#pragma once
+
+#include "tests/ui/main/window_fixture.h"
+#include "ui/filters/filter_graphs.h"
+
+namespace z9k::test {
+
+inline int gainCode(double dB) {
+  return 8192 + int(dB * 10.0 + (dB < 0 ? -0.5 : 0.5));
+}
+
+struct FiltersFixture : WindowFixture {
+  FilterGraphs& graphs() { return window->filters(); }
+  DeviceSettings& settings() { return window->model().settings; }
+  DisplayState& display() { return window->model().display; }
+
+  // Sets a band's codes and redraws it the way every caller does.
+  void setBand(int b, int freqCode, double dB, int type = 0, int qIndex = 4) {
+    settings().EqFreqCode[std::size_t(b)] = freqCode;
+    settings().EqGainCode[std::size_t(b)] = gainCode(dB);
+    settings().EqBandType[std::size_t(b)] = type;
+    settings().EqQIndex[std::size_t(b)] = qIndex;
+    update(b);
+  }
+  void update(int b) {
+    display().CurrentBand = b;
+    graphs().UpdateBandCurve(settings().EqBandType[std::size_t(b)]);
+  }
+
+  const Bitmap& eq(int ch) { return graphs().graph(ch).bitmap(); }
+  const Bitmap& view() { return graphs().Image46().bitmap(); }
+};
+
+}  // namespace z9k::test

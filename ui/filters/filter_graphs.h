@@ -1,0 +1,62 @@
+// The response graphs of the channel pages and of the "view" page: the grids,
+// the stored response rows, the band curves, the crossover curves and the handles.
+#pragma once
+
+#include <vector>
+
+#include "device/codec/graph.h"
+#include "device/settings_model.h"
+#include "platform/canvas/canvas.h"
+#include "platform/controls/controls.h"
+#include "ui/filters/eq_grid.h"
+#include "ui/filters/graph_panels.h"
+#include "ui/main/shell_controls.h"
+
+namespace z9k {
+
+class FilterGraphs {
+ public:
+  // Makes the graph panels.
+  FilterGraphs(Form& form, ShellControls& shell, Model& model);
+  FilterGraphs(const FilterGraphs&) = delete;
+  FilterGraphs& operator=(const FilterGraphs&) = delete;
+
+  // Start-up: the geometry, both grids, and the bare view grid on Image46.
+  void BuildGrids();
+  // Start-up: band 1 of every channel, so every graph is drawn once.
+  void DrawFirstCurves();
+
+  // Also set the frequency margins that the pixel conversions use.
+  void BuildEqGridBitmap(int width, int height);
+  void BuildViewGridBitmap(int width, int height);
+
+  // For CurrentBand: places its handle from its codes and redraws its channel's
+  // graph. Does nothing when CurrentBand is not a band.
+  void UpdateBandCurve(int type);
+
+  // The grid over the whole graph of channel ch, the first step of every redraw.
+  void DrawEqGrid(int ch);
+  // The six handles on top, the last step of every redraw.
+  void DrawBandHandles(int ch);
+
+  codec::GraphGeometry geometry() const;
+  Picture& graph(int ch) { return *panels_.graphs.at(std::size_t(ch)); }
+  Picture& Image46() { return *panels_.Image46; }
+  const GraphPanels& panels() const { return panels_; }
+  const GridPicture& eqGrid() const { return eqGrid_; }
+  const GridPicture& viewGrid() const { return viewGrid_; }
+
+ private:
+  bool bandInRange() const;
+
+  Model& model_;
+  ShellControls& shell_;
+  GraphPanels panels_;
+  GridPicture eqGrid_;
+  GridPicture viewGrid_;
+  // Pen, brush and font persist per picture, as each graph's drawing surface does.
+  std::vector<Canvas> canvases_;
+  Canvas viewCanvas_;
+};
+
+}  // namespace z9k
