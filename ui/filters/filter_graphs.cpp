@@ -4,7 +4,10 @@
 #include <span>
 
 #include "device/codec/tables.h"
+#include "ui/filters/band_curves.h"
 #include "ui/filters/band_handles.h"
+#include "ui/filters/crossover_curves.h"
+#include "ui/filters/sum_line.h"
 
 namespace z9k {
 namespace {
@@ -20,6 +23,14 @@ double gainOf(int code) {
   const int c =
       std::clamp(code, codec::kGainCodeFirst, codec::kGainCodeFirst + codec::kGainTableSize - 1);
   return codec::GainTable[std::size_t(c - codec::kGainCodeFirst)];
+}
+
+double bandwidthOf(int qIndex) {
+  return codec::BandwidthTable[std::size_t(std::clamp(qIndex, 0, codec::kQIndexMax))];
+}
+
+bool hasColumns(int width) {
+  return LastColumn(width) >= kFirstColumn;
 }
 
 }  // namespace
@@ -50,7 +61,7 @@ void FilterGraphs::BuildGrids() {
 void FilterGraphs::DrawFirstCurves() {
   for (int ch = 0; ch < kChannels; ++ch) {
     model_.display.CurrentBand = 6 * ch;
-    UpdateBandCurve(0);
+    UpdateBandCurve(kPeq);
   }
 }
 
@@ -71,7 +82,7 @@ bool FilterGraphs::bandInRange() const {
   return b >= 0 && b < kBands;
 }
 
-void FilterGraphs::UpdateBandCurve(int) {
+void FilterGraphs::UpdateBandCurve(int type) {
   if (!bandInRange()) return;
   const int b = model_.display.CurrentBand;
   const DeviceSettings& s = model_.settings;
@@ -81,7 +92,85 @@ void FilterGraphs::UpdateBandCurve(int) {
       codec::GainDbToGraphY(gainOf(s.EqGainCode[std::size_t(b)]), g)};
   const int ch = b / 6;
   DrawEqGrid(ch);
+  switch (type) {
+    case kPeq:
+      ComputePeakingCurve();
+      break;
+    case kLs6:
+    case kLs12:
+      ComputeLowShelfCurve();
+      break;
+    case kHs6:
+    case kHs12:
+      ComputeHighShelfCurve();
+      break;
+    default:
+      break;  // no row, no line: the grid and the handles only
+  }
   DrawBandHandles(ch);
+}
+
+void FilterGraphs::computeBandRow(const Section& section, double pi) {
+  const int b = model_.display.CurrentBand;
+  const codec::GraphGeometry g = geometry();
+  if (hasColumns(g.width)) FillRow(rows_.BandCurves[std::size_t(b)], std::span(&section, 1), g, pi);
+  DrawChannelSumCurve(b / 6);
+}
+
+// The curves take fc and g from the handle's pixel, not from the codes.
+void FilterGraphs::ComputePeakingCurve() {
+  if (!bandInRange()) return;
+  const std::size_t b = std::size_t(model_.display.CurrentBand);
+  const Point h = model_.display.BandHandles[b];
+  const double fc = ColumnFrequency(h.x, geometry());
+  const double gain = HandleGainDb(h.y, model_.display.GraphHeight);
+  computeBandRow(PeakingSection(fc, gain, bandwidthOf(model_.settings.EqQIndex[b])), kPeakingPi);
+}
+
+void FilterGraphs::ComputeLowShelfCurve() {
+  if (!bandInRange()) return;
+  const std::size_t b = std::size_t(model_.display.CurrentBand);
+  const Point h = model_.display.BandHandles[b];
+  computeBandRow(LowShelfSection(model_.settings.EqBandType[b], ColumnFrequency(h.x, geometry()),
+                                 HandleGainDb(h.y, model_.display.GraphHeight)),
+                 kPi);
+}
+
+void FilterGraphs::ComputeHighShelfCurve() {
+  if (!bandInRange()) return;
+  const std::size_t b = std::size_t(model_.display.CurrentBand);
+  const Point h = model_.display.BandHandles[b];
+  computeBandRow(HighShelfSection(model_.settings.EqBandType[b], ColumnFrequency(h.x, geometry()),
+                                  HandleGainDb(h.y, model_.display.GraphHeight)),
+                 kPi);
+}
+
+void FilterGraphs::ComputeHighpassCurve(int type) {
+  const int i = model_.display.CurrentCrossover;
+  if (i < 0 || i >= kCrossovers) return;
+  const codec::GraphGeometry g = geometry();
+  const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
+  if (hasColumns(g.width))
+    FillRow(rows_.CrossoverCurves[std::size_t(i)], HighpassSections(type, f), g);
+  DrawChannelSumCurve(4 + i / 2);
+}
+
+void FilterGraphs::ComputeLowpassCurve(int type) {
+  const int i = model_.display.CurrentCrossover;
+  if (i < 0 || i >= kCrossovers) return;
+  const codec::GraphGeometry g = geometry();
+  const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
+  if (hasColumns(g.width))
+    FillRow(rows_.CrossoverCurves[std::size_t(i)], LowpassSections(type, f), g);
+  DrawChannelSumCurve(4 + i / 2);
+}
+
+void FilterGraphs::DrawChannelSumCurve(int ch) {
+  Canvas& c = canvases_.at(std::size_t(ch));
+  c.pen.color = colors::red;
+  const int mask = model_.settings.BandEnableMask[std::size_t(ch)];
+  DrawSumLine(c, model_.display.GraphWidth, model_.display.GraphHeight - 38,
+              [&](int x) { return ChannelSumDb(rows_, ch, mask, x); });
 }
 
 void FilterGraphs::DrawEqGrid(int ch) {

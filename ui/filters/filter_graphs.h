@@ -10,6 +10,7 @@
 #include "platform/controls/controls.h"
 #include "ui/filters/eq_grid.h"
 #include "ui/filters/graph_panels.h"
+#include "ui/filters/response_rows.h"
 #include "ui/main/shell_controls.h"
 
 namespace z9k {
@@ -30,10 +31,22 @@ class FilterGraphs {
   void BuildEqGridBitmap(int width, int height);
   void BuildViewGridBitmap(int width, int height);
 
-  // For CurrentBand: places its handle from its codes and redraws its channel's
-  // graph. Does nothing when CurrentBand is not a band.
+  // For CurrentBand: places its handle from its codes, recomputes its row for
+  // the type (0 peaking, 1-2 low shelf, 3-4 high shelf, other: none) and redraws
+  // its channel's graph. Does nothing when CurrentBand is not a band.
   void UpdateBandCurve(int type);
+  // Recompute CurrentBand's row from its handle, then draw its channel's sum.
+  void ComputePeakingCurve();
+  void ComputeLowShelfCurve();
+  void ComputeHighShelfCurve();
+  // For CurrentCrossover (even: high-pass, odd: low-pass); a type outside the
+  // list gives a flat row. Draw only the output's sum; the caller draws the grid
+  // before and the handles after.
+  void ComputeHighpassCurve(int type);
+  void ComputeLowpassCurve(int type);
 
+  // The enabled bands and, for an output, both crossovers, in red.
+  void DrawChannelSumCurve(int ch);
   // The grid over the whole graph of channel ch, the first step of every redraw.
   void DrawEqGrid(int ch);
   // The six handles on top, the last step of every redraw.
@@ -45,15 +58,18 @@ class FilterGraphs {
   const GraphPanels& panels() const { return panels_; }
   const GridPicture& eqGrid() const { return eqGrid_; }
   const GridPicture& viewGrid() const { return viewGrid_; }
+  ResponseRows& rows() { return rows_; }
 
  private:
   bool bandInRange() const;
+  void computeBandRow(const Section& section, double pi);
 
   Model& model_;
   ShellControls& shell_;
   GraphPanels panels_;
   GridPicture eqGrid_;
   GridPicture viewGrid_;
+  ResponseRows rows_;
   // Pen, brush and font persist per picture, as each graph's drawing surface does.
   std::vector<Canvas> canvases_;
   Canvas viewCanvas_;

@@ -12,9 +12,9 @@ inline int gainCode(double dB) {
 }
 
 struct FiltersFixture : WindowFixture {
-  FilterGraphs& graphs() { return window->filters(); }
-  DeviceSettings& settings() { return window->model().settings; }
-  DisplayState& display() { return window->model().display; }
+  FilterGraphs &graphs() { return window->filters(); }
+  DeviceSettings &settings() { return window->model().settings; }
+  DisplayState &display() { return window->model().display; }
 
   // Sets a band's codes and redraws it the way every caller does.
   void setBand(int b, int freqCode, double dB, int type = 0, int qIndex = 4) {
@@ -28,9 +28,26 @@ struct FiltersFixture : WindowFixture {
     display().CurrentBand = b;
     graphs().UpdateBandCurve(settings().EqBandType[std::size_t(b)]);
   }
+  double bandAt(int b, int x) {
+    return graphs().rows().BandCurves[std::size_t(b)][std::size_t(x - 41)];
+  }
 
-  const Bitmap& eq(int ch) { return graphs().graph(ch).bitmap(); }
-  const Bitmap& view() { return graphs().Image46().bitmap(); }
+  // A crossover at a code and type, computed as its handlers do.
+  void setCrossover(int i, int freqCode, int type) {
+    settings().CrossoverFreqCode[std::size_t(i)] = freqCode;
+    settings().CrossoverType[std::size_t(i)] = type;
+    display().CurrentCrossover = i;
+    if (i % 2 == 0)
+      graphs().ComputeHighpassCurve(type);
+    else
+      graphs().ComputeLowpassCurve(type);
+  }
+  double crossoverAt(int i, int x) {
+    return graphs().rows().CrossoverCurves[std::size_t(i)][std::size_t(x - 41)];
+  }
+
+  const Bitmap &eq(int ch) { return graphs().graph(ch).bitmap(); }
+  const Bitmap &view() { return graphs().Image46().bitmap(); }
 };
 
-}  // namespace z9k::test
+} // namespace z9k::test
