@@ -12,6 +12,8 @@
 namespace z9k {
 namespace {
 
+constexpr int kViewSheet = 18;
+
 // Codes may arrive unclamped (a refresh passes them before its decode has
 // clamped them); a lookup never leaves its table.
 double frequencyOf(int code) {
@@ -39,9 +41,17 @@ FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, Model& model)
     : model_(model),
       shell_(shell),
       panels_(createGraphPanels(form, shell)),
+      viewBoxes_(createViewBoxes(form, *shell.TabSheets[kViewSheet])),
       viewCanvas_(panels_.Image46->bitmap()) {
   canvases_.reserve(kChannels);
   for (Picture* p : panels_.graphs) canvases_.emplace_back(p->bitmap());
+  for (CheckBox* box : viewBoxes_) box->onClick = [this](Control* s) { RzCheckBox83Click(s); };
+  // Chained after whatever another page bound, so the change can be shared.
+  Handler& change = shell.RzPageControl1.onChange;
+  change = [this, previous = change](Control* s) {
+    if (previous) previous(s);
+    RzPageControl1Change(s);
+  };
 }
 
 codec::GraphGeometry FilterGraphs::geometry() const {
@@ -182,6 +192,19 @@ void FilterGraphs::DrawBandHandles(int ch) {
   z9k::DrawBandHandles(canvases_.at(std::size_t(ch)),
                        std::span<const Point, 6>(all.data() + 6 * ch, 6));
   graph(ch).invalidate();
+}
+
+void FilterGraphs::RedrawViewGraph() {
+  z9k::RedrawViewGraph(viewCanvas_, viewGrid_.bitmap, viewBoxes_, rows_, model_.display.GraphWidth);
+  Image46().invalidate();
+}
+
+void FilterGraphs::RzPageControl1Change(Control*) {
+  if (shell_.RzPageControl1.activePage() == shell_.TabSheets[kViewSheet]) RedrawViewGraph();
+}
+
+void FilterGraphs::RzCheckBox83Click(Control*) {
+  RedrawViewGraph();
 }
 
 }  // namespace z9k

@@ -11,13 +11,15 @@
 #include "ui/filters/eq_grid.h"
 #include "ui/filters/graph_panels.h"
 #include "ui/filters/response_rows.h"
+#include "ui/filters/view_page.h"
 #include "ui/main/shell_controls.h"
 
 namespace z9k {
 
 class FilterGraphs {
  public:
-  // Makes the graph panels.
+  // Makes the graph panels and the view page's controls and binds the view
+  // boxes and the page control's change to the view redraw.
   FilterGraphs(Form& form, ShellControls& shell, Model& model);
   FilterGraphs(const FilterGraphs&) = delete;
   FilterGraphs& operator=(const FilterGraphs&) = delete;
@@ -52,10 +54,17 @@ class FilterGraphs {
   // The six handles on top, the last step of every redraw.
   void DrawBandHandles(int ch);
 
+  void RedrawViewGraph();
+  // Redraws the view graph only while the "view" page is active.
+  void RzPageControl1Change(Control* sender);
+  // Every view box: redraws the view graph, whatever page is active.
+  void RzCheckBox83Click(Control* sender);
+
   codec::GraphGeometry geometry() const;
   Picture& graph(int ch) { return *panels_.graphs.at(std::size_t(ch)); }
   Picture& Image46() { return *panels_.Image46; }
   const GraphPanels& panels() const { return panels_; }
+  const ViewBoxes& viewBoxes() const { return viewBoxes_; }
   const GridPicture& eqGrid() const { return eqGrid_; }
   const GridPicture& viewGrid() const { return viewGrid_; }
   ResponseRows& rows() { return rows_; }
@@ -67,6 +76,7 @@ class FilterGraphs {
   Model& model_;
   ShellControls& shell_;
   GraphPanels panels_;
+  ViewBoxes viewBoxes_;
   GridPicture eqGrid_;
   GridPicture viewGrid_;
   ResponseRows rows_;
