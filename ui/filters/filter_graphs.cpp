@@ -178,9 +178,9 @@ void FilterGraphs::ComputeLowpassCurve(int type) {
 void FilterGraphs::DrawChannelSumCurve(int ch) {
   Canvas& c = canvases_.at(std::size_t(ch));
   c.pen.color = colors::red;
-  const int mask = model_.settings.BandEnableMask[std::size_t(ch)];
+  const ChannelSum sum(rows_, ch, model_.settings.BandEnableMask[std::size_t(ch)]);
   DrawSumLine(c, model_.display.GraphWidth, model_.display.GraphHeight - 38,
-              [&](int x) { return ChannelSumDb(rows_, ch, mask, x); });
+              [&](int x) { return sum.at(x); });
 }
 
 void FilterGraphs::DrawEqGrid(int ch) {

@@ -17,18 +17,23 @@ void FillRow(ResponseRow& row, std::span<const Section> sections, const codec::G
   }
 }
 
-double ChannelSumDb(const ResponseRows& rows, int ch, int bandMask, int x) {
-  const std::size_t e = std::size_t(x - kColumnOffset);
-  double sum = 0.0;
+ChannelSum::ChannelSum(const ResponseRows& rows, int ch, int bandMask) {
   for (int k = 0; k < 6; ++k) {
     if (codec::GetMaskBit(bandMask, std::uint8_t(8 - k), 8) == 1)
-      sum += rows.BandCurves[std::size_t(6 * ch + k)][e];
+      rows_[std::size_t(count_++)] = &rows.BandCurves[std::size_t(6 * ch + k)];
   }
   if (ch >= 4) {
     const int n = ch - 3;
-    sum += rows.CrossoverCurves[std::size_t(2 * (n - 1))][e];
-    sum += rows.CrossoverCurves[std::size_t(2 * (n - 1) + 1)][e];
+    rows_[std::size_t(count_++)] = &rows.CrossoverCurves[std::size_t(2 * (n - 1))];
+    rows_[std::size_t(count_++)] = &rows.CrossoverCurves[std::size_t(2 * (n - 1) + 1)];
   }
+}
+
+// In band order, then high-pass and low-pass, as the sums have always been added.
+double ChannelSum::at(int x) const {
+  const std::size_t e = std::size_t(x - kColumnOffset);
+  double sum = 0.0;
+  for (int i = 0; i < count_; ++i) sum += (*rows_[std::size_t(i)])[e];
   return sum;
 }
 

@@ -34,8 +34,17 @@ struct ResponseRows {
 void FillRow(ResponseRow& row, std::span<const Section> sections, const codec::GraphGeometry& graph,
              double pi = kPi);
 
-// The dB sum at column x of the bands of channel ch whose bit is set in
-// bandMask, plus an output's two crossover rows, which always count.
-double ChannelSumDb(const ResponseRows& rows, int ch, int bandMask, int x);
+// The dB sum of the bands of channel ch whose bit is set in bandMask, plus an
+// output's two crossover rows, which always count. The rows are picked once,
+// so a whole line costs only the additions.
+class ChannelSum {
+ public:
+  ChannelSum(const ResponseRows& rows, int ch, int bandMask);
+  double at(int x) const;
+
+ private:
+  std::array<const ResponseRow*, 8> rows_{};
+  int count_ = 0;
+};
 
 }  // namespace z9k

@@ -62,8 +62,8 @@ void RedrawViewGraph(Canvas& canvas, const Bitmap& grid, const ViewBoxes& boxes,
   for (int ch = 0; ch < kChannels; ++ch) {
     if (!boxes[std::size_t(ch)]->checked()) continue;
     canvas.pen.color = ViewCurveColor(ch);
-    DrawSumLine(canvas, graphWidth, kViewSpan,
-                [&](int x) { return ChannelSumDb(rows, ch, kAllBands, x); });
+    const ChannelSum sum(rows, ch, kAllBands);
+    DrawSumLine(canvas, graphWidth, kViewSpan, [&](int x) { return sum.at(x); });
   }
 }
 
