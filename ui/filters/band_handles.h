@@ -1,4 +1,5 @@
-// The six numbered, coloured band handles of one channel's EQ graph.
+// The six numbered, coloured band handles of one channel's EQ graph, drawn over
+// its curve after every redraw.
 #pragma once
 
 #include <array>

@@ -8,29 +8,29 @@ namespace {
 // A section as the type tables give it: a second-order section with z = 1/(2Q),
 // a first-order section with p, or a second-order analog pair (h, i).
 enum class Kind { Unity, Second, First, Pair };
-struct SectionSpec {
+struct SectionShape {
   Kind kind = Kind::Unity;
   double a = 0;  // z, p or h
   double i = 0;
 };
-struct TypeSpec {
+struct TypeRow {
   double divisor;
-  std::array<SectionSpec, 4> sections;
+  std::array<SectionShape, 4> sections;
 };
 
-constexpr SectionSpec z(double v) {
+constexpr SectionShape z(double v) {
   return {Kind::Second, v, 0};
 }
-constexpr SectionSpec p(double v) {
+constexpr SectionShape p(double v) {
   return {Kind::First, v, 0};
 }
-constexpr SectionSpec pair(double h, double i) {
+constexpr SectionShape pair(double h, double i) {
   return {Kind::Pair, h, i};
 }
 
 // The digits are the curves' own: 0.70422535 for one 12 dB section, 0.70422535211
 // for the doubled 24 dB ones.
-constexpr TypeSpec kHighpass[kHighpassTypes] = {
+constexpr TypeRow kHighpass[kHighpassTypes] = {
     {1, {z(0.70422535)}},
     {1, {z(1.0)}},
     {1.2683112435, {z(0.70422535)}},
@@ -44,7 +44,7 @@ constexpr TypeSpec kHighpass[kHighpassTypes] = {
     {1.679120141, {z(0.98039216), z(0.89285714), z(0.70422535), z(0.40650406)}},
 };
 
-constexpr TypeSpec kLowpass[kLowpassTypes] = {
+constexpr TypeRow kLowpass[kLowpassTypes] = {
     {1, {z(0.70422535)}},
     {1, {z(1.0)}},
     {1.3616541287, {pair(1.0, 0.3333333333)}},
@@ -63,42 +63,47 @@ double guardA0(double a0) {
   return a0 == 0.0 ? 1e-10 : a0;
 }
 
-Section build(const SectionSpec& spec, bool highpass, double w0) {
+Section build(const SectionShape& shape, bool highpass, double w0) {
   const double c0 = std::cos(w0), s0 = std::sin(w0), K = std::tan(w0 / 2);
   Section s;
-  switch (spec.kind) {
+  switch (shape.kind) {
     case Kind::Unity:
       break;
     case Kind::Second: {
-      if (spec.a == 0.0) break;
-      const double alpha = s0 * spec.a;
+      if (shape.a == 0.0) break;
+      const double alpha = s0 * shape.a;
       const double b0 = highpass ? (1 + c0) / 2 : (1 - c0) / 2;
       s = {b0, highpass ? -2 * b0 : 2 * b0, b0, guardA0(1 + alpha), -2 * c0, 1 - alpha};
       break;
     }
     case Kind::First:
       if (highpass) {
-        s = {1, -1, 0, guardA0(spec.a * K + 1), spec.a * K - 1, 0};
+        s = {1, -1, 0, guardA0(shape.a * K + 1), shape.a * K - 1, 0};
       } else {
-        s = {K, K, 0, guardA0(K + spec.a), K - spec.a, 0};
+        s = {K, K, 0, guardA0(K + shape.a), K - shape.a, 0};
       }
       break;
     case Kind::Pair: {
-      if (spec.a == 0.0) break;
+      if (shape.a == 0.0) break;
       const double K2 = K * K;
-      s = {K2, 2 * K2, K2, spec.i + spec.a * K + K2, 2 * K2 - 2 * spec.i, spec.i - spec.a * K + K2};
+      s = {K2,
+           2 * K2,
+           K2,
+           shape.i + shape.a * K + K2,
+           2 * K2 - 2 * shape.i,
+           shape.i - shape.a * K + K2};
       break;
     }
   }
   return s;
 }
 
-CrossoverSections sections(const TypeSpec* table, int count, bool highpass, int type, double f) {
+CrossoverSections sections(const TypeRow* table, int count, bool highpass, int type, double f) {
   CrossoverSections out{};
   if (type < 0 || type >= count) return out;
-  const TypeSpec& spec = table[type];
-  const double w0 = f / spec.divisor * kW0PerHz;
-  for (std::size_t k = 0; k < out.size(); ++k) out[k] = build(spec.sections[k], highpass, w0);
+  const TypeRow& row = table[type];
+  const double w0 = f / row.divisor * kW0PerHz;
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = build(row.sections[k], highpass, w0);
   return out;
 }
 

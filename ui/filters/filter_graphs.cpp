@@ -123,7 +123,8 @@ void FilterGraphs::UpdateBandCurve(int type) {
 void FilterGraphs::computeBandRow(const Section& section, double pi) {
   const int b = model_.display.CurrentBand;
   const codec::GraphGeometry g = geometry();
-  if (hasColumns(g.width)) FillRow(rows_.BandCurves[std::size_t(b)], std::span(&section, 1), g, pi);
+  if (hasColumns(g.width))
+    FillRow(rows_->BandCurves[std::size_t(b)], std::span(&section, 1), g, pi);
   DrawChannelSumCurve(b / 6);
 }
 
@@ -161,7 +162,7 @@ void FilterGraphs::ComputeHighpassCurve(int type) {
   const codec::GraphGeometry g = geometry();
   const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
   if (hasColumns(g.width))
-    FillRow(rows_.CrossoverCurves[std::size_t(i)], HighpassSections(type, f), g);
+    FillRow(rows_->CrossoverCurves[std::size_t(i)], HighpassSections(type, f), g);
   DrawChannelSumCurve(4 + i / 2);
 }
 
@@ -171,14 +172,14 @@ void FilterGraphs::ComputeLowpassCurve(int type) {
   const codec::GraphGeometry g = geometry();
   const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
   if (hasColumns(g.width))
-    FillRow(rows_.CrossoverCurves[std::size_t(i)], LowpassSections(type, f), g);
+    FillRow(rows_->CrossoverCurves[std::size_t(i)], LowpassSections(type, f), g);
   DrawChannelSumCurve(4 + i / 2);
 }
 
 void FilterGraphs::DrawChannelSumCurve(int ch) {
   Canvas& c = canvases_.at(std::size_t(ch));
   c.pen.color = colors::red;
-  const ChannelSum sum(rows_, ch, model_.settings.BandEnableMask[std::size_t(ch)]);
+  const ChannelSum sum(*rows_, ch, model_.settings.BandEnableMask[std::size_t(ch)]);
   DrawSumLine(c, model_.display.GraphWidth, model_.display.GraphHeight - 38,
               [&](int x) { return sum.at(x); });
 }
@@ -195,7 +196,8 @@ void FilterGraphs::DrawBandHandles(int ch) {
 }
 
 void FilterGraphs::RedrawViewGraph() {
-  z9k::RedrawViewGraph(viewCanvas_, viewGrid_.bitmap, viewBoxes_, rows_, model_.display.GraphWidth);
+  z9k::RedrawViewGraph(viewCanvas_, viewGrid_.bitmap, viewBoxes_, *rows_,
+                       model_.display.GraphWidth);
   Image46().invalidate();
 }
 

@@ -2,6 +2,7 @@
 // the stored response rows, the band curves, the crossover curves and the handles.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "device/codec/graph.h"
@@ -67,7 +68,7 @@ class FilterGraphs {
   const ViewBoxes& viewBoxes() const { return viewBoxes_; }
   const GridPicture& eqGrid() const { return eqGrid_; }
   const GridPicture& viewGrid() const { return viewGrid_; }
-  ResponseRows& rows() { return rows_; }
+  ResponseRows& rows() { return *rows_; }
 
  private:
   bool bandInRange() const;
@@ -79,7 +80,8 @@ class FilterGraphs {
   ViewBoxes viewBoxes_;
   GridPicture eqGrid_;
   GridPicture viewGrid_;
-  ResponseRows rows_;
+  // 700 kB: kept off the stack of whoever holds the window.
+  std::unique_ptr<ResponseRows> rows_ = std::make_unique<ResponseRows>();
   // Pen, brush and font persist per picture, as each graph's drawing surface does.
   std::vector<Canvas> canvases_;
   Canvas viewCanvas_;

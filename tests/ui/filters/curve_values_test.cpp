@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "device/codec/tables.h"
 #include "tests/ui/filters/filters_fixture.h"
@@ -197,11 +198,11 @@ TEST_F(CrossoverCurveTest, ATypeOutsideItsListGivesAFlatRow) {
 TEST_F(CrossoverCurveTest, AFilterLeavesTheOtherRowsAlone) {
   setBand(24, kFreq1k, 6.0); // Out 1, band 1
   setCrossover(1, kFreq1k, 0);
-  const ResponseRows before = graphs().rows();
+  const auto before = std::make_unique<ResponseRows>(graphs().rows());
   setCrossover(0, 200, 5);
-  EXPECT_EQ(graphs().rows().BandCurves, before.BandCurves);
-  EXPECT_EQ(graphs().rows().CrossoverCurves[1], before.CrossoverCurves[1]);
-  EXPECT_NE(graphs().rows().CrossoverCurves[0], before.CrossoverCurves[0]);
+  EXPECT_EQ(graphs().rows().BandCurves, before->BandCurves);
+  EXPECT_EQ(graphs().rows().CrossoverCurves[1], before->CrossoverCurves[1]);
+  EXPECT_NE(graphs().rows().CrossoverCurves[0], before->CrossoverCurves[0]);
 }
 
 } // namespace
