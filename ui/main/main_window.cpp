@@ -29,6 +29,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
       listPorts_(std::move(listPorts)),
       form_(pump.timers()),
       shell_(createShellControls(form_)),
+      filters_(form_, shell_, model_),
       // --- channel pages: made before the link, which finds their meters
       pages_(std::make_unique<ChannelPages>(*this)),
       // --- end channel pages
@@ -79,7 +80,7 @@ void MainWindow::FormCreate() {
   pc.setActivePage(*shell_.TabSheets[1]);
   pc.setRect({pc.left(), pc.top(), 1097, 555});
   model_.setStartValues();
-  // The EQ and view grids are built and drawn here once the filter pages exist.
+  filters_.BuildGrids();
   pictures_ = makeSourcePictures();
   Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.WaitBackground);
   shell_.Image71.invalidate();
@@ -87,7 +88,7 @@ void MainWindow::FormCreate() {
   pages_->DrawMeterScales();
   pages_->DrawFadersAndSliders();
   // --- end channel pages
-  // The first curves of every channel are drawn here once the filter pages exist.
+  filters_.DrawFirstCurves();
   // --- channel pages
   pages_->DrawRoute();
   // --- end channel pages

@@ -12,6 +12,7 @@
 #include "platform/controls/form.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/time/event_pump.h"
+#include "ui/filters/filter_graphs.h"
 #include "ui/main/shell_controls.h"
 #include "ui/main/source_pictures.h"
 #include "ui/system/lock_screen.h"
@@ -44,6 +45,7 @@ class MainWindow final : public LinkWindow {
   Dialogs& dialogs() { return dialogs_; }
   ShellControls& shell() { return shell_; }
   const SourcePictures& pictures() const { return pictures_; }
+  FilterGraphs& filters() { return filters_; }
   // --- channel pages
   ChannelPages& pages() { return *pages_; }
   // --- end channel pages
@@ -86,6 +88,7 @@ class MainWindow final : public LinkWindow {
   Form form_;
   ShellControls shell_;
   SourcePictures pictures_;
+  FilterGraphs filters_;
   // --- channel pages
   std::unique_ptr<ChannelPages> pages_;
   // --- end channel pages
