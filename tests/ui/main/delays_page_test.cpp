@@ -31,6 +31,24 @@ struct DelaysPageTest : test::PagesFixture {
   }
 };
 
+TEST_F(DelaysPageTest, StartsAtZeroInMillisecondsWithEveryKnobDrawn) {
+  EXPECT_TRUE(delays().unitButton(1).checked());
+  EXPECT_EQ(settings().DelayUnit, 1);
+  const SourcePictures& p = window->pictures();
+  for (int n = 1; n <= 12; ++n) {
+    EXPECT_EQ(delays().delayEdit(n).text(), "0.00 mS");
+    EXPECT_EQ(pointer(n), 16);
+    const Bitmap& knob = n <= 4 ? p.InputDelayKnobBitmap : p.OutputDelayKnobBitmap;
+    EXPECT_EQ(delays().slider(n).bitmap().pixel(4 + 3, 8 + 3), knob.pixel(3, 3)) << n;
+    EXPECT_EQ(delays().slider(n).bitmap().pixel(100, 15), p.DelaySliderBitmap.pixel(100, 15));
+  }
+  for (const char* hidden : {"RzEdit16", "RzEdit23", "RzEdit24", "Image16", "RzLabel203"}) {
+    EXPECT_FALSE(form().find(hidden)->visible()) << hidden;
+  }
+  EXPECT_EQ(get<Edit>("RzEdit17").rect(), (Rect{459, 47, 75, 22}));
+  EXPECT_EQ(get<Picture>("Image15").rect(), (Rect{89, 272, 239, 31}));
+}
+
 TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
   struct Case {
     int unit;
