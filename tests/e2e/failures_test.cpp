@@ -174,6 +174,22 @@ TEST_F(LinkFixture, AWriteThatFailsBreaksThePortAndTheWatchdogEndsTheLink) {
   EXPECT_FALSE(port->broken());
 }
 
+TEST_F(LinkFixture, ADisconnectJustAfterAPickDropsTheFrameForGood) {
+  connect();
+  model().settings.ChannelGainCode[1] = 8000;
+  window->link().queue().QueueGainMessage(0);
+  vt.pump.runFor(15);
+  ASSERT_TRUE(timers().Timer7.enabled());
+  shell().RzButton25.userClick();
+  vt.pump.runFor(1000);
+  EXPECT_TRUE(linkClosed());
+  connect();
+  vt.pump.runFor(2000);
+  const std::vector<int> cmds = commands();
+  EXPECT_EQ(std::count(cmds.begin(), cmds.end(), 0x06), 0);
+  EXPECT_EQ(cmds.back(), 0x00);
+}
+
 // The mends of the handshake.
 
 TEST_F(LinkFixture, StrayBytesAfterTheIdentityRequestEndTheAttemptAfter2s) {

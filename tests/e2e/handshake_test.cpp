@@ -187,6 +187,26 @@ TEST_F(LinkFixture, ClosingTheWindowWhileConnectedClosesThePort) {
   EXPECT_TRUE(dialogs.messages().empty());
 }
 
+TEST_F(LinkFixture, TheProgressBarAddsFivePercentATickAndStopsAtTwenty) {
+  sim().script().unanswered = {sim::cmd::kNamesRequest};
+  click();
+  vt.pump.runFor(1000);
+  EXPECT_EQ(shell().RzProgressBar2.percent(), 15);
+  vt.pump.runFor(5100);
+  EXPECT_EQ(shell().RzProgressBar2.percent(), 100);
+  EXPECT_EQ(model().transfer.ProgressTicks, 20);
+  EXPECT_FALSE(timers().Timer6.enabled());
+}
+
+TEST_F(LinkFixture, TheHiddenLampFollowsThePortFlag) {
+  Label& lamp = window->form().get<Label>("Label2");
+  EXPECT_FALSE(lamp.visible());
+  vt.pump.runFor(500);
+  EXPECT_EQ(lamp.font().color, rgb(255, 0, 0));
+  connect();
+  EXPECT_EQ(lamp.font().color, rgb(0, 125, 0));
+}
+
 TEST_F(LinkFixture, APortListRefreshFollowsTheSetOfPortsOnlyWhileNoPortIsOpen) {
   shell().RzComboBox1.userSelect(0);
   ports.push_back({"ttyUSB1", "/dev/ttyUSB1"});

@@ -1,0 +1,112 @@
+// Fuzzes the receive path: arbitrary bytes arriving in arbitrary pieces and at
+// arbitrary moments, read as hex and dispatched by the whole link, checking
+// that the receive buffer stays upper-case hex pairs under its cap after every
+// dispatch.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "device/link/device_link.h"
+#include "platform/controls/controls.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "tests/device/link/scripted_port.h"
+#include "tests/platform/time/time_fixture.h"
+
+namespace {
+
+using namespace z9k;
+
+class QuietWindow final : public LinkWindow {
+ public:
+  void ShowWaitPanel(bool) override {}
+  void HideWaitPanel(bool) override {}
+  void Close() override {}
+  void ShowLockScreen() override {}
+  void HideLockScreen() override {}
+  void RefreshControlsFirstHalf() override {}
+  void RefreshControlsSecondHalf() override {}
+  void SaveProgramFile(const std::string&) override {}
+  void SaveAllProgramsFile() override {}
+  void RzComboBox131Change() override {}
+};
+
+struct Rig {
+  test::VirtualTime vt;
+  ScriptedDialogs dialogs{&vt.pump};
+  Form form{vt.timers};
+  QuietWindow window;
+  Timer t22{vt.timers, "Timer22", 8000}, t38{vt.timers, "Timer38", 400},
+      t89{vt.timers, "Timer89", 400}, t56{vt.timers, "Timer56", 400},
+      t13{vt.timers, "Timer13", 700}, t14{vt.timers, "Timer14", 1000},
+      show{vt.timers, "Timershow", 10};
+  test::ScriptedPort* port = nullptr;
+  Model model;
+  std::unique_ptr<DeviceLink> link;
+
+  Rig() {
+    auto& top = form.add<GroupBox>("RzGroupBox56");
+    form.add<Button>("RzButton25", top).setCaption("Disconnect");
+    form.add<ComboBox>("RzComboBox1", top);
+    form.add<ComboBox>("RzComboBox2", top);
+    form.add<ComboBox>("RzComboBox133");
+    form.add<PageControl>("RzPageControl1");
+    auto& wait = form.add<Panel>("RzPanel1");
+    form.add<ProgressBar>("RzProgressBar2", wait);
+    form.add<Label>("Label5");
+    form.add<Label>("Label2");
+    form.add<Memo>("RzMemo1");
+    form.add<ComboBox>("RzComboBox131");
+    form.add<ComboBox>("RzComboBox132");
+    form.add<Label>("lbl2");
+    for (int i = 1; i <= 12; ++i) form.add<LedBar>("iLedBar" + std::to_string(i));
+    model.setStartValues();
+    link = std::make_unique<DeviceLink>(
+        model, form, vt.pump, dialogs, window, TransferTimers{t22, t38, t89, t56, t13, t14, show},
+        [] { return std::optional<std::vector<PortEntry>>(std::vector<PortEntry>{}); },
+        [this](SerialPort::NotifySink sink) {
+          auto p = std::make_unique<test::ScriptedPort>(std::move(sink), vt.host, vt.timers);
+          port = p.get();
+          return p;
+        });
+    link->serial().ProcessReceiveBuffer = [this] {
+      link->dispatcher().ProcessReceiveBuffer();
+      const std::string& buf = model.link.ReceiveHexBuffer;
+      if (buf.size() >= 2000 || buf.size() % 2 != 0) std::abort();
+      for (char c : buf) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) std::abort();
+      }
+    };
+  }
+
+  void ensureOpen() {
+    if (model.link.PortOpen && !port->broken()) return;
+    link->serial().CloseCommPort();
+    model.link.PortNumber = "/dev/fuzz";
+    link->serial().OpenCommPort();
+    link->serial().StartCommReader();
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Rig rig;
+  std::size_t i = 0;
+  // Each piece: a control byte (length, whether a frame header leads it, the
+  // transfer flags), then its bytes; time passes between pieces.
+  while (i < size) {
+    const std::uint8_t control = data[i++];
+    std::size_t n = std::min<std::size_t>(size - i, (control & 0x1F) * 24 + 1);
+    std::vector<std::uint8_t> piece;
+    if (control & 0x80) piece = {0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00};
+    piece.insert(piece.end(), data + i, data + i + n);
+    i += n;
+    rig.model.transfer.SaveAllPending = (control >> 5) & 1;
+    rig.model.transfer.SaveToPcPending = (control >> 6) & 1 && !(control & 0x80);
+    rig.ensureOpen();
+    rig.port->arrive(piece);
+    rig.vt.pump.runFor(control & 0x40 ? 600 : 20);
+  }
+  return 0;
+}

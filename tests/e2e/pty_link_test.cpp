@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "tests/e2e/link_fixture.h"
+#include "tests/sim/pty_processor.h"
+
+namespace z9k::test {
+namespace {
+
+// Real time: waits block on a condition variable that a post wakes.
+class RealHost final : public EventHost {
+ public:
+  void processHostEvents() override {}
+  void waitFor(std::uint32_t ms) override {
+    std::unique_lock lock(mutex_);
+    woken_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return wakes_ > 0; });
+    wakes_ = 0;
+  }
+  void wake() override {
+    std::lock_guard lock(mutex_);
+    ++wakes_;
+    woken_.notify_all();
+  }
+  void sleepMs(std::uint32_t ms) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  int wakes_ = 0;
+};
+
+struct PtyLinkTest : ::testing::Test {
+  SteadyClock clock;
+  TimerService timers{clock};
+  RealHost host;
+  EventPump pump{timers, host};
+  ScriptedDialogs dialogs{&pump};
+  sim::PtyProcessor sim;
+  std::unique_ptr<MainWindow> window;
+
+  void SetUp() override {
+    std::vector<PortEntry> ports{{"ttyPTY", sim.slavePath()}};
+    // The window's own port: the termios port on the slave side.
+    window = std::make_unique<MainWindow>(
+        pump, dialogs, [ports] { return std::optional<std::vector<PortEntry>>(ports); });
+    window->FormCreate();
+  }
+  // Runs the real event loop until done() holds; the bound only guards a hang.
+  template <class F>
+  bool runUntil(F done, std::uint32_t boundMs = 15000) {
+    for (std::uint32_t waited = 0; waited < boundMs && !done(); waited += 20) pump.runFor(20);
+    return done();
+  }
+  std::vector<Bytes> framesOf(int command) {
+    std::vector<Bytes> out;
+    for (const auto& f : sim.frames()) {
+      if (f.bytes.at(6) == command) out.push_back(f.bytes);
+    }
+    return out;
+  }
+};
+
+TEST_F(PtyLinkTest, HandshakeGainFrameAndHangUpOverARealTerminal) {
+  ShellControls& shell = window->shell();
+  shell.RzButton25.userClick();
+  ASSERT_TRUE(runUntil([&] { return window->link().timers().Timer1.enabled(); }));
+  EXPECT_EQ(shell.Label5.caption(), "Z9K Version 1.05 2023-11-20");
+  EXPECT_EQ(window->model().settings.PresetName[29].substr(0, 10), "Program 30");
+  EXPECT_TRUE(dialogs.messages().empty());
+
+  window->model().settings.ChannelGainCode[3] = 8000;  // In C, -19.2 dB
+  window->link().queue().QueueGainMessage(2);
+  ASSERT_TRUE(runUntil([&] { return !framesOf(0x06).empty(); }));
+  EXPECT_EQ(hexOf(framesOf(0x06).front()), "F000012A030006023E40F7");
+
+  sim.hangUp();
+  ASSERT_TRUE(runUntil([&] { return !dialogs.messages().empty(); }));
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Disconnect."});
+  EXPECT_EQ(shell.RzButton25.caption(), "Disconnect");
+  EXPECT_FALSE(window->model().link.PortOpen);
+}
+
+}  // namespace
+}  // namespace z9k::test
