@@ -18,7 +18,7 @@ struct KindRules {
 const KindRules& rules(FieldKind kind) {
   static const KindRules kGain{true, true, {" dB", "dB"}};
   static const KindRules kDelay{false, true, {" mS", "mS", " Mt", "Mt", " Ft", "Ft"}};
-  static const KindRules kEqFreq{false, false, {}};
+  static const KindRules kPlain{false, false, {}};
   static const KindRules kEqGain{true, false, {}};
   switch (kind) {
     case FieldKind::ChannelGain:
@@ -32,7 +32,7 @@ const KindRules& rules(FieldKind kind) {
     case FieldKind::CrossoverFreq:
       break;
   }
-  return kEqFreq;
+  return kPlain;
 }
 
 }  // namespace
