@@ -8,6 +8,8 @@ namespace z9k {
 
 namespace {
 
+constexpr Color kDarkGrey = rgb(64, 64, 64);
+constexpr Color kDarkRed = rgb(150, 0, 0);
 constexpr int kFaderTicks[] = {27, 60, 94, 127, 159, 192, 225, 257, 291, 313};
 
 // A framed knob with a white mark from (x1, y1) up to (x2, y2).
@@ -92,10 +94,10 @@ SourcePictures makeSourcePictures() {
       delayKnob(rgb(40, 170, 60)),
       delayKnob(rgb(40, 90, 220)),
       delaySlider(),
-      glyph(59, rgb(225, 225, 225), rgb(80, 80, 80), "MUTE"),
-      glyph(59, rgb(230, 40, 40), colors::white, "MUTE"),
-      glyph(60, rgb(225, 225, 225), rgb(0, 110, 0), "NORMAL"),
-      glyph(60, rgb(255, 200, 0), colors::black, "INVERT"),
+      glyph(59, kDarkGrey, colors::white, "Mute"),
+      glyph(59, kDarkRed, colors::white, "Mute"),
+      glyph(60, kDarkGrey, colors::white, "POL +"),
+      glyph(60, kDarkGrey, rgb(255, 210, 0), "POL -"),
       waitBackground(),
   };
 }
