@@ -9,6 +9,7 @@
 #include "platform/controls/form.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/time/event_pump.h"
+#include "ui/filters/filter_graphs.h"
 #include "ui/main/shell_controls.h"
 #include "ui/main/source_pictures.h"
 
@@ -31,6 +32,7 @@ class MainWindow {
   Dialogs& dialogs() { return dialogs_; }
   ShellControls& shell() { return shell_; }
   const SourcePictures& pictures() const { return pictures_; }
+  FilterGraphs& filters() { return filters_; }
 
   // Runs once, before the window is first shown.
   void FormCreate();
@@ -57,6 +59,7 @@ class MainWindow {
   Form form_;
   ShellControls shell_;
   SourcePictures pictures_;
+  FilterGraphs filters_;
   bool closing_ = false;
 };
 

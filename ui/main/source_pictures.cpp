@@ -10,17 +10,22 @@ namespace {
 
 constexpr int kFaderTicks[] = {27, 60, 94, 127, 159, 192, 225, 257, 291, 313};
 
-Bitmap knob(Color body) {
-  Bitmap b(17, 25, body);
+// A framed knob with a white mark from (x1, y1) up to (x2, y2).
+Bitmap knob(int width, int height, Color body, int x1, int y1, int x2, int y2) {
+  Bitmap b(width, height, body);
   Canvas c(b);
   c.pen.color = rgb(40, 40, 40);
   c.brush.style = BrushStyle::Clear;
-  c.rectangle(0, 0, 17, 25);
-  c.pen.color = colors::white;  // the knob's mark on row 11
-  c.moveTo(2, 11);
-  c.lineTo(15, 11);
+  c.rectangle(0, 0, width, height);
+  c.pen.color = colors::white;
+  c.moveTo(x1, y1);
+  c.lineTo(x2, y2);
   return b;
 }
+
+// Gain knobs carry their mark on row 11, delay knobs in column 12.
+Bitmap gainKnob(Color body) { return knob(17, 25, body, 2, 11, 15, 11); }
+Bitmap delayKnob(Color body) { return knob(24, 14, body, 12, 1, 12, 13); }
 
 Bitmap fader() {
   Bitmap b(46, 330, colors::menu);
@@ -33,18 +38,6 @@ Bitmap fader() {
     c.moveTo(6, y);
     c.lineTo(22, y);
   }
-  return b;
-}
-
-Bitmap delayKnob(Color body) {
-  Bitmap b(24, 14, body);
-  Canvas c(b);
-  c.pen.color = rgb(40, 40, 40);
-  c.brush.style = BrushStyle::Clear;
-  c.rectangle(0, 0, 24, 14);
-  c.pen.color = colors::white;  // the pointer in column 12
-  c.moveTo(12, 1);
-  c.lineTo(12, 13);
   return b;
 }
 
@@ -92,9 +85,9 @@ Bitmap waitBackground() {
 
 SourcePictures makeSourcePictures() {
   return SourcePictures{
-      knob(rgb(40, 170, 60)),
-      knob(rgb(40, 90, 220)),
-      knob(rgb(220, 40, 40)),
+      gainKnob(rgb(40, 170, 60)),
+      gainKnob(rgb(40, 90, 220)),
+      gainKnob(rgb(220, 40, 40)),
       fader(),
       delayKnob(rgb(40, 170, 60)),
       delayKnob(rgb(40, 90, 220)),

@@ -172,3 +172,33 @@ TEST_F(MainWindowTest, ClosingEndsPausesAndSilencesDialogsOnce) {
 
 }  // namespace
 }  // namespace z9k
+
+namespace z9k {
+namespace {
+
+TEST(SourcePictures, HaveTheirSizesAndMarks) {
+  const SourcePictures p = makeSourcePictures();
+  struct Case {
+    const Bitmap& b;
+    int w, h;
+  };
+  const Case cases[] = {{p.InputKnobBitmap, 17, 25},      {p.OutputKnobBitmap, 17, 25},
+                        {p.SelectedKnobBitmap, 17, 25},   {p.FaderBitmap, 46, 330},
+                        {p.InputDelayKnobBitmap, 24, 14}, {p.OutputDelayKnobBitmap, 24, 14},
+                        {p.DelaySliderBitmap, 239, 31},   {p.MuteOffGlyph, 59, 21},
+                        {p.MuteOnGlyph, 59, 21},          {p.PolarityNormalGlyph, 60, 21},
+                        {p.PolarityInvertedGlyph, 60, 21}, {p.WaitBackground, 384, 138}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.b.width(), c.w);
+    EXPECT_EQ(c.b.height(), c.h);
+  }
+  EXPECT_EQ(p.InputKnobBitmap.pixel(8, 11), colors::white);
+  EXPECT_EQ(p.OutputDelayKnobBitmap.pixel(12, 6), colors::white);
+  EXPECT_EQ(p.FaderBitmap.pixel(10, 313), colors::black);
+  // Muted and inverted must show at a glance.
+  EXPECT_NE(p.MuteOffGlyph.pixel(2, 2), p.MuteOnGlyph.pixel(2, 2));
+  EXPECT_NE(p.PolarityNormalGlyph.pixel(2, 2), p.PolarityInvertedGlyph.pixel(2, 2));
+}
+
+}  // namespace
+}  // namespace z9k

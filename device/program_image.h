@@ -1,0 +1,43 @@
+// Taking a program image into the model: the stores of the decode, the joins and
+// clamps between the refresh's two halves, and the tail of lock flag, number, password.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "device/image/image_bytes.h"
+#include "device/settings_model.h"
+
+namespace z9k {
+
+// A received image carries the program number and password and may show the lock
+// screen; a file image gives only its lock byte.
+enum class ImageSource { kProcessor, kFile };
+
+// What the tail asks of the screen; the caller owns the lock screen and the label.
+struct ImageTailEffects {
+  bool showLockScreen = false;
+  std::optional<std::string> presetLabel;  // the new caption of lbl2
+};
+
+// Clears PortOpen, then stores bytes 0..651: raw fields as they are, gains, delays and
+// crossover frequencies joined, EQ frequency and gain left as halves. Nothing clamped.
+void DecodeProgramImage(Model& model, const ProgramImageBytes& image);
+
+// Joins the EQ halves into EqFreqCode and EqGainCode, then clamps the crossover
+// frequencies and each band's frequency, Q, gain and type.
+void NormaliseProgramImage(Model& model);
+
+// Bytes 652..659: the lock byte always; the program number and password only from
+// the processor, where a lock byte of exactly 1 also shows the lock screen.
+ImageTailEffects DecodeImageTail(Model& model, const ProgramImageBytes& image, ImageSource source);
+
+// The order both callers share: decode, the refresh's first half, normalise, its
+// second half, tail. PortOpen stays clear; setting it again is the caller's.
+ImageTailEffects TakeInProgramImage(Model& model, const ProgramImageBytes& image,
+                                    ImageSource source,
+                                    const std::function<void()>& refreshFirstHalf,
+                                    const std::function<void()>& refreshSecondHalf);
+
+}  // namespace z9k

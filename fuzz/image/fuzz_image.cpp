@@ -1,0 +1,100 @@
+// Fuzzes taking a program image in: arbitrary text through the hex reader, and
+// arbitrary image bytes through decode, normalise and tail, checking every clamp.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "device/codec/tables.h"
+#include "device/image/image_bytes.h"
+#include "device/program_image.h"
+
+namespace {
+
+using namespace z9k;
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+bool InRange(int v, int lo, int hi) {
+  return v >= lo && v <= hi;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Whatever the text, the reader either refuses it or gives the value of each pair.
+void CheckReader(std::string_view text) {
+  const std::optional<ProgramImageBytes> image = ReadProgramImageHex(text);
+  if (!image) return;
+  Check(text.size() >= kImageHexEnd);
+  for (std::size_t d = 0; d < kProgramImageSize; ++d) {
+    const int hi = HexDigit(text[kImageHexFirst + 2 * d]);
+    const int lo = HexDigit(text[kImageHexFirst + 2 * d + 1]);
+    Check(hi >= 0 && lo >= 0 && (*image)[d] == hi * 16 + lo);
+  }
+}
+
+// The image as a reply text, each digit's case picked by a bit of the image itself.
+std::string ReplyText(const ProgramImageBytes& image) {
+  static constexpr char kUpper[] = "0123456789ABCDEF";
+  static constexpr char kLower[] = "0123456789abcdef";
+  std::string text = "F000012A030002";
+  for (std::size_t d = 0; d < image.size(); ++d) {
+    const char* digits = (image[(d * 31) % image.size()] & 1) != 0 ? kLower : kUpper;
+    text += digits[image[d] >> 4];
+    text += digits[image[d] & 0xF];
+  }
+  return text + "F7";
+}
+
+void CheckTakeIn(const ProgramImageBytes& image, ImageSource source) {
+  const std::optional<ProgramImageBytes> read = ReadProgramImageHex(ReplyText(image));
+  Check(read && *read == image);
+
+  Model m;
+  m.setStartValues();
+  m.link.PortOpen = true;
+  m.settings.PresetNumber = -5;
+  const ImageTailEffects effects = TakeInProgramImage(m, image, source, nullptr, nullptr);
+  const DeviceSettings& s = m.settings;
+
+  Check(!m.link.PortOpen);
+  Check(s.ProgramName.size() == 20);
+  for (int k = 0; k < kCrossovers; ++k)
+    Check(InRange(s.CrossoverFreqCode[k], codec::kFrequencyCodeFirst, codec::kFrequencyCodeLast));
+  for (int b = 0; b < kBands; ++b) {
+    Check(InRange(s.EqFreqCode[b], codec::kEqFreqCodeMin, codec::kEqFreqCodeMax));
+    Check(InRange(s.EqQIndex[b], 0, codec::kQIndexMax));
+    Check(InRange(s.EqGainCode[b], codec::kEqGainCodeMin, codec::kEqGainCodeMax));
+    Check(InRange(s.EqBandType[b], 0, 255));
+  }
+  // Unclamped joins stay within what their groups can carry.
+  for (int c = 1; c <= kChannels; ++c) {
+    Check(InRange(s.ChannelGainCode[c], 0, 0x7FFF));
+    Check(InRange(s.DelaySamples[c], 0, 0x3FFFFF));
+  }
+  Check(s.DeviceLocked == image[652]);
+  Check(effects.showLockScreen == (source == ImageSource::kProcessor && image[652] == 1));
+  Check(effects.presetLabel.has_value() == (source == ImageSource::kProcessor));
+  Check(s.PresetNumber == (source == ImageSource::kProcessor ? image[653] : -5));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CheckReader(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (size == 0) return 0;
+
+  ProgramImageBytes image{};
+  std::memcpy(image.data(), data + 1, std::min(size - 1, image.size()));
+  CheckTakeIn(image, (data[0] & 1) != 0 ? ImageSource::kFile : ImageSource::kProcessor);
+  return 0;
+}
