@@ -1,0 +1,61 @@
+#include "platform/qt/window_view.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+#include "platform/controls/form.h"
+#include "platform/qt/qt_convert.h"
+
+namespace z9k::qt {
+
+WindowView::Mirroring::Mirroring(QWidget& anyWidget)
+    : window_(dynamic_cast<WindowView*>(anyWidget.window())) {
+  if (window_) ++window_->mirroring_;
+}
+
+WindowView::Mirroring::~Mirroring() {
+  if (window_) --window_->mirroring_;
+}
+
+WindowView::WindowView(Container& window) : QWidget(nullptr), ControlView(window) {
+  setFixedSize(kClientWidth, kClientHeight);
+  mirror();
+}
+
+void WindowView::showEvent(QShowEvent* e) {
+  // Centred once, at the size the form has by then.
+  if (!shown_ && !e->spontaneous()) {
+    shown_ = true;
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+      setGeometry(
+          QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
+    }
+  }
+  QWidget::showEvent(e);
+}
+
+void WindowView::mirrorState() {
+  mirrorCommon(Background::Window, Placement::Managed);
+  const QString title = toQString(control().caption());
+  if (windowTitle() != title) setWindowTitle(title);
+  // The layout's rectangle, once the form gives one, is the client area.
+  const Rect& r = control().rect();
+  if (r.width > 0 && r.height > 0 && size() != QSize(r.width, r.height)) {
+    setFixedSize(r.width, r.height);
+  }
+}
+
+bool WindowView::focusNextPrevChild(bool next) {
+  if (mirroring_ == 0) control().form().userTab(next);
+  return true;
+}
+
+void WindowView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (auto hook = onResize) hook(e->size().width() + kFrameWidth);
+}
+
+}  // namespace z9k::qt

@@ -1,0 +1,51 @@
+// The top-level window of a form: a fixed client area in the layout's
+// coordinates, centred on the desktop, with the form's caption and colour.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/controls/container.h"
+#include "platform/qt/control_view.h"
+
+namespace z9k::qt {
+
+// Tab goes to the model's focus order, and a resize reports the outer width.
+class WindowView final : public QWidget, public ControlView {
+ public:
+  static constexpr int kClientWidth = 1114;
+  static constexpr int kClientHeight = 616;
+  // The outer width the layout's resize code reads is the client width plus this.
+  static constexpr int kFrameWidth = 16;
+
+  explicit WindowView(Container& window);
+  QWidget& widget() override { return *this; }
+
+  // Runs on every change of the client size, with the outer width.
+  std::function<void(int outerWidth)> onResize;
+
+  // While the model's state is being copied into widgets, a widget Qt hides
+  // or disables may make Qt pass its focus on; that is no user's Tab.
+  class Mirroring {
+   public:
+    explicit Mirroring(QWidget& anyWidget);
+    ~Mirroring();
+    Mirroring(const Mirroring&) = delete;
+    Mirroring& operator=(const Mirroring&) = delete;
+
+   private:
+    WindowView* window_;
+  };
+
+ protected:
+  void mirrorState() override;
+  bool focusNextPrevChild(bool next) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  int mirroring_ = 0;
+  bool shown_ = false;
+};
+
+}  // namespace z9k::qt

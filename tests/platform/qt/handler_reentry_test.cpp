@@ -1,0 +1,91 @@
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "platform/qt/qt_dialogs.h"
+#include "platform/time/event_pump.h"
+#include "platform/time/timer.h"
+#include "tests/platform/qt/mirror_check.h"
+#include "tests/platform/qt/view_fixture.h"
+
+namespace z9k {
+namespace {
+
+using test::Log;
+
+// Virtual time that also runs Qt's own events while the model pauses, as the
+// program's host does.
+class QtOnVirtualTime final : public EventHost {
+ public:
+  explicit QtOnVirtualTime(VirtualHost& inner) : inner_(inner) {}
+  void processHostEvents() override {
+    QApplication::processEvents();
+    inner_.processHostEvents();
+  }
+  void waitFor(std::uint32_t ms) override { inner_.waitFor(ms); }
+  void wake() override {}
+  void sleepMs(std::uint32_t ms) override { inner_.sleepMs(ms); }
+
+ private:
+  VirtualHost& inner_;
+};
+
+struct HandlerReentryTest : test::ViewTest {
+  QtOnVirtualTime host{time.host};
+  EventPump pump{time.timers, host};
+  Timer ticker{time.timers, "Timer1", 40};
+  PageControl& pages = form.add<PageControl>("RzPageControl1", {0, 0, 400, 300});
+  TabSheet& first = form.add<TabSheet>("TabSheet1", pages);
+  TabSheet& second = form.add<TabSheet>("TabSheet2", pages);
+  Button& button = form.add<Button>("RzButton1", first, {10, 10, 80, 22});
+  Button& other = form.add<Button>("RzButton2", first, {10, 40, 80, 22});
+  Edit& edit = form.add<Edit>("RzEdit1", first, {100, 10, 80, 21});
+
+  void SetUp() override {
+    ticker.onTimer = [this] { log.push_back("tick"); };
+    other.onClick = logs("click");
+    for (Control* c : {static_cast<Control*>(&button), static_cast<Control*>(&edit)}) {
+      watchFocus(*c);
+    }
+    show();
+    edit.setFocus();
+    log.clear();
+  }
+};
+
+TEST_F(HandlerReentryTest, AClickWhoseHandlerPausesAndHidesItsPage) {
+  button.onClick = [this](Control*) {
+    log.push_back("RzButton1.click");
+    // A second click arrives while the first one's handler pauses.
+    QTimer::singleShot(0, [this] { QTest::mouseClick(&widget(other), Qt::LeftButton); });
+    ticker.start();
+    pump.pauseWithMessages(100);
+    ticker.stop();
+    pages.setActivePage(second);
+    button.setVisible(false);
+  };
+  QTest::mouseClick(&widget(button), Qt::LeftButton);
+  EXPECT_EQ(log, (Log{"RzEdit1.exit", "RzButton1.enter", "RzButton1.click", "RzButton1.exit",
+                      "RzButton2.click", "tick", "tick"}));
+  EXPECT_EQ(pages.activePage(), &second);
+  test::expectWidgetsShowTheModel(form, *view);
+}
+
+TEST_F(HandlerReentryTest, AMessageBoxFromAClickIsNoFocusMove) {
+  qt::QtDialogs dialogs(&view->window());
+  button.onClick = [&](Control*) {
+    QTimer::singleShot(0, [this] {
+      log.push_back("box");
+      QApplication::activeModalWidget()->close();
+    });
+    dialogs.showMessage("Disconnect.");
+    pages.setActivePage(second);
+  };
+  QTest::mouseClick(&widget(button), Qt::LeftButton);
+  EXPECT_EQ(log, (Log{"RzEdit1.exit", "RzButton1.enter", "box", "RzButton1.exit"}));
+  test::expectWidgetsShowTheModel(form, *view);
+}
+
+}  // namespace
+}  // namespace z9k

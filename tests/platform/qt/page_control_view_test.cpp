@@ -1,0 +1,101 @@
+#include "platform/qt/page_control_view.h"
+
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QWheelEvent>
+
+#include "tests/platform/qt/view_fixture.h"
+
+namespace z9k {
+namespace {
+
+using test::Log;
+
+struct PageControlViewTest : test::ViewTest {
+  PageControl& pc = form.add<PageControl>("RzPageControl1", {20, 10, 400, 300});
+  TabSheet& one = form.add<TabSheet>("TabSheet1", pc);
+  TabSheet& two = form.add<TabSheet>("TabSheet2", pc);
+  TabSheet& three = form.add<TabSheet>("TabSheet3", pc);
+  Edit& onOne = form.add<Edit>("RzEdit1", one, {5, 7, 80, 21});
+  Edit& onThree = form.add<Edit>("RzEdit2", three, {5, 7, 80, 21});
+
+  void SetUp() override {
+    one.setCaption("One");
+    two.setCaption("Two");
+    three.setCaption("Three");
+    two.setTabVisible(false);
+    watchFocus(pc);
+    watchFocus(onOne);
+    onOne.onExit = [this](Control*) {
+      log.push_back("RzEdit1.exit on " + pc.activePage()->caption());
+    };
+    pc.onChange = logs("change");
+    show();
+  }
+  QTabBar& bar() { return dynamic_cast<qt::PageControlView&>(*view->viewOf(pc)).tabBar(); }
+  QStringList tabTexts() {
+    QStringList texts;
+    for (int i = 0; i < bar().count(); ++i) texts << bar().tabText(i);
+    return texts;
+  }
+  void clickTab(int i) { QTest::mouseClick(&bar(), Qt::LeftButton, {}, bar().tabRect(i).center()); }
+  void wheel(int dy) {
+    const QPointF at = bar().tabRect(0).center();
+    QWheelEvent e(at, bar().mapToGlobal(at), {}, {0, dy}, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar(), &e);
+  }
+  QWidget* shownPage() { return widget(pc).findChild<QStackedWidget*>()->currentWidget(); }
+};
+
+TEST_F(PageControlViewTest, ATabClickRunsTheFieldsExitBeforeThePageChanges) {
+  onOne.setFocus();
+  log.clear();
+  clickTab(1);
+  EXPECT_EQ(log, (Log{"RzEdit1.exit on One", "RzPageControl1.enter", "RzPageControl1.change"}));
+  EXPECT_EQ(pc.activePage(), &three);
+  EXPECT_EQ(shownPage(), &widget(three));
+  EXPECT_EQ(QApplication::focusWidget(), &bar());
+}
+
+TEST_F(PageControlViewTest, HiddenTabsAreReachedByNoClickKeyOrWheel) {
+  EXPECT_EQ(tabTexts(), (QStringList{"One", "Three"}));
+  pc.setFocus();
+  struct Step {
+    std::function<void()> act;
+    TabSheet* expected;
+  };
+  const Step steps[] = {
+      {[&] { QTest::keyClick(&bar(), Qt::Key_Right); }, &three},
+      {[&] { QTest::keyClick(&bar(), Qt::Key_Right); }, &three},
+      {[&] { QTest::keyClick(&bar(), Qt::Key_Left); }, &one},
+      {[&] { wheel(-120); }, &three},
+      {[&] { wheel(120); }, &one},
+      {[&] { clickTab(1); }, &three},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(pc.activePage(), s.expected);
+    EXPECT_EQ(shownPage(), &widget(*s.expected));
+  }
+  // A tab shown again takes its place in page order.
+  two.setTabVisible(true);
+  EXPECT_EQ(tabTexts(), (QStringList{"One", "Two", "Three"}));
+  EXPECT_EQ(bar().currentIndex(), 2);
+  clickTab(1);
+  EXPECT_EQ(pc.activePage(), &two);
+}
+
+TEST_F(PageControlViewTest, PagesLieBelowTheTabsOrWhereTheLayoutPutsThem) {
+  EXPECT_EQ(bar().geometry(), QRect(0, 0, 400, 22));
+  QWidget& edit = widget(onOne);
+  EXPECT_EQ(edit.mapTo(&widget(pc), QPoint(0, 0)), QPoint(5, 29));
+  EXPECT_EQ(widget(one).size(), QSize(400, 278));
+
+  one.setRect({4, 26, 392, 270});
+  EXPECT_EQ(edit.mapTo(&widget(pc), QPoint(0, 0)), QPoint(9, 33));
+  EXPECT_EQ(widget(one).size(), QSize(392, 270));
+}
+
+}  // namespace
+}  // namespace z9k
