@@ -1,6 +1,7 @@
 #include "platform/qt/window_view.h"
 
 #include <QGuiApplication>
+#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -51,6 +52,12 @@ void WindowView::mirrorState() {
 bool WindowView::focusNextPrevChild(bool next) {
   if (mirroring_ == 0) control().form().userTab(next);
   return true;
+}
+
+void WindowView::closeEvent(QCloseEvent* e) {
+  if (!onCloseRequest) return QWidget::closeEvent(e);
+  e->ignore();
+  onCloseRequest();
 }
 
 void WindowView::resizeEvent(QResizeEvent* e) {

@@ -24,6 +24,10 @@ class WindowView final : public QWidget, public ControlView {
   // Runs on every change of the client size, with the outer width.
   std::function<void(int outerWidth)> onResize;
 
+  // The user asked to close the window (its close button). With a handler the
+  // window stays up: the program closes it through its own path.
+  std::function<void()> onCloseRequest;
+
   // While the model's state is being copied into widgets, a widget Qt hides
   // or disables may make Qt pass its focus on; that is no user's Tab.
   class Mirroring {
@@ -42,6 +46,7 @@ class WindowView final : public QWidget, public ControlView {
   bool focusNextPrevChild(bool next) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   int mirroring_ = 0;

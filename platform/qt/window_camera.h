@@ -1,0 +1,28 @@
+// Pictures of a form's window as the user sees it, for the project's
+// screenshots; it needs a running Application.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/controls/form.h"
+
+namespace z9k::qt {
+
+class FormView;
+
+class WindowCamera {
+ public:
+  explicit WindowCamera(Form& form);  // the form is complete
+  ~WindowCamera();
+  WindowCamera(const WindowCamera&) = delete;
+  WindowCamera& operator=(const WindowCamera&) = delete;
+
+  // Lets the widgets catch up with the model, then writes the window as PNG.
+  bool save(const std::string& path);
+
+ private:
+  std::unique_ptr<FormView> view_;
+};
+
+}  // namespace z9k::qt
