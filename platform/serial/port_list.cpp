@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <ranges>
 #include <string_view>
 
 namespace z9k {
@@ -81,12 +80,12 @@ bool linkedTerminal(const fs::path& target, const fs::path& sysDir) {
 }
 
 bool lessIgnoringCase(const PortEntry& a, const PortEntry& b) {
-  auto lower = [](unsigned char c) { return std::tolower(c); };
-  auto ca = a.name | std::views::transform(lower);
-  auto cb = b.name | std::views::transform(lower);
-  if (std::ranges::lexicographical_compare(ca, cb)) return true;
-  if (std::ranges::lexicographical_compare(cb, ca)) return false;
-  return a.name < b.name;
+  auto less = [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); };
+  const std::string& x = a.name;
+  const std::string& y = b.name;
+  if (std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), less)) return true;
+  if (std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(), less)) return false;
+  return x < y;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
       listPorts_(std::move(listPorts)),
       form_(pump.timers()),
       shell_(createShellControls(form_)),
+      filters_(form_, shell_, model_),
       system_(createSystemControls(withLinkControls(form_))),
       systemTimers_(pump.timers(), dialogs),
       lockScreen_(form_),
@@ -75,12 +76,13 @@ void MainWindow::FormCreate() {
   pc.setActivePage(*shell_.TabSheets[1]);
   pc.setRect({pc.left(), pc.top(), 1097, 555});
   model_.setStartValues();
-  // The EQ and view grids are built and drawn here once the filter pages exist.
+  filters_.BuildGrids();
   pictures_ = makeSourcePictures();
   Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.WaitBackground);
   shell_.Image71.invalidate();
   // The meter scales, the fader and slider pictures, the first curves of every
   // channel and the route diagram are drawn here once their pages exist.
+  filters_.DrawFirstCurves();
   RefillPortList(shell_.RzComboBox1, model_.link, listPorts_);
 }
 

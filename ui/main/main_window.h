@@ -12,6 +12,7 @@
 #include "platform/controls/form.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/time/event_pump.h"
+#include "ui/filters/filter_graphs.h"
 #include "ui/main/shell_controls.h"
 #include "ui/main/source_pictures.h"
 #include "ui/system/lock_screen.h"
@@ -42,6 +43,7 @@ class MainWindow final : public LinkWindow {
   Dialogs& dialogs() { return dialogs_; }
   ShellControls& shell() { return shell_; }
   const SourcePictures& pictures() const { return pictures_; }
+  FilterGraphs& filters() { return filters_; }
 
   // Runs once, before the window is first shown.
   void FormCreate();
@@ -81,6 +83,7 @@ class MainWindow final : public LinkWindow {
   Form form_;
   ShellControls shell_;
   SourcePictures pictures_;
+  FilterGraphs filters_;
   bool closing_ = false;
   // ---- The device link's part.
   SystemControls system_;

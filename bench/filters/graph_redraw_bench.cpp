@@ -1,0 +1,70 @@
+// What a user waits for on the graphs: one band change with its redraw, as a
+// handle drag does on every mouse move, and a full redraw of the view page.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <memory>
+
+#include "platform/dialogs/scripted_dialogs.h"
+#include "tests/platform/time/time_fixture.h"
+#include "ui/main/main_window.h"
+
+namespace z9k {
+namespace {
+
+struct StartedWindow {
+  test::VirtualTime vt;
+  ScriptedDialogs dialogs{&vt.pump};
+  MainWindow window{vt.pump, dialogs,
+                    [] { return std::optional<std::vector<PortEntry>>(std::vector<PortEntry>{}); }};
+  StartedWindow() { window.FormCreate(); }
+};
+
+void BM_BandChange(benchmark::State& state) {
+  StartedWindow w;
+  Model& m = w.window.model();
+  const int type = int(state.range(0));
+  const int band = 4 * 6 + 2;  // Out 1, band 3: its graph also sums two crossover rows
+  m.settings.EqBandType[band] = type;
+  m.settings.EqQIndex[band] = 42;
+  int step = 0;
+  for (auto _ : state) {
+    // Alternating gain and frequency, as a diagonal drag moves them.
+    m.settings.EqGainCode[band] = 8192 + (step % 2 ? 60 : -60);
+    m.settings.EqFreqCode[band] = 120 + step % 20;
+    m.display.CurrentBand = band;
+    w.window.filters().UpdateBandCurve(type);
+    ++step;
+  }
+  benchmark::DoNotOptimize(w.window.filters().graph(4).bitmap().data());
+}
+BENCHMARK(BM_BandChange)
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->DisplayAggregatesOnly(true);
+
+void BM_ViewRedraw(benchmark::State& state) {
+  StartedWindow w;
+  w.window.ShowSheet(18);
+  for (auto _ : state) w.window.filters().RedrawViewGraph();
+  benchmark::DoNotOptimize(w.window.filters().Image46().bitmap().data());
+}
+BENCHMARK(BM_ViewRedraw)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->DisplayAggregatesOnly(true);
+
+}  // namespace
+}  // namespace z9k
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

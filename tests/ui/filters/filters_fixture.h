@@ -1,0 +1,53 @@
+// The started main window with shortcuts to its response graphs and the model
+// entries that shape them.
+#pragma once
+
+#include "tests/ui/main/window_fixture.h"
+#include "ui/filters/filter_graphs.h"
+
+namespace z9k::test {
+
+inline int gainCode(double dB) {
+  return 8192 + int(dB * 10.0 + (dB < 0 ? -0.5 : 0.5));
+}
+
+struct FiltersFixture : WindowFixture {
+  FilterGraphs &graphs() { return window->filters(); }
+  DeviceSettings &settings() { return window->model().settings; }
+  DisplayState &display() { return window->model().display; }
+
+  // Sets a band's codes and redraws it the way every caller does.
+  void setBand(int b, int freqCode, double dB, int type = 0, int qIndex = 4) {
+    settings().EqFreqCode[std::size_t(b)] = freqCode;
+    settings().EqGainCode[std::size_t(b)] = gainCode(dB);
+    settings().EqBandType[std::size_t(b)] = type;
+    settings().EqQIndex[std::size_t(b)] = qIndex;
+    update(b);
+  }
+  void update(int b) {
+    display().CurrentBand = b;
+    graphs().UpdateBandCurve(settings().EqBandType[std::size_t(b)]);
+  }
+  double bandAt(int b, int x) {
+    return graphs().rows().BandCurves[std::size_t(b)][std::size_t(x - 41)];
+  }
+
+  // A crossover at a code and type, computed as its handlers do.
+  void setCrossover(int i, int freqCode, int type) {
+    settings().CrossoverFreqCode[std::size_t(i)] = freqCode;
+    settings().CrossoverType[std::size_t(i)] = type;
+    display().CurrentCrossover = i;
+    if (i % 2 == 0)
+      graphs().ComputeHighpassCurve(type);
+    else
+      graphs().ComputeLowpassCurve(type);
+  }
+  double crossoverAt(int i, int x) {
+    return graphs().rows().CrossoverCurves[std::size_t(i)][std::size_t(x - 41)];
+  }
+
+  const Bitmap &eq(int ch) { return graphs().graph(ch).bitmap(); }
+  const Bitmap &view() { return graphs().Image46().bitmap(); }
+};
+
+} // namespace z9k::test

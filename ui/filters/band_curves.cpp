@@ -1,0 +1,56 @@
+#include "ui/filters/band_curves.h"
+
+#include <cmath>
+
+namespace z9k {
+namespace {
+
+// Corner multiplier and slope of each shelf variant.
+struct ShelfShape {
+  double m;
+  double slope;
+};
+constexpr ShelfShape kLs6Shape{2.0, 0.5};
+constexpr ShelfShape kLs12Shape{1.2727272727, 1.3};
+constexpr ShelfShape kHs6Shape{0.4545454546, 0.5};
+constexpr ShelfShape kHs12Shape{0.76923076923, 1.3};
+
+struct ShelfTerms {
+  double A, c0, r;
+};
+
+ShelfTerms shelfTerms(const ShelfShape& shape, double fc, double g) {
+  const double w0 = fc * kW0PerHz * shape.m;
+  const double A = std::pow(10.0, g / 40.0);
+  const double alpha =
+      std::sin(w0) / 2.0 * std::sqrt((A + 1.0 / A) * (1.0 / shape.slope - 1.0) + 2.0);
+  return {A, std::cos(w0), 2.0 * std::sqrt(A) * alpha};
+}
+
+}  // namespace
+
+Section PeakingSection(double fc, double g, double bandwidth) {
+  const double w0 = fc * kW0PerHz;
+  const double A = std::pow(10.0, g / 40.0);
+  const double alpha = std::sin(w0) * std::sinh(0.34657359 * bandwidth * w0 / std::sin(w0));
+  const double cw = -2.0 * std::cos(w0);
+  return {1.0 + alpha * A, cw, 1.0 - alpha * A, 1.0 + alpha / A, cw, 1.0 - alpha / A};
+}
+
+Section LowShelfSection(int type, double fc, double g) {
+  if (g == 0.0) return {};
+  const auto [A, c0, r] = shelfTerms(type == kLs6 ? kLs6Shape : kLs12Shape, fc, g);
+  return {A * ((A + 1) - (A - 1) * c0 + r), 2 * A * ((A - 1) - (A + 1) * c0),
+          A * ((A + 1) - (A - 1) * c0 - r), (A + 1) + (A - 1) * c0 + r,
+          -2 * ((A - 1) + (A + 1) * c0),    (A + 1) + (A - 1) * c0 - r};
+}
+
+Section HighShelfSection(int type, double fc, double g) {
+  if (g == 0.0) return {};
+  const auto [A, c0, r] = shelfTerms(type == kHs6 ? kHs6Shape : kHs12Shape, fc, g);
+  return {A * ((A + 1) + (A - 1) * c0 + r), -2 * A * ((A - 1) + (A + 1) * c0),
+          A * ((A + 1) + (A - 1) * c0 - r), (A + 1) - (A - 1) * c0 + r,
+          2 * ((A - 1) - (A + 1) * c0),     (A + 1) - (A - 1) * c0 - r};
+}
+
+}  // namespace z9k

@@ -1,0 +1,212 @@
+#include "ui/filters/filter_graphs.h"
+
+#include <algorithm>
+#include <span>
+
+#include "device/codec/tables.h"
+#include "ui/filters/band_curves.h"
+#include "ui/filters/band_handles.h"
+#include "ui/filters/crossover_curves.h"
+#include "ui/filters/sum_line.h"
+
+namespace z9k {
+namespace {
+
+constexpr int kViewSheet = 18;
+
+// Codes may arrive unclamped (a refresh passes them before its decode has
+// clamped them); a lookup never leaves its table.
+double frequencyOf(int code) {
+  const int c = std::clamp(code, codec::kFrequencyCodeFirst, codec::kFrequencyCodeLast);
+  return codec::FrequencyTable[std::size_t(c - codec::kFrequencyCodeFirst)];
+}
+
+double gainOf(int code) {
+  const int c =
+      std::clamp(code, codec::kGainCodeFirst, codec::kGainCodeFirst + codec::kGainTableSize - 1);
+  return codec::GainTable[std::size_t(c - codec::kGainCodeFirst)];
+}
+
+double bandwidthOf(int qIndex) {
+  return codec::BandwidthTable[std::size_t(std::clamp(qIndex, 0, codec::kQIndexMax))];
+}
+
+bool hasColumns(int width) {
+  return LastColumn(width) >= kFirstColumn;
+}
+
+}  // namespace
+
+FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, Model& model)
+    : model_(model),
+      shell_(shell),
+      panels_(createGraphPanels(form, shell)),
+      viewBoxes_(createViewBoxes(form, *shell.TabSheets[kViewSheet])),
+      viewCanvas_(panels_.Image46->bitmap()) {
+  canvases_.reserve(kChannels);
+  for (Picture* p : panels_.graphs) canvases_.emplace_back(p->bitmap());
+  for (CheckBox* box : viewBoxes_) box->onClick = [this](Control* s) { RzCheckBox83Click(s); };
+  // Chained after whatever another page bound, so the change can be shared.
+  Handler& change = shell.RzPageControl1.onChange;
+  change = [this, previous = change](Control* s) {
+    if (previous) previous(s);
+    RzPageControl1Change(s);
+  };
+}
+
+codec::GraphGeometry FilterGraphs::geometry() const {
+  const DisplayState& d = model_.display;
+  return {d.GraphWidth, d.GraphHeight, d.GraphLeftMargin, d.GraphRightMargin};
+}
+
+void FilterGraphs::BuildGrids() {
+  model_.display.GraphWidth = kEqGraphWidth;
+  model_.display.GraphHeight = kEqGraphHeight;
+  BuildEqGridBitmap(kEqGraphWidth, kEqGraphHeight);
+  BuildViewGridBitmap(kEqGraphWidth, kViewGraphHeight);
+  viewCanvas_.draw(0, 0, viewGrid_.bitmap);
+  Image46().invalidate();
+}
+
+void FilterGraphs::DrawFirstCurves() {
+  for (int ch = 0; ch < kChannels; ++ch) {
+    model_.display.CurrentBand = 6 * ch;
+    UpdateBandCurve(kPeq);
+  }
+}
+
+void FilterGraphs::BuildEqGridBitmap(int width, int height) {
+  eqGrid_ = BuildGridPicture(width, height, GridKind::Eq);
+  model_.display.GraphLeftMargin = eqGrid_.leftMargin;
+  model_.display.GraphRightMargin = eqGrid_.rightMargin;
+}
+
+void FilterGraphs::BuildViewGridBitmap(int width, int height) {
+  viewGrid_ = BuildGridPicture(width, height, GridKind::View);
+  model_.display.GraphLeftMargin = viewGrid_.leftMargin;
+  model_.display.GraphRightMargin = viewGrid_.rightMargin;
+}
+
+bool FilterGraphs::bandInRange() const {
+  const int b = model_.display.CurrentBand;
+  return b >= 0 && b < kBands;
+}
+
+void FilterGraphs::UpdateBandCurve(int type) {
+  if (!bandInRange()) return;
+  const int b = model_.display.CurrentBand;
+  const DeviceSettings& s = model_.settings;
+  const codec::GraphGeometry g = geometry();
+  model_.display.BandHandles[std::size_t(b)] = {
+      codec::FreqToGraphX(frequencyOf(s.EqFreqCode[std::size_t(b)]), g),
+      codec::GainDbToGraphY(gainOf(s.EqGainCode[std::size_t(b)]), g)};
+  const int ch = b / 6;
+  DrawEqGrid(ch);
+  switch (type) {
+    case kPeq:
+      ComputePeakingCurve();
+      break;
+    case kLs6:
+    case kLs12:
+      ComputeLowShelfCurve();
+      break;
+    case kHs6:
+    case kHs12:
+      ComputeHighShelfCurve();
+      break;
+    default:
+      break;  // no row, no line: the grid and the handles only
+  }
+  DrawBandHandles(ch);
+}
+
+void FilterGraphs::computeBandRow(const Section& section, double pi) {
+  const int b = model_.display.CurrentBand;
+  const codec::GraphGeometry g = geometry();
+  if (hasColumns(g.width))
+    FillRow(rows_->BandCurves[std::size_t(b)], std::span(&section, 1), g, pi);
+  DrawChannelSumCurve(b / 6);
+}
+
+// The curves take fc and g from the handle's pixel, not from the codes.
+void FilterGraphs::ComputePeakingCurve() {
+  if (!bandInRange()) return;
+  const std::size_t b = std::size_t(model_.display.CurrentBand);
+  const Point h = model_.display.BandHandles[b];
+  const double fc = ColumnFrequency(h.x, geometry());
+  const double gain = HandleGainDb(h.y, model_.display.GraphHeight);
+  computeBandRow(PeakingSection(fc, gain, bandwidthOf(model_.settings.EqQIndex[b])), kPeakingPi);
+}
+
+void FilterGraphs::ComputeLowShelfCurve() {
+  if (!bandInRange()) return;
+  const std::size_t b = std::size_t(model_.display.CurrentBand);
+  const Point h = model_.display.BandHandles[b];
+  computeBandRow(LowShelfSection(model_.settings.EqBandType[b], ColumnFrequency(h.x, geometry()),
+                                 HandleGainDb(h.y, model_.display.GraphHeight)),
+                 kPi);
+}
+
+void FilterGraphs::ComputeHighShelfCurve() {
+  if (!bandInRange()) return;
+  const std::size_t b = std::size_t(model_.display.CurrentBand);
+  const Point h = model_.display.BandHandles[b];
+  computeBandRow(HighShelfSection(model_.settings.EqBandType[b], ColumnFrequency(h.x, geometry()),
+                                  HandleGainDb(h.y, model_.display.GraphHeight)),
+                 kPi);
+}
+
+void FilterGraphs::ComputeHighpassCurve(int type) {
+  const int i = model_.display.CurrentCrossover;
+  if (i < 0 || i >= kCrossovers) return;
+  const codec::GraphGeometry g = geometry();
+  const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
+  if (hasColumns(g.width))
+    FillRow(rows_->CrossoverCurves[std::size_t(i)], HighpassSections(type, f), g);
+  DrawChannelSumCurve(4 + i / 2);
+}
+
+void FilterGraphs::ComputeLowpassCurve(int type) {
+  const int i = model_.display.CurrentCrossover;
+  if (i < 0 || i >= kCrossovers) return;
+  const codec::GraphGeometry g = geometry();
+  const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
+  if (hasColumns(g.width))
+    FillRow(rows_->CrossoverCurves[std::size_t(i)], LowpassSections(type, f), g);
+  DrawChannelSumCurve(4 + i / 2);
+}
+
+void FilterGraphs::DrawChannelSumCurve(int ch) {
+  Canvas& c = canvases_.at(std::size_t(ch));
+  c.pen.color = colors::red;
+  const ChannelSum sum(*rows_, ch, model_.settings.BandEnableMask[std::size_t(ch)]);
+  DrawSumLine(c, model_.display.GraphWidth, model_.display.GraphHeight - 38,
+              [&](int x) { return sum.at(x); });
+}
+
+void FilterGraphs::DrawEqGrid(int ch) {
+  canvases_.at(std::size_t(ch)).draw(0, 0, eqGrid_.bitmap);
+}
+
+void FilterGraphs::DrawBandHandles(int ch) {
+  const auto& all = model_.display.BandHandles;
+  z9k::DrawBandHandles(canvases_.at(std::size_t(ch)),
+                       std::span<const Point, 6>(all.data() + 6 * ch, 6));
+  graph(ch).invalidate();
+}
+
+void FilterGraphs::RedrawViewGraph() {
+  z9k::RedrawViewGraph(viewCanvas_, viewGrid_.bitmap, viewBoxes_, *rows_,
+                       model_.display.GraphWidth);
+  Image46().invalidate();
+}
+
+void FilterGraphs::RzPageControl1Change(Control*) {
+  if (shell_.RzPageControl1.activePage() == shell_.TabSheets[kViewSheet]) RedrawViewGraph();
+}
+
+void FilterGraphs::RzCheckBox83Click(Control*) {
+  RedrawViewGraph();
+}
+
+}  // namespace z9k
