@@ -1,5 +1,5 @@
-// The link's indicators on the window: the level meters of the Limiters page
-// (Out 1..8 on iLedBar1..8, In A..D on iLedBar9..12) and the hidden lamp label.
+// The link's indicator that no page makes: the hidden lamp label of the top
+// bar. The level meters are the Limiters page's.
 #pragma once
 
 #include "platform/controls/form.h"

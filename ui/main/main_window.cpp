@@ -2,6 +2,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/serial/termios_port.h"
+#include "ui/main/channel_pages.h"
 #include "ui/main/floating_point_control.h"
 #include "ui/main/link_indicators.h"
 
@@ -29,6 +30,9 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
       form_(pump.timers()),
       shell_(createShellControls(form_)),
       filters_(form_, shell_, model_),
+      // --- channel pages: made before the link, which finds their meters
+      pages_(std::make_unique<ChannelPages>(*this)),
+      // --- end channel pages
       system_(createSystemControls(withLinkControls(form_))),
       systemTimers_(pump.timers(), dialogs),
       lockScreen_(form_),
@@ -81,9 +85,14 @@ void MainWindow::FormCreate() {
   pictures_ = makeSourcePictures();
   Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.WaitBackground);
   shell_.Image71.invalidate();
-  // The meter scales, the fader and slider pictures, the first curves of every
-  // channel and the route diagram are drawn here once their pages exist.
+  // --- channel pages
+  pages_->DrawMeterScales();
+  pages_->DrawFadersAndSliders();
+  // --- end channel pages
   filters_.DrawFirstCurves();
+  // --- channel pages
+  pages_->DrawRoute();
+  // --- end channel pages
   RefillPortList(shell_.RzComboBox1, model_.link, listPorts_);
 }
 

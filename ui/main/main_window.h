@@ -21,6 +21,8 @@
 
 namespace z9k {
 
+class ChannelPages;
+
 class MainWindow final : public LinkWindow {
  public:
   // The client area in the layout's coordinates; the outer width is 16 more.
@@ -44,6 +46,9 @@ class MainWindow final : public LinkWindow {
   ShellControls& shell() { return shell_; }
   const SourcePictures& pictures() const { return pictures_; }
   FilterGraphs& filters() { return filters_; }
+  // --- channel pages
+  ChannelPages& pages() { return *pages_; }
+  // --- end channel pages
 
   // Runs once, before the window is first shown.
   void FormCreate();
@@ -84,6 +89,9 @@ class MainWindow final : public LinkWindow {
   ShellControls shell_;
   SourcePictures pictures_;
   FilterGraphs filters_;
+  // --- channel pages
+  std::unique_ptr<ChannelPages> pages_;
+  // --- end channel pages
   bool closing_ = false;
   // ---- The device link's part.
   SystemControls system_;

@@ -12,8 +12,6 @@
 namespace z9k {
 namespace {
 
-const auto* const kGui = ::testing::AddGlobalTestEnvironment(new test::GuiEnvironment);
-
 using MainWindowTest = test::WindowFixture;
 
 TEST_F(MainWindowTest, StartsOnTheGainPageWithTheLinkClosed) {
@@ -142,10 +140,6 @@ TEST(RouteNavigation, EachButtonShowsItsPage) {
 }
 
 TEST_F(MainWindowTest, AMuteButtonOfTheRouteDiagramShowsTheGainPage) {
-  for (int n = 38; n <= 81; ++n) {
-    window->form().add<Button>("RzButton" + std::to_string(n), *shell().TabSheets[16]);
-  }
-  BindRouteNavigation(*window);
   window->ShowSheet(16);
   int changes = 0;
   shell().RzPageControl1.onChange = [&](Control*) { ++changes; };

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "device/codec/delay.h"
+#include "device/codec/number_text.h"
+#include "device/codec/slider.h"
+#include "tests/ui/main/pages_fixture.h"
+
+namespace z9k {
+namespace {
+
+struct DelaysPageTest : test::PagesFixture {
+  void SetUp() override {
+    PagesFixture::SetUp();
+    window->ShowSheet(2);
+  }
+  DelaysPage& delays() { return pages().delays; }
+  int samples(int n) { return settings().DelaySamples[std::size_t(n)]; }
+  int pointer(int n) { return display().DelayKnobs[std::size_t(n)].x + 12; }
+  void unit(int u) { delays().unitButton(u).userClick(); }
+  void enter(int n, std::string_view text) {
+    Edit& e = delays().delayEdit(n);
+    e.userClick();
+    e.userEdit(text, 0);
+    e.userKey('\r');
+  }
+  void dragTo(int n, std::initializer_list<int> xs) {
+    Picture& s = delays().slider(n);
+    s.userMouseDown(MouseButton::Left, kHeld, pointer(n), 15);
+    for (int x : xs) s.userMouseMove(kHeld, x, 40);  // Y is never looked at
+    s.userMouseUp(MouseButton::Left, 0, 0, 0);
+  }
+};
+
+TEST_F(DelaysPageTest, StartsAtZeroInMillisecondsWithEveryKnobDrawn) {
+  EXPECT_TRUE(delays().unitButton(1).checked());
+  EXPECT_EQ(settings().DelayUnit, 1);
+  const SourcePictures& p = window->pictures();
+  for (int n = 1; n <= 12; ++n) {
+    EXPECT_EQ(delays().delayEdit(n).text(), "0.00 mS");
+    EXPECT_EQ(pointer(n), 16);
+    const Bitmap& knob = n <= 4 ? p.InputDelayKnobBitmap : p.OutputDelayKnobBitmap;
+    EXPECT_EQ(delays().slider(n).bitmap().pixel(4 + 3, 8 + 3), knob.pixel(3, 3)) << n;
+    EXPECT_EQ(delays().slider(n).bitmap().pixel(100, 15), p.DelaySliderBitmap.pixel(100, 15));
+  }
+  for (const char* hidden : {"RzEdit16", "RzEdit23", "RzEdit24", "Image16", "RzLabel203"}) {
+    EXPECT_FALSE(form().find(hidden)->visible()) << hidden;
+  }
+  EXPECT_EQ(get<Edit>("RzEdit17").rect(), (Rect{459, 47, 75, 22}));
+  EXPECT_EQ(get<Picture>("Image15").rect(), (Rect{89, 272, 239, 31}));
+}
+
+TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
+  struct Case {
+    int unit;
+    const char* typed;
+    const char* shown;
+    int samples;
+  };
+  const Case cases[] = {
+      {1, "1000.01", "1000.00 mS", 48000},
+      {1, "5000", "1000.00 mS", 48000},
+      {2, "344.42", "344.41 Mt", 47998},
+      {2, "900", "344.41 Mt", 47998},
+      {3, "1130.05", "1130.05 Ft", 48000},
+      {3, "1200", "1130.05 Ft", 48000},
+      {1, "12.34", "12.33 mS", 592},
+      {1, "0.01", "0.00 mS", 0},
+      {1, "0.03", "0.02 mS", 1},
+      {2, "1", "1.00 Mt", 139},
+      {3, "1", "0.98 Ft", 42},
+      {1, "12.5 Ft", "12.50 mS", 600},
+      {2, "2 mS", "2.00 Mt", 279},
+      {1, "-5", "0.00 mS", 0},  // only a paste gets a minus in
+  };
+  for (const Case& c : cases) {
+    unit(c.unit);
+    window->ShowSheet(2);
+    enter(5, c.typed);
+    EXPECT_EQ(delays().delayEdit(5).text(), c.shown) << c.typed;
+    EXPECT_EQ(samples(5), c.samples) << c.typed;
+    EXPECT_EQ(pointer(5), codec::DelaySamplesToSliderX(c.samples)) << c.typed;
+    EXPECT_EQ(display().EditTextSnapshot, c.shown);
+    EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 4"}) << c.typed;
+  }
+  EXPECT_EQ(pointer(5), 16);
+  enter(5, "1000");
+  EXPECT_EQ(pointer(5), 224);
+  unit(2);
+  enter(5, "344.42");
+  EXPECT_EQ(pointer(5), 223);
+}
+
+TEST_F(DelaysPageTest, ATextThatIsNoNumberGetsBackTheRememberedText) {
+  enter(1, "20");
+  queue.take();
+  for (const char* bad : {"", "12..5", "5 x", " mS"}) {
+    enter(1, bad);
+    EXPECT_EQ(delays().delayEdit(1).text(), "20.00 mS") << bad;
+    EXPECT_EQ(samples(1), 960);
+  }
+  delays().delayEdit(1).userEdit("12..5", 0);
+  leave();
+  EXPECT_EQ(delays().delayEdit(1).text(), "20.00 mS");
+  EXPECT_TRUE(queue.none());
+}
+
+TEST_F(DelaysPageTest, EnterOnAnUnchangedTextQueuesAgain) {
+  enter(2, "3");
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 1"});
+  delays().delayEdit(2).userKey('\r');
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 1"});
+  leave();
+  EXPECT_TRUE(queue.none());
+}
+
+TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
+  const char* const at17[] = {"4.79 mS", "1.65 Mt", "5.41 Ft"};
+  const char* const at224[] = {"1000.00 mS", "344.42 Mt", "1130.05 Ft"};
+  for (int u = 1; u <= 3; ++u) {
+    unit(u);
+    window->ShowSheet(2);
+    dragTo(6, {17});
+    EXPECT_EQ(delays().delayEdit(6).text(), at17[u - 1]);
+    EXPECT_EQ(samples(6), 230);
+    dragTo(6, {224});
+    EXPECT_EQ(delays().delayEdit(6).text(), at224[u - 1]);
+    EXPECT_EQ(samples(6), 48000);
+    dragTo(6, {16});
+    EXPECT_EQ(samples(6), 0);
+  }
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 5"});
+  // Metres at the right end, then Enter: the text decides the samples.
+  unit(2);
+  window->ShowSheet(2);
+  dragTo(6, {224});
+  enter(6, delays().delayEdit(6).text());
+  EXPECT_EQ(samples(6), 47998);
+  EXPECT_EQ(delays().delayEdit(6).text(), "344.41 Mt");
+}
+
+TEST_F(DelaysPageTest, MovesBeyondTheEndsLeaveTheKnobWhereItWas) {
+  dragTo(7, {200, 240});
+  EXPECT_EQ(pointer(7), 200);
+  EXPECT_EQ(samples(7), codec::SliderXToDelaySamples(200));
+  dragTo(7, {3});
+  EXPECT_EQ(pointer(7), 200);
+}
+
+TEST_F(DelaysPageTest, APressBesideTheKnobMovesNothingButAppliesTheField) {
+  Edit& e = delays().delayEdit(1);
+  e.userClick();
+  e.userKey('7');
+  delays().slider(3).userMouseDown(MouseButton::Left, kHeld, 100, 15);
+  EXPECT_EQ(e.text(), "7.00 mS");
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 0"});
+  delays().slider(3).userMouseMove(kHeld, 100, 15);
+  EXPECT_EQ(pointer(3), 16);
+  EXPECT_TRUE(queue.none());
+}
+
+TEST_F(DelaysPageTest, TheUnitSwitchRewritesEveryFieldAndNothingElse) {
+  enter(1, "1");
+  settings().DelaySamples[12] = 112;  // a hidden row, as a program leaves it
+  leave();
+  queue.take();
+  const auto knobs = display().DelayKnobs;
+  const auto before = settings().DelaySamples;
+  const std::string snapshot = display().EditTextSnapshot;
+  unit(2);
+  EXPECT_EQ(settings().DelayUnit, 2);
+  EXPECT_EQ(delays().delayEdit(1).text(), "0.34 Mt");
+  EXPECT_EQ(delays().delayEdit(12).text(), "0.80 Mt");
+  for (int n = 2; n <= 11; ++n) EXPECT_EQ(delays().delayEdit(n).text(), "0.00 Mt");
+  unit(3);
+  EXPECT_EQ(delays().delayEdit(1).text(), "1.13 Ft");
+  for (int n = 1; n <= 12; ++n) {
+    EXPECT_EQ(settings().DelaySamples[std::size_t(n)], before[std::size_t(n)]);
+    EXPECT_EQ(display().DelayKnobs[std::size_t(n)], knobs[std::size_t(n)]);
+  }
+  EXPECT_EQ(display().EditTextSnapshot, snapshot);
+  unit(3);  // a press on the checked button does nothing
+  EXPECT_TRUE(queue.none());
+}
+
+TEST_F(DelaysPageTest, TheProgramRefreshPathDerivesSamplesFromTheText) {
+  struct Case {
+    int unit, received;
+    const char* shown;
+    int stored;
+  };
+  const Case cases[] = {{2, 112, "0.80 Mt", 111},
+                        {2, 23, "0.15 Mt", 21},
+                        {3, 9, "0.18 Ft", 8},
+                        {1, 47999, "999.97 mS", 47999}};
+  for (const Case& c : cases) {
+    unit(c.unit);
+    const double v = c.unit == 2   ? codec::DelaySamplesToMetres(c.received)
+                     : c.unit == 3 ? codec::DelaySamplesToFeet(c.received)
+                                   : codec::DelaySamplesToMs(c.received);
+    pages().fields.ForcedApply(delays().delayEdit(9), codec::FormatDecimals(v, 2), kProgramMarker);
+    EXPECT_EQ(delays().delayEdit(9).text(), c.shown);
+    EXPECT_EQ(samples(9), c.stored);
+  }
+}
+
+TEST_F(DelaysPageTest, TheKnobsPointerColumnStandsOnTheDelay) {
+  enter(5, "500");
+  const Bitmap& b = delays().slider(5).bitmap();
+  const int x = codec::DelaySamplesToSliderX(24000);
+  EXPECT_EQ(x, 120);
+  for (int y = 9; y <= 20; ++y) EXPECT_EQ(b.pixel(x, y), colors::white) << y;
+  const Bitmap& knob = window->pictures().OutputDelayKnobBitmap;
+  EXPECT_EQ(b.pixel(x - 12, 8), knob.pixel(0, 0));
+  EXPECT_EQ(b.pixel(x - 13, 15), window->pictures().DelaySliderBitmap.pixel(x - 13, 15));
+  EXPECT_EQ(b.pixel(x + 12, 15), window->pictures().DelaySliderBitmap.pixel(x + 12, 15));
+}
+
+}  // namespace
+}  // namespace z9k

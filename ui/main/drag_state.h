@@ -1,0 +1,41 @@
+// The one mouse drag of the window (faders, delay sliders, EQ graphs): which
+// picture took the press, and whether a move belongs to that drag.
+#pragma once
+
+#include "device/settings_model.h"
+#include "platform/controls/handlers.h"
+
+namespace z9k {
+
+class Picture;
+
+class DragState {
+ public:
+  explicit DragState(DisplayState& display) : display_(display) {}
+
+  void begin(const Picture& source) {
+    source_ = &source;
+    display_.Dragging = true;
+  }
+  // A move acts only on the picture that took the press while a button is
+  // held. A move there without a button means the release went elsewhere (a
+  // message box took it): the capture is gone, and so is the drag.
+  bool moveActs(const Picture& sender, ShiftState shift) {
+    if (!display_.Dragging || &sender != source_) return false;
+    if ((shift & (kLeftHeld | kRightHeld | kMiddleHeld)) == 0) {
+      end();
+      return false;
+    }
+    return true;
+  }
+  void end() {
+    display_.Dragging = false;
+    source_ = nullptr;
+  }
+
+ private:
+  DisplayState& display_;
+  const Picture* source_ = nullptr;
+};
+
+}  // namespace z9k

@@ -1,0 +1,16 @@
+// What the channel pages need of the send queue: one builder per parameter,
+// each of which queues a frame only while the port is open.
+#pragma once
+
+namespace z9k {
+
+class ParameterQueue {
+ public:
+  virtual ~ParameterQueue() = default;
+  virtual void QueueGainMessage(int channel) = 0;    // 0..11
+  virtual void QueueDelayMessage(int channel) = 0;   // 0..11
+  virtual void QueueLimiterMessage(int output) = 0;  // 1..8
+  virtual void QueueRouteMessage() = 0;
+};
+
+}  // namespace z9k
