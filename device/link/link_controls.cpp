@@ -19,7 +19,7 @@ LinkControls::LinkControls(Form& form)
       RzComboBox131(form.get<ComboBox>("RzComboBox131")),
       RzComboBox132(form.get<ComboBox>("RzComboBox132")),
       lbl2(form.get<Label>("lbl2")) {
-  for (int i = 0; i < kMeters; ++i) {
+  for (int i = 0; i < kLevelMeters; ++i) {
     iLedBar[std::size_t(i)] = &form.get<LedBar>("iLedBar" + std::to_string(i + 1));
   }
 }

@@ -8,7 +8,7 @@
 
 namespace z9k {
 
-inline constexpr int kMeters = 12;
+inline constexpr int kLevelMeters = 12;
 
 struct LinkControls {
   // Throws when a control is missing: the window must have made them all.
@@ -28,7 +28,7 @@ struct LinkControls {
   ComboBox& RzComboBox131;
   ComboBox& RzComboBox132;
   Label& lbl2;
-  std::array<LedBar*, kMeters> iLedBar{};  // iLedBar[0] is iLedBar1
+  std::array<LedBar*, kLevelMeters> iLedBar{};  // iLedBar[0] is iLedBar1
 };
 
 }  // namespace z9k

@@ -176,7 +176,7 @@ void ReceiveDispatcher::identityReply() {
 void ReceiveDispatcher::meterReply() {
   std::string& buf = model_.link.ReceiveHexBuffer;
   // Bytes 7..10 are In A..D on meters 9..12, bytes 11..18 Out 1..8 on meters 1..8.
-  for (int i = 0; i < kMeters; ++i) {
+  for (int i = 0; i < kLevelMeters; ++i) {
     const int meter = i < 4 ? 8 + i : i - 4;
     const int position = MeterPosition(byteAt(buf, std::size_t(7 + i)));
     if (position >= 0) c_.iLedBar[std::size_t(meter)]->setPosition(position);

@@ -76,8 +76,13 @@ void SerialLink::WriteTransmitFrame() {
 
 void SerialLink::WMCommNotify(std::uint64_t session) {
   SerialPort& port = *port_;
-  if (!link_.PortOpen || !port.isOpen() || port.broken() || port.session() != session) return;
+  if (!port.isOpen() || port.broken() || port.session() != session) return;
   HandlerDone done(port, session);
+  if (!link_.PortOpen) {
+    // Nothing is taken in; what waits would make the reader post again at once.
+    port.purgeReceive();
+    return;
+  }
   pump_.sleepMs(kNotifySleepMs);
   const std::optional<std::size_t> waiting = port.bytesWaiting();
   if (!waiting) {

@@ -270,6 +270,9 @@ TEST_F(LinkFixture, ANamesReplyFillsTheListsAndAnEmptyNameShowsNothingAfterTheCo
   EXPECT_EQ(model().settings.PresetName[0], std::string(20, '\0'));
   EXPECT_EQ(window->system().RzComboBox131.itemIndex(), 0);
   EXPECT_EQ(window->system().RzEdit265.text(), "");
+  window->ShowSheet(17);
+  window->system().RzComboBox131.userSelect(2);
+  EXPECT_EQ(window->system().RzEdit265.text(), "Program 3");
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ TEST_F(LinkFixture, TheDeviceIdListChoosesTheIdOfEveryFrame) {
   connect();
   ASSERT_FALSE(sim().frames().empty());
   for (const auto& f : sim().frames()) EXPECT_EQ(f.bytes[5], 0xFE);
+  // The replies carry that id too, and are taken whatever id they carry.
+  EXPECT_TRUE(timers().Timer1.enabled());
 }
 
 TEST_F(LinkFixture, ClosingTheWindowWhileConnectedClosesThePort) {

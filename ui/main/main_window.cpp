@@ -45,6 +45,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   f.family = "Arial";
   f.pixelHeight = 11;
   w.setFont(f);
+  system_.RzComboBox131.onChange = [this](Control*) { RzComboBox131Change(); };
 }
 
 void MainWindow::FormCreate() {

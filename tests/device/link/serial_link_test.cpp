@@ -93,6 +93,17 @@ TEST_F(SerialLinkTest, AnEmptyQueueOrAFailedStatusAppendsNothingAndStillReleases
   EXPECT_EQ(port->handlerDoneCalls, 2);
 }
 
+TEST_F(SerialLinkTest, WithThePortFlagClearANotificationOnlyReleasesTheReader) {
+  connect();
+  state.PortOpen = false;
+  arrive({0xF0});
+  vt.pump.runFor(100);
+  EXPECT_EQ(dispatched, 0);
+  EXPECT_TRUE(state.ReceiveHexBuffer.empty());
+  EXPECT_EQ(port->queued(), 0u);
+  EXPECT_EQ(port->handlerDoneCalls, 1);
+}
+
 TEST_F(SerialLinkTest, ALateNotificationFromAClosedPortDoesNothingEvenAfterAReopen) {
   connect();
   arrive({0xF0});
