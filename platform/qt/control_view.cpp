@@ -42,7 +42,9 @@ void ControlView::mirrorCommon(Background background, Placement placement) {
       if (c.color() == colors::btnFace) break;
       [[fallthrough]];
     case Background::Window:
+      // Buttons and boxes fill with their own role (Button), not Window.
       p.setColor(QPalette::Window, fill);
+      p.setColor(w.backgroundRole(), fill);
       autoFill = true;
       break;
     case Background::Base:

@@ -13,6 +13,11 @@ WindowCamera::WindowCamera(Form& form) : view_(std::make_unique<FormView>(form))
 
 WindowCamera::~WindowCamera() = default;
 
+void WindowCamera::render() {
+  QCoreApplication::processEvents();
+  view_->window().grab();
+}
+
 bool WindowCamera::save(const std::string& path) {
   QCoreApplication::processEvents();
   return view_->window().grab().save(QString::fromStdString(path), "PNG");

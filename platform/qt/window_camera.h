@@ -21,6 +21,10 @@ class WindowCamera {
   // Lets the widgets catch up with the model, then writes the window as PNG.
   bool save(const std::string& path);
 
+  // The same up to the picture, which is drawn and dropped: what showing the
+  // window costs.
+  void render();
+
  private:
   std::unique_ptr<FormView> view_;
 };
