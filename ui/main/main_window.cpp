@@ -4,7 +4,6 @@
 #include "platform/serial/termios_port.h"
 #include "ui/main/channel_pages.h"
 #include "ui/main/floating_point_control.h"
-#include "ui/main/link_indicators.h"
 
 namespace z9k {
 
@@ -13,12 +12,6 @@ constexpr Color kSpinColor = rgb(200, 225, 251);
 
 SerialLink::PortFactory terminalPorts() {
   return [](SerialPort::NotifySink sink) { return std::make_unique<TermiosPort>(std::move(sink)); };
-}
-
-// The controls the link writes that no page of this window has made yet.
-Form& withLinkControls(Form& form) {
-  createLinkIndicators(form);
-  return form;
 }
 }  // namespace
 
@@ -30,10 +23,9 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
       form_(pump.timers()),
       shell_(createShellControls(form_)),
       filters_(form_, shell_, model_),
-      // --- channel pages: made before the link, which finds their meters
+      // Before the link, which finds the meters the pages make.
       pages_(std::make_unique<ChannelPages>(*this)),
-      // --- end channel pages
-      system_(createSystemControls(withLinkControls(form_))),
+      system_(createSystemControls(form_)),
       systemTimers_(pump.timers(), dialogs),
       lockScreen_(form_),
       link_(std::make_unique<DeviceLink>(model_, form_, pump, dialogs, *this, systemTimers_.refs(),
@@ -85,14 +77,10 @@ void MainWindow::FormCreate() {
   pictures_ = makeSourcePictures();
   Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.WaitBackground);
   shell_.Image71.invalidate();
-  // --- channel pages
   pages_->DrawMeterScales();
   pages_->DrawFadersAndSliders();
-  // --- end channel pages
   filters_.DrawFirstCurves();
-  // --- channel pages
   pages_->DrawRoute();
-  // --- end channel pages
   RefillPortList(shell_.RzComboBox1, model_.link, listPorts_);
 }
 
@@ -120,7 +108,9 @@ void MainWindow::HideWaitPanel(bool withTopBar) {
   if (withTopBar) shell_.RzGroupBox56.setEnabled(true);
 }
 
-void MainWindow::ShowSheet(int n) { shell_.RzPageControl1.setActivePage(*shell_.TabSheets.at(std::size_t(n))); }
+void MainWindow::ShowSheet(int n) {
+  shell_.RzPageControl1.setActivePage(*shell_.TabSheets.at(std::size_t(n)));
+}
 
 void MainWindow::Close() {
   if (closing_) return;
@@ -131,11 +121,7 @@ void MainWindow::Close() {
   if (onClose) onClose();
 }
 
-MainWindow::~MainWindow() {
-  link_.reset();
-}
-
-// ---- The device link's part.
+MainWindow::~MainWindow() { link_.reset(); }
 
 // The pages bring their controls up to date here from the model, with the port
 // flag clear so that nothing is queued: this half sets the bypass boxes, routes,
@@ -151,7 +137,5 @@ void MainWindow::SaveProgramFile(const std::string&) {}
 
 // The PC-files code offers SaveDialog1 here and writes RzMemo1's lines.
 void MainWindow::SaveAllProgramsFile() {}
-
-// ---- End of the device link's part.
 
 }  // namespace z9k

@@ -46,9 +46,7 @@ class MainWindow final : public LinkWindow {
   ShellControls& shell() { return shell_; }
   const SourcePictures& pictures() const { return pictures_; }
   FilterGraphs& filters() { return filters_; }
-  // --- channel pages
   ChannelPages& pages() { return *pages_; }
-  // --- end channel pages
 
   // Runs once, before the window is first shown.
   void FormCreate();
@@ -67,7 +65,7 @@ class MainWindow final : public LinkWindow {
   bool closing() const { return closing_; }
   std::function<void()> onClose;
 
-  // ---- The device link and what it asks of the window.
+  // The device link and what it asks of the window.
   DeviceLink& link() { return *link_; }
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
@@ -78,7 +76,6 @@ class MainWindow final : public LinkWindow {
   void SaveProgramFile(const std::string& replyHex) override;
   void SaveAllProgramsFile() override;
   void RzComboBox131Change() override { z9k::RzComboBox131Change(system_, model_.settings); }
-  // ---- End of the device link's part.
 
  private:
   EventPump& pump_;
@@ -89,11 +86,8 @@ class MainWindow final : public LinkWindow {
   ShellControls shell_;
   SourcePictures pictures_;
   FilterGraphs filters_;
-  // --- channel pages
   std::unique_ptr<ChannelPages> pages_;
-  // --- end channel pages
   bool closing_ = false;
-  // ---- The device link's part.
   SystemControls system_;
   SystemTimers systemTimers_;
   LockScreen lockScreen_;

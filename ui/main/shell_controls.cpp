@@ -55,6 +55,8 @@ ShellControls createShellControls(Form& form) {
   ComboBox& ids = form.add<ComboBox>("RzComboBox2", topBar, {912, 32, 92, 22});
   ids.setItems(deviceIds());
   ids.setItemIndex(0);
+  // A lamp that the link colours by the port state; it is never shown.
+  hidden(label(form, "Label2", topBar, {1010, 8, 40, 14}, "Label2"));
 
   PageControl& pages = form.add<PageControl>("RzPageControl1", {0, 61, 1097, 585});
   std::array<TabSheet*, kTabSheets + 1> sheets{};
