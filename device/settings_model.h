@@ -12,7 +12,7 @@
 
 namespace z9k {
 
-inline constexpr int kChannels = 12;    // In A..D, then Out 1..8
+inline constexpr int kChannels = 12;  // In A..D, then Out 1..8
 inline constexpr int kOutputs = 8;
 inline constexpr int kBands = 72;       // channel * 6 + band
 inline constexpr int kCrossovers = 16;  // 2 (n - 1) high-pass, 2 (n - 1) + 1 low-pass

@@ -37,7 +37,9 @@ class Bitmap {
   std::uint64_t revision() const { return revision_; }
 
  private:
-  std::size_t index(int x, int y) const { return std::size_t(y) * std::size_t(width_) + std::size_t(x); }
+  std::size_t index(int x, int y) const {
+    return std::size_t(y) * std::size_t(width_) + std::size_t(x);
+  }
 
   int width_ = 0;
   int height_ = 0;

@@ -25,7 +25,6 @@ struct Brush {
   BrushStyle style = BrushStyle::Solid;
 };
 
-
 // Every operation clips to the bitmap; coordinates may lie anywhere in the int
 // range. Boxes (x1, y1, x2, y2) cover x1..x2-1 and y1..y2-1. The text functions
 // need a QGuiApplication (fonts); the rest needs no Qt at all.

@@ -21,9 +21,15 @@ struct Application::State {
 Application::Application(int& argc, char** argv) : state_(std::make_unique<State>(argc, argv)) {}
 Application::~Application() = default;
 
-EventPump& Application::pump() { return state_->pump; }
-TimerService& Application::timers() { return state_->timers; }
-Dialogs& Application::dialogs() { return state_->dialogs; }
+EventPump& Application::pump() {
+  return state_->pump;
+}
+TimerService& Application::timers() {
+  return state_->timers;
+}
+Dialogs& Application::dialogs() {
+  return state_->dialogs;
+}
 
 int Application::run(Form& form, std::function<void(int)> onResize,
                      std::function<void()> onCloseRequest) {
@@ -37,6 +43,8 @@ int Application::run(Form& form, std::function<void(int)> onResize,
   return code;
 }
 
-void Application::quit() { QCoreApplication::exit(0); }
+void Application::quit() {
+  QCoreApplication::exit(0);
+}
 
 }  // namespace z9k::qt

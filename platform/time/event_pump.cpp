@@ -49,8 +49,8 @@ void EventPump::waitAtMost(std::uint64_t untilElapsed) {
     if (!posted_.empty()) return;
   }
   if (untilElapsed <= now) return;
-  std::uint64_t span = std::min<std::uint64_t>(untilElapsed - now,
-                                               std::numeric_limits<std::uint32_t>::max());
+  std::uint64_t span =
+      std::min<std::uint64_t>(untilElapsed - now, std::numeric_limits<std::uint32_t>::max());
   host_.waitFor(static_cast<std::uint32_t>(span));
 }
 

@@ -55,7 +55,9 @@ bool QtEventHost::event(QEvent* e) {
   return true;
 }
 
-void QtEventHost::processHostEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtEventHost::processHostEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void QtEventHost::waitFor(std::uint32_t ms) {
   // Blocks in the event dispatcher until the deadline or any event: no spin.

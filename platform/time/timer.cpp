@@ -10,7 +10,9 @@ Timer::Timer(TimerService& service, std::string name, std::uint32_t intervalMs, 
   setEnabled(enabled);
 }
 
-Timer::~Timer() { service_.remove(this); }
+Timer::~Timer() {
+  service_.remove(this);
+}
 
 void Timer::setEnabled(bool on) {
   if (on == enabled_) return;  // a running timer keeps its phase
@@ -50,7 +52,9 @@ void TimerService::changed() {
 }
 
 // A timer with interval 0 never fires, as in the desktop library.
-static bool armed(const Timer* t) { return t->enabled() && t->interval() > 0; }
+static bool armed(const Timer* t) {
+  return t->enabled() && t->interval() > 0;
+}
 
 Timer* TimerService::nextDueBy(std::uint64_t limit) const {
   Timer* best = nullptr;

@@ -16,7 +16,9 @@ void VirtualHost::schedule(std::uint32_t delayMs, std::function<void()> action) 
   scheduled_.emplace(std::make_pair(now_ + delayMs, seq_++), std::move(action));
 }
 
-void VirtualHost::queueInput(std::function<void()> action) { input_.push_back(std::move(action)); }
+void VirtualHost::queueInput(std::function<void()> action) {
+  input_.push_back(std::move(action));
+}
 
 void VirtualHost::processHostEvents() {
   auto batch = std::move(input_);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "device/settings_model.h"
+
+#include <gtest/gtest.h>
 
 namespace z9k {
 namespace {

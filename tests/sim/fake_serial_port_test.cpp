@@ -136,8 +136,8 @@ TEST(FakePortLineTime, WriteTimeIsTheBytesLineTimeRoundedUpToTheMillisecond) {
     std::uint32_t ms;
   };
   const Case cases[] = {
-      {1'041'667ns, 1, 2},   {1'041'667ns, 8, 9}, {1'041'667ns, 668, 696},
-      {2ms, 11, 22},         {1ms, 5, 5},         {0ns, 50, 0},
+      {1'041'667ns, 1, 2}, {1'041'667ns, 8, 9}, {1'041'667ns, 668, 696},
+      {2ms, 11, 22},       {1ms, 5, 5},         {0ns, 50, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.byteTime.count() << " ns x " << c.bytes);

@@ -121,7 +121,9 @@ void MainWindow::Close() {
   if (onClose) onClose();
 }
 
-MainWindow::~MainWindow() { link_.reset(); }
+MainWindow::~MainWindow() {
+  link_.reset();
+}
 
 // The pages bring their controls up to date here from the model, with the port
 // flag clear so that nothing is queued: this half sets the bypass boxes, routes,

@@ -36,9 +36,8 @@ void BindRouteNavigation(MainWindow& window) {
   for (const NavigationRow& r : kRows) {
     for (int n = r.firstButton; n <= r.lastButton; ++n) {
       const int sheet = NavigationSheet(n);
-      window.form().get<Button>("RzButton" + std::to_string(n)).onClick = [&window, sheet](Control*) {
-        window.ShowSheet(sheet);
-      };
+      window.form().get<Button>("RzButton" + std::to_string(n)).onClick =
+          [&window, sheet](Control*) { window.ShowSheet(sheet); };
     }
   }
 }

@@ -15,11 +15,11 @@ struct SheetRow {
 
 // In tab order: the "view" page (18) stands before "System" (17).
 constexpr SheetRow kSheets[] = {
-    {1, " Gain ", true},  {2, " Delays ", true}, {3, "Limiters", true}, {4, "In A", true},
-    {5, "In B", true},    {6, "In C", true},     {7, "In D", false},    {8, "Out 1", true},
-    {9, "Out 2", true},   {10, "Out 3", true},   {11, "Out 4", true},   {12, "Out 5", true},
-    {13, "Out 6", true},  {14, "Out 7", false},  {15, "Out 8", false},  {16, "Route", true},
-    {18, "view", true},   {17, "System", true},
+    {1, " Gain ", true}, {2, " Delays ", true}, {3, "Limiters", true}, {4, "In A", true},
+    {5, "In B", true},   {6, "In C", true},     {7, "In D", false},    {8, "Out 1", true},
+    {9, "Out 2", true},  {10, "Out 3", true},   {11, "Out 4", true},   {12, "Out 5", true},
+    {13, "Out 6", true}, {14, "Out 7", false},  {15, "Out 8", false},  {16, "Route", true},
+    {18, "view", true},  {17, "System", true},
 };
 
 constexpr Color kPageColor = rgb(250, 250, 250);
@@ -80,8 +80,8 @@ ShellControls createShellControls(Form& form) {
   white.bold = true;
   waitTitle.setFont(white);
   ProgressBar& progress = form.add<ProgressBar>("RzProgressBar2", wait, {32, 64, 281, 17});
-  Label& waitText =
-      label(form, "Label6", wait, {38, 98, 300, 14}, "Please wait,sending data and receiving data.");
+  Label& waitText = label(form, "Label6", wait, {38, 98, 300, 14},
+                          "Please wait,sending data and receiving data.");
   waitText.setColor(kPanelGrey);
 
   GroupBox& lock = hidden(form.add<GroupBox>("RzGroupBox67", {0, 0, 385, 113}));
@@ -92,9 +92,9 @@ ShellControls createShellControls(Form& form) {
   Memo& memo = hidden(form.add<Memo>("RzMemo1", w, {-2000, -2000, 185, 89}));
   ComboBox& portsShadow = hidden(form.add<ComboBox>("RzComboBox133", w, {-2000, -2000, 145, 21}));
 
-  return ShellControls{topBar, connect, ports, idLabel, ids, pages, sheets,
-                       version, versionLabel, wait, waitPicture, waitTitle, progress, waitText,
-                       lock, memo, portsShadow};
+  return ShellControls{topBar,   connect,  ports,        idLabel, ids,         pages,
+                       sheets,   version,  versionLabel, wait,    waitPicture, waitTitle,
+                       progress, waitText, lock,         memo,    portsShadow};
 }
 
 }  // namespace z9k

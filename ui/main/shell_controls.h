@@ -15,10 +15,10 @@ struct ShellControls {
   Button& RzButton25;      // connect toggle; its caption is the link state
   ComboBox& RzComboBox1;   // serial ports
   Label& Label4;
-  ComboBox& RzComboBox2;   // device id "1".."255"
+  ComboBox& RzComboBox2;  // device id "1".."255"
   PageControl& RzPageControl1;
   std::array<z9k::TabSheet*, kTabSheets + 1> TabSheets{};  // TabSheets[n] is TabSheet<n>, 1..18
-  Panel& Panel13;  // version panel
+  Panel& Panel13;                                          // version panel
   Label& Label5;
   Panel& RzPanel1;  // wait panel
   Picture& Image71;

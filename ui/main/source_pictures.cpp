@@ -26,8 +26,12 @@ Bitmap knob(int width, int height, Color body, int x1, int y1, int x2, int y2) {
 }
 
 // Gain knobs carry their mark on row 11, delay knobs in column 12.
-Bitmap gainKnob(Color body) { return knob(17, 25, body, 2, 11, 15, 11); }
-Bitmap delayKnob(Color body) { return knob(24, 14, body, 12, 1, 12, 13); }
+Bitmap gainKnob(Color body) {
+  return knob(17, 25, body, 2, 11, 15, 11);
+}
+Bitmap delayKnob(Color body) {
+  return knob(24, 14, body, 12, 1, 12, 13);
+}
 
 Bitmap fader() {
   Bitmap b(46, 330, colors::menu);

@@ -7,10 +7,10 @@
 namespace z9k {
 
 struct SourcePictures {
-  Bitmap InputKnobBitmap;     // 17 x 25
-  Bitmap OutputKnobBitmap;    // 17 x 25
-  Bitmap SelectedKnobBitmap;  // 17 x 25
-  Bitmap FaderBitmap;         // 46 x 330
+  Bitmap InputKnobBitmap;        // 17 x 25
+  Bitmap OutputKnobBitmap;       // 17 x 25
+  Bitmap SelectedKnobBitmap;     // 17 x 25
+  Bitmap FaderBitmap;            // 46 x 330
   Bitmap InputDelayKnobBitmap;   // 24 x 14
   Bitmap OutputDelayKnobBitmap;  // 24 x 14
   Bitmap DelaySliderBitmap;      // 239 x 31

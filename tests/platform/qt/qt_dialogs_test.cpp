@@ -1,11 +1,11 @@
+#include "platform/qt/qt_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
-
-#include "platform/qt/qt_dialogs.h"
 
 namespace z9k::qt {
 namespace {

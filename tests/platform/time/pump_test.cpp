@@ -83,21 +83,21 @@ TEST_P(PauseWithMessages, EndsAsTheTickSays) {
   EXPECT_EQ(Tick(vt.clock.now() - c.start), c.expectedElapsed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PauseWithMessages,
-    ::testing::Values(PauseCase{"zero", 1000, 0, 0}, PauseCase{"negative", 1000, -5, 0},
-                      PauseCase{"plain", 1000, 95, 95},
-                      // Read as signed, the tick falls below its start at the
-                      // first round after 0x7FFFFFFF: the wait ends early.
-                      PauseCase{"signed crossing", 0x7FFFFFF0u, 100, 20},
-                      // The unsigned wrap changes nothing.
-                      PauseCase{"unsigned wrap", 0xFFFFFFF0u, 100, 100}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& ch : n)
-        if (ch == ' ') ch = '_';
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Table, PauseWithMessages,
+                         ::testing::Values(PauseCase{"zero", 1000, 0, 0},
+                                           PauseCase{"negative", 1000, -5, 0},
+                                           PauseCase{"plain", 1000, 95, 95},
+                                           // Read as signed, the tick falls below its start at the
+                                           // first round after 0x7FFFFFFF: the wait ends early.
+                                           PauseCase{"signed crossing", 0x7FFFFFF0u, 100, 20},
+                                           // The unsigned wrap changes nothing.
+                                           PauseCase{"unsigned wrap", 0xFFFFFFF0u, 100, 100}),
+                         [](const auto& info) {
+                           std::string n = info.param.what;
+                           for (char& ch : n)
+                             if (ch == ' ') ch = '_';
+                           return n;
+                         });
 
 TEST(EventPump, PausesNestAndTheOuterEndsOnTime) {
   VirtualTime vt(0);

@@ -1,3 +1,5 @@
+#include "platform/time/qt_event_host.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -5,7 +7,6 @@
 #include <thread>
 
 #include "platform/time/event_pump.h"
-#include "platform/time/qt_event_host.h"
 
 namespace z9k {
 namespace {

@@ -12,9 +12,9 @@ inline int gainCode(double dB) {
 }
 
 struct FiltersFixture : WindowFixture {
-  FilterGraphs &graphs() { return window->filters(); }
-  DeviceSettings &settings() { return window->model().settings; }
-  DisplayState &display() { return window->model().display; }
+  FilterGraphs& graphs() { return window->filters(); }
+  DeviceSettings& settings() { return window->model().settings; }
+  DisplayState& display() { return window->model().display; }
 
   // Sets a band's codes and redraws it the way every caller does.
   void setBand(int b, int freqCode, double dB, int type = 0, int qIndex = 4) {
@@ -46,8 +46,8 @@ struct FiltersFixture : WindowFixture {
     return graphs().rows().CrossoverCurves[std::size_t(i)][std::size_t(x - 41)];
   }
 
-  const Bitmap &eq(int ch) { return graphs().graph(ch).bitmap(); }
-  const Bitmap &view() { return graphs().Image46().bitmap(); }
+  const Bitmap& eq(int ch) { return graphs().graph(ch).bitmap(); }
+  const Bitmap& view() { return graphs().Image46().bitmap(); }
 };
 
-} // namespace z9k::test
+}  // namespace z9k::test

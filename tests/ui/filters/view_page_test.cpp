@@ -12,8 +12,8 @@ constexpr int kShown[] = {0, 1, 2, 4, 5, 6, 7, 8, 9};
 constexpr int kHidden[] = {3, 10, 11};
 
 struct ViewPageTest : test::FiltersFixture {
-  PageControl &pages() { return shell().RzPageControl1; }
-  CheckBox &box(int ch) { return *graphs().viewBoxes()[std::size_t(ch)]; }
+  PageControl& pages() { return shell().RzPageControl1; }
+  CheckBox& box(int ch) { return *graphs().viewBoxes()[std::size_t(ch)]; }
 
   // Each channel flat at a level of its own: band 1 at -2 (ch + 1) dB.
   void separateChannels() {
@@ -32,18 +32,15 @@ struct ViewPageTest : test::FiltersFixture {
   }
   void expectNoLine(int ch, int x) {
     for (int y : {rowOf(ch), rowOf(ch) - 1})
-      EXPECT_EQ(view().pixel(x, y), graphs().viewGrid().bitmap.pixel(x, y))
-          << ch;
+      EXPECT_EQ(view().pixel(x, y), graphs().viewGrid().bitmap.pixel(x, y)) << ch;
   }
 };
 
 TEST_F(ViewPageTest, TheShownChannelsStartChecked) {
-  for (int ch : kShown)
-    EXPECT_TRUE(box(ch).checked() && box(ch).visible()) << ch;
-  for (int ch : kHidden)
-    EXPECT_FALSE(box(ch).checked() || box(ch).visible()) << ch;
+  for (int ch : kShown) EXPECT_TRUE(box(ch).checked() && box(ch).visible()) << ch;
+  for (int ch : kHidden) EXPECT_FALSE(box(ch).checked() || box(ch).visible()) << ch;
   EXPECT_EQ(box(7).font().color,
-            colors::white); // Out 4's caption on its dark blue
+            colors::white);  // Out 4's caption on its dark blue
   EXPECT_EQ(box(0).color(), rgb(210, 97, 65));
   EXPECT_EQ(ViewCurveColor(0), rgb(201, 97, 65));
 }
@@ -55,13 +52,12 @@ TEST_F(ViewPageTest, OpeningThePageDrawsEveryCheckedChannelInItsColour) {
     expectLine(ch, 300);
     expectLine(ch, 940);
   }
-  for (int ch : kHidden)
-    expectNoLine(ch, 300);
+  for (int ch : kHidden) expectNoLine(ch, 300);
 }
 
 TEST_F(ViewPageTest, AFlatChannelIsAStraightLineOnTheZeroRow) {
   pages().userSelectTab(*shell().TabSheets[18]);
-  const Color last = ViewCurveColor(9); // Out 6, drawn over the others
+  const Color last = ViewCurveColor(9);  // Out 6, drawn over the others
   for (int x = 42; x <= 940; ++x) {
     ASSERT_EQ(view().pixel(x, 158), last) << x;
     ASSERT_EQ(view().pixel(x, 157), last) << x;
@@ -79,35 +75,33 @@ TEST_F(ViewPageTest, UntickingABoxRedrawsWithoutItsChannel) {
   expectLine(0, 300);
   expectLine(2, 300);
 
-  for (int ch : kShown)
-    box(ch).setChecked(false);
-  EXPECT_TRUE(std::equal(view().data(), view().data() + 948 * 465,
-                         graphs().viewGrid().bitmap.data()));
+  for (int ch : kShown) box(ch).setChecked(false);
+  EXPECT_TRUE(
+      std::equal(view().data(), view().data() + 948 * 465, graphs().viewGrid().bitmap.data()));
 }
 
 TEST_F(ViewPageTest, OnlyTheViewPageRedrawsOnAPageChangeButABoxAlways) {
   separateChannels();
-  pages().userSelectTab(*shell().TabSheets[4]); // "In A"
-  graphs().RzPageControl1Change(nullptr);       // as a program refresh calls it
+  pages().userSelectTab(*shell().TabSheets[4]);  // "In A"
+  graphs().RzPageControl1Change(nullptr);        // as a program refresh calls it
   expectNoLine(0, 300);
 
-  box(2).setChecked(false); // a box redraws whatever page is active
+  box(2).setChecked(false);  // a box redraws whatever page is active
   expectLine(0, 300);
   expectNoLine(2, 300);
 }
 
 TEST_F(ViewPageTest, BypassedBandsStillShapeTheView) {
-  setBand(24, 147, 12.0, 0, 42); // Out 1 band 1, then bypassed
+  setBand(24, 147, 12.0, 0, 42);  // Out 1 band 1, then bypassed
   settings().BandEnableMask[4] = 62;
   update(24);
-  setCrossover(1, 147, 0); // and its low-pass
+  setCrossover(1, 147, 0);  // and its low-pass
   for (int ch : kShown)
-    if (ch != 4)
-      box(ch).setChecked(false);
+    if (ch != 4) box(ch).setChecked(false);
   const int y = SumRow(bandAt(24, 561) + crossoverAt(1, 561), kViewSpan);
-  EXPECT_LT(y, 100); // well above the 0 dB row
+  EXPECT_LT(y, 100);  // well above the 0 dB row
   EXPECT_EQ(view().pixel(561, y), ViewCurveColor(4));
 }
 
-} // namespace
-} // namespace z9k
+}  // namespace
+}  // namespace z9k

@@ -33,9 +33,9 @@ TEST_F(MainWindowTest, StartsOnTheGainPageWithTheLinkClosed) {
   for (TabSheet* page : s.RzPageControl1.pages()) {
     if (page->tabVisible()) tabs.push_back(page->caption());
   }
-  EXPECT_EQ(tabs, (std::vector<std::string>{" Gain ", " Delays ", "Limiters", "In A", "In B", "In C",
-                                            "Out 1", "Out 2", "Out 3", "Out 4", "Out 5", "Out 6",
-                                            "Route", "view", "System"}));
+  EXPECT_EQ(tabs, (std::vector<std::string>{" Gain ", " Delays ", "Limiters", "In A", "In B",
+                                            "In C", "Out 1", "Out 2", "Out 3", "Out 4", "Out 5",
+                                            "Out 6", "Route", "view", "System"}));
   for (int hidden : {7, 14, 15}) EXPECT_FALSE(s.TabSheets[std::size_t(hidden)]->tabVisible());
 }
 
@@ -60,7 +60,7 @@ struct ResizeCase {
 
 TEST_F(MainWindowTest, ResizeCentresThePagesAndKeepsTheOffsets) {
   const ResizeCase cases[] = {
-      {1130, 16, 824, {335, 273, 384, 138}, {344, 231, 385, 113}},  // the start size
+      {1130, 16, 824, {335, 273, 384, 138}, {344, 231, 385, 113}},    // the start size
       {1936, 419, 1227, {738, 273, 384, 138}, {747, 231, 385, 113}},  // maximised
       {1000, -48, 760, {271, 273, 384, 138}, {280, 231, 385, 113}},   // truncated toward zero
   };
@@ -134,9 +134,8 @@ TEST(RouteNavigation, EachButtonShowsItsPage) {
   struct Case {
     int button, sheet;
   };
-  const Case cases[] = {{38, 1}, {41, 1}, {66, 1}, {73, 1},  {46, 2},  {49, 2},
-                        {58, 2}, {65, 2}, {42, 4}, {45, 7},  {50, 8},  {57, 15},
-                        {74, 3}, {81, 3}, {37, 0}, {82, 0}};
+  const Case cases[] = {{38, 1}, {41, 1}, {66, 1}, {73, 1},  {46, 2}, {49, 2}, {58, 2}, {65, 2},
+                        {42, 4}, {45, 7}, {50, 8}, {57, 15}, {74, 3}, {81, 3}, {37, 0}, {82, 0}};
   for (const Case& c : cases) EXPECT_EQ(NavigationSheet(c.button), c.sheet) << c.button;
 }
 
@@ -177,11 +176,11 @@ TEST(SourcePictures, HaveTheirSizesAndMarks) {
     const Bitmap& b;
     int w, h;
   };
-  const Case cases[] = {{p.InputKnobBitmap, 17, 25},      {p.OutputKnobBitmap, 17, 25},
-                        {p.SelectedKnobBitmap, 17, 25},   {p.FaderBitmap, 46, 330},
-                        {p.InputDelayKnobBitmap, 24, 14}, {p.OutputDelayKnobBitmap, 24, 14},
-                        {p.DelaySliderBitmap, 239, 31},   {p.MuteOffGlyph, 59, 21},
-                        {p.MuteOnGlyph, 59, 21},          {p.PolarityNormalGlyph, 60, 21},
+  const Case cases[] = {{p.InputKnobBitmap, 17, 25},       {p.OutputKnobBitmap, 17, 25},
+                        {p.SelectedKnobBitmap, 17, 25},    {p.FaderBitmap, 46, 330},
+                        {p.InputDelayKnobBitmap, 24, 14},  {p.OutputDelayKnobBitmap, 24, 14},
+                        {p.DelaySliderBitmap, 239, 31},    {p.MuteOffGlyph, 59, 21},
+                        {p.MuteOnGlyph, 59, 21},           {p.PolarityNormalGlyph, 60, 21},
                         {p.PolarityInvertedGlyph, 60, 21}, {p.WaitBackground, 384, 138}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.b.width(), c.w);

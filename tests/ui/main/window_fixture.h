@@ -40,9 +40,8 @@ struct WindowFixture : ::testing::Test {
 
   void SetUp() override { create(); }
   void create() {
-    window = std::make_unique<MainWindow>(vt.pump, dialogs, [this] {
-      return std::optional<std::vector<PortEntry>>(ports);
-    });
+    window = std::make_unique<MainWindow>(
+        vt.pump, dialogs, [this] { return std::optional<std::vector<PortEntry>>(ports); });
     window->FormCreate();
     window->FormResize(MainWindow::kClientWidth + MainWindow::kFrameWidth);
   }
