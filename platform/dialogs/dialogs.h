@@ -7,7 +7,7 @@
 
 namespace z9k {
 
-struct FileDialogSpec {
+struct FileDialogRequest {
   enum class Kind { Open, Save };
   Kind kind = Kind::Open;
   std::string fileName;  // offered in the name field
@@ -25,9 +25,9 @@ class Dialogs {
   }
 
   // The chosen path, or nothing on cancel (or while closing).
-  std::optional<std::string> runFileDialog(const FileDialogSpec& spec) {
+  std::optional<std::string> runFileDialog(const FileDialogRequest& request) {
     if (closing_) return std::nullopt;
-    return doRunFileDialog(spec);
+    return doRunFileDialog(request);
   }
 
   void setClosing() { closing_ = true; }
@@ -35,7 +35,7 @@ class Dialogs {
 
  protected:
   virtual void doShowMessage(const std::string& text) = 0;
-  virtual std::optional<std::string> doRunFileDialog(const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> doRunFileDialog(const FileDialogRequest& request) = 0;
 
  private:
   bool closing_ = false;
@@ -44,22 +44,22 @@ class Dialogs {
 // One file dialog of the window: it offers the name last chosen in it.
 class FileDialog {
  public:
-  FileDialog(FileDialogSpec::Kind kind, std::string fileName, std::string filter)
-      : spec_{kind, std::move(fileName), std::move(filter)} {}
+  FileDialog(FileDialogRequest::Kind kind, std::string fileName, std::string filter)
+      : request_{kind, std::move(fileName), std::move(filter)} {}
 
   // True on OK, and fileName() is then the chosen path.
   bool execute(Dialogs& dialogs) {
-    auto chosen = dialogs.runFileDialog(spec_);
+    auto chosen = dialogs.runFileDialog(request_);
     if (!chosen) return false;
-    spec_.fileName = *chosen;
+    request_.fileName = *chosen;
     return true;
   }
 
-  const std::string& fileName() const { return spec_.fileName; }
-  const FileDialogSpec& spec() const { return spec_; }
+  const std::string& fileName() const { return request_.fileName; }
+  const FileDialogRequest& request() const { return request_; }
 
  private:
-  FileDialogSpec spec_;
+  FileDialogRequest request_;
 };
 
 }  // namespace z9k

@@ -13,8 +13,8 @@ void ScriptedDialogs::doShowMessage(const std::string& text) {
   stayOpen(messageOpenMs_);
 }
 
-std::optional<std::string> ScriptedDialogs::doRunFileDialog(const FileDialogSpec& spec) {
-  fileDialogs_.push_back(spec);
+std::optional<std::string> ScriptedDialogs::doRunFileDialog(const FileDialogRequest& request) {
+  fileDialogs_.push_back(request);
   if (answers_.empty()) return std::nullopt;
   Answer a = std::move(answers_.front());
   answers_.pop_front();

@@ -29,7 +29,7 @@ class ScriptedDialogs final : public Dialogs {
   void setMessageOpenMs(std::uint32_t ms) { messageOpenMs_ = ms; }
 
   const std::vector<std::string>& messages() const { return messages_; }
-  const std::vector<FileDialogSpec>& fileDialogs() const { return fileDialogs_; }
+  const std::vector<FileDialogRequest>& fileDialogs() const { return fileDialogs_; }
   void clear() {
     messages_.clear();
     fileDialogs_.clear();
@@ -37,7 +37,7 @@ class ScriptedDialogs final : public Dialogs {
 
  protected:
   void doShowMessage(const std::string& text) override;
-  std::optional<std::string> doRunFileDialog(const FileDialogSpec& spec) override;
+  std::optional<std::string> doRunFileDialog(const FileDialogRequest& request) override;
 
  private:
   void stayOpen(std::uint32_t ms);
@@ -46,7 +46,7 @@ class ScriptedDialogs final : public Dialogs {
   std::deque<Answer> answers_;
   std::uint32_t messageOpenMs_ = 0;
   std::vector<std::string> messages_;
-  std::vector<FileDialogSpec> fileDialogs_;
+  std::vector<FileDialogRequest> fileDialogs_;
 };
 
 }  // namespace z9k

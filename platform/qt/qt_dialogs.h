@@ -15,7 +15,7 @@ class QtDialogs final : public Dialogs {
 
  protected:
   void doShowMessage(const std::string& text) override;
-  std::optional<std::string> doRunFileDialog(const FileDialogSpec& spec) override;
+  std::optional<std::string> doRunFileDialog(const FileDialogRequest& request) override;
 
  private:
   QWidget* parent_;

@@ -6,7 +6,7 @@
 namespace z9k {
 namespace {
 
-using Kind = FileDialogSpec::Kind;
+using Kind = FileDialogRequest::Kind;
 
 TEST(FileDialog, OffersTheNameLastChosenAndKeepsItOnCancel) {
   ScriptedDialogs dialogs;

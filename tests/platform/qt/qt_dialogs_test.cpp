@@ -51,7 +51,7 @@ TEST_F(QtDialogsTest, SaveDialogOffersTheNameAndListsEveryFile) {
     native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
     dialog->reject();
   });
-  auto chosen = dialogs.runFileDialog({FileDialogSpec::Kind::Save, "Pro_Z9K", "Pro_Z9K"});
+  auto chosen = dialogs.runFileDialog({FileDialogRequest::Kind::Save, "Pro_Z9K", "Pro_Z9K"});
   EXPECT_FALSE(chosen);
   EXPECT_EQ(filters, QStringList{"Pro_Z9K (*)"});
   EXPECT_FALSE(native);
