@@ -18,6 +18,7 @@ inline bool samePixels(const Bitmap& a, const Bitmap& b) {
 struct FilterControlsFixture : FiltersFixture {
   FilterPages& filters() { return window->pages().filters; }
   EqBands& bands() { return filters().bands; }
+  Crossovers& crossovers() { return filters().crossovers; }
   LinkState& link() { return window->model().link; }
 
   // The builders queue; with the link's timers off nothing is written.
