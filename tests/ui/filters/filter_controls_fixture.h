@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tests/ui/filters/filters_fixture.h"
+#include "ui/filters/code_texts.h"
 #include "ui/main/channel_pages.h"
 
 namespace z9k::test {
@@ -13,6 +14,10 @@ namespace z9k::test {
 inline bool samePixels(const Bitmap& a, const Bitmap& b) {
   return a.width() == b.width() && a.height() == b.height() &&
          std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
+}
+
+inline std::string EqFreqTextOf(int code) {
+  return EqFreqText(code);
 }
 
 struct FilterControlsFixture : FiltersFixture {
