@@ -28,9 +28,20 @@ struct EqEndToEnd : LinkFixture {
     const std::size_t i = std::size_t(b);
     const int f = settings().EqFreqCode[i];
     const int g = settings().EqGainCode[i];
-    return {0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x07, std::uint8_t(b), std::uint8_t(f >> 1),
-            std::uint8_t(f % 2 ? 0x40 : 0), std::uint8_t(settings().EqQIndex[i]),
-            std::uint8_t(g >> 7), std::uint8_t(g & 0x7F), std::uint8_t(settings().EqBandType[i]),
+    return {0xF0,
+            0x00,
+            0x01,
+            0x2A,
+            0x03,
+            0x00,
+            0x07,
+            std::uint8_t(b),
+            std::uint8_t(f >> 1),
+            std::uint8_t(f % 2 ? 0x40 : 0),
+            std::uint8_t(settings().EqQIndex[i]),
+            std::uint8_t(g >> 7),
+            std::uint8_t(g & 0x7F),
+            std::uint8_t(settings().EqBandType[i]),
             0xF7};
   }
 };
@@ -87,9 +98,9 @@ TEST_F(EqEndToEnd, ACrossoverTypeSendsTheFilter) {
   const auto frames = received(0x09, t0);
   ASSERT_EQ(frames.size(), 1u);
   const int code = settings().CrossoverFreqCode[1];
-  EXPECT_EQ(frames[0].bytes, (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 1,
-                                    std::uint8_t(code >> 1), std::uint8_t(code % 2 ? 0x40 : 0),
-                                    4, 0xF7}));
+  EXPECT_EQ(frames[0].bytes,
+            (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 1, std::uint8_t(code >> 1),
+                   std::uint8_t(code % 2 ? 0x40 : 0), 4, 0xF7}));
 }
 
 }  // namespace

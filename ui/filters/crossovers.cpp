@@ -15,7 +15,7 @@ namespace {
 
 constexpr Rect kGroupRect{29, 8, 284, 185};
 constexpr Color kLabelGround = rgb(21, 141, 243);
-constexpr int kLowCode = codec::kFrequencyCodeFirst;   // "<19.7"
+constexpr int kLowCode = codec::kFrequencyCodeFirst;  // "<19.7"
 constexpr int kHighCode = codec::kFrequencyCodeLast;  // ">21900"
 
 const std::vector<std::string> kHighpassItems = {
@@ -90,8 +90,7 @@ void Crossovers::makeOutputGroup(int n) {
     Edit& e = form.add<Edit>("RzEdit" + std::to_string((lowpass ? 256 : 244) + n), group,
                              {146, row.fieldTop, 92, 22});
     e.setText(CrossoverText(lowpass ? kHighCode : kLowCode));
-    ctx_.fields.bind(e, {FieldKind::CrossoverFreq,
-                         [this, i](Edit& f, double) { applyFreq(f, i); },
+    ctx_.fields.bind(e, {FieldKind::CrossoverFreq, [this, i](Edit& f, double) { applyFreq(f, i); },
                          [this, &e, i] { select(e, i); }});
     SpinButtons& pair =
         form.add<SpinButtons>("RzSpinButtons" + std::to_string((lowpass ? 232 : 220) + n), group,
@@ -134,9 +133,9 @@ void Crossovers::makeInputGroup(int ch) {
     list.setItemIndex(0);
     hidden.push_back(&e);
     hidden.push_back(&list);
-    hidden.push_back(&form.add<SpinButtons>(
-        "RzSpinButtons" + std::to_string((lowpass ? 229 : 217) + ch), group,
-        {238, row.fieldTop, 16, 21}));
+    hidden.push_back(
+        &form.add<SpinButtons>("RzSpinButtons" + std::to_string((lowpass ? 229 : 217) + ch), group,
+                               {238, row.fieldTop, 16, 21}));
     for (Control* c : hidden) c->setVisible(false);
   }
 }

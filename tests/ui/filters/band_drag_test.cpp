@@ -27,7 +27,7 @@ struct BandDragTest : test::FilterControlsFixture {
 TEST_F(BandDragTest, APressOffEveryHandleOnlyTakesTheFocus) {
   Edit& e = gain(25);
   e.userClick();
-  for (char k : std::string_view("6\0", 1)) e.userKey(k);  // typed, not applied
+  e.userKey('6');  // typed, not applied
   press(700, 250);
   EXPECT_EQ(window->form().focused(), &shell().RzPageControl1);
   EXPECT_EQ(settings().EqGainCode[25], 8252);  // the exit applied it first
@@ -73,7 +73,7 @@ TEST_F(BandDragTest, EachAxisFollowsThePointerOnlyWithinItsRange) {
   };
   const Move moves[] = {
       {908, 108, "21900.0", "0.2", {908, 107}},  // the drag's own gain mapping
-      {950, 18, "21900.0", "15.0", {908, 16}},    // x past the end keeps the frequency
+      {950, 18, "21900.0", "15.0", {908, 16}},   // x past the end keeps the frequency
       {97, 255, "19.7", "-24.1", {120, 256}},
   };
   press(handle(27).x, handle(27).y);

@@ -12,7 +12,9 @@ namespace {
 using BandSpinsTest = test::FilterControlsFixture;
 
 int& codeOf(DeviceSettings& s, BandField f, int b) {
-  auto& codes = f == BandField::Freq ? s.EqFreqCode : f == BandField::Gain ? s.EqGainCode : s.EqQIndex;
+  auto& codes = f == BandField::Freq   ? s.EqFreqCode
+                : f == BandField::Gain ? s.EqGainCode
+                                       : s.EqQIndex;
   return codes[std::size_t(b)];
 }
 
@@ -35,7 +37,7 @@ TEST_F(BandSpinsTest, OneStepPerClickAndNothingPastTheEnds) {
     const char* shown;
   };
   const Case cases[] = {
-      {BandField::Freq, 11, false, 11, "19.7"},   {BandField::Freq, 11, true, 12, "20.3"},
+      {BandField::Freq, 11, false, 11, "19.7"},     {BandField::Freq, 11, true, 12, "20.3"},
       {BandField::Freq, 254, true, 254, "21900.0"}, {BandField::Gain, 7892, false, 7892, "-30.0"},
       {BandField::Gain, 8342, true, 8342, "15.0"},  {BandField::Gain, 8192, false, 8191, "-0.1"},
       {BandField::Q, 0, true, 0, "92.302"},         {BandField::Q, 78, false, 78, "0.267"},

@@ -19,10 +19,10 @@ TEST_F(CrossoversTest, TypedFrequenciesMapToCodesAndTheirTexts) {
     int code;
     const char* shown;
   };
-  const Case cases[] = {{"10", 10, "<19.7"},          {"0", 10, "<19.7"},
-                        {"19.69", 10, "<19.7"},       {"19.7", 11, "19.7"},
-                        {"21900", 254, "21900.0"},    {"21900.1", 255, ">21900"},
-                        {"1015", 147, "1000.0"},      {"99999", 255, ">21900"}};
+  const Case cases[] = {{"10", 10, "<19.7"},       {"0", 10, "<19.7"},
+                        {"19.69", 10, "<19.7"},    {"19.7", 11, "19.7"},
+                        {"21900", 254, "21900.0"}, {"21900.1", 255, ">21900"},
+                        {"1015", 147, "1000.0"},   {"99999", 255, ">21900"}};
   openPort();
   showChannel(4);
   for (int i : {0, 1}) {  // Out 1's high-pass and low-pass share the range
@@ -69,8 +69,10 @@ TEST_F(CrossoversTest, SpinPairsStepWithinTenTo255) {
     int to;
     const char* shown;
   };
-  const Case cases[] = {{10, false, 10, "<19.7"},   {10, true, 11, "19.7"},
-                        {254, true, 255, ">21900"}, {255, true, 255, ">21900"},
+  const Case cases[] = {{10, false, 10, "<19.7"},
+                        {10, true, 11, "19.7"},
+                        {254, true, 255, ">21900"},
+                        {255, true, 255, ">21900"},
                         {255, false, 254, "21900.0"}};
   openPort();
   for (int i : {0, 15}) {  // Out 8's low-pass lies on a hidden page
@@ -178,9 +180,9 @@ TEST_F(CrossoversTest, GroupsNamesPlacesAndTabOrder) {
     const char* name;
     int ch;
   };
-  for (Inert in : {Inert{"RzEdit241", 0}, Inert{"RzEdit256", 3}, Inert{"RzComboBox99", 0},
-                   Inert{"RzComboBox114", 3}, Inert{"RzSpinButtons217", 0},
-                   Inert{"RzSpinButtons232", 3}}) {
+  for (Inert in :
+       {Inert{"RzEdit241", 0}, Inert{"RzEdit256", 3}, Inert{"RzComboBox99", 0},
+        Inert{"RzComboBox114", 3}, Inert{"RzSpinButtons217", 0}, Inert{"RzSpinButtons232", 3}}) {
     SCOPED_TRACE(in.name);
     Control* c = form.find(in.name);
     ASSERT_NE(c, nullptr);
