@@ -1,5 +1,6 @@
 #include "ui/main/main_window.h"
 
+#include "device/files/program_file_apply.h"
 #include "platform/canvas/canvas.h"
 #include "platform/serial/termios_port.h"
 #include "ui/main/channel_pages.h"
@@ -132,6 +133,10 @@ void MainWindow::RefreshControlsFirstHalf() {
 
 void MainWindow::RefreshControlsSecondHalf() {
   z9k::RefreshControlsSecondHalf(*this);
+}
+
+void MainWindow::ApplyProgramImageText() {
+  z9k::ApplyProgramImageText(model_, *this);
 }
 
 // The PC-files code offers SaveDialog2 here and writes the single-program file.

@@ -74,6 +74,8 @@ class MainWindow final : public LinkWindow {
   void RefreshControlsFirstHalf() override;
   void RefreshControlsSecondHalf() override;
   void SaveProgramFile(const std::string& replyHex) override;
+  // Load From PC's step that shows the file text it put into ReceiveHexBuffer.
+  void ApplyProgramImageText();
   void SaveAllProgramsFile() override;
   void RzComboBox131Change() override { z9k::RzComboBox131Change(system_, model_.settings); }
 
