@@ -139,10 +139,12 @@ void MainWindow::ApplyProgramImageText() {
   z9k::ApplyProgramImageText(model_, *this);
 }
 
-// The PC-files code offers SaveDialog2 here and writes the single-program file.
-void MainWindow::SaveProgramFile(const std::string&) {}
+void MainWindow::SaveProgramFile(const std::string& replyHex) {
+  z9k::SaveProgramFile(dialogs_, fileDialogs_.SaveDialog2, shell_.RzMemo1, replyHex);
+}
 
-// The PC-files code offers SaveDialog1 here and writes RzMemo1's lines.
-void MainWindow::SaveAllProgramsFile() {}
+void MainWindow::SaveAllProgramsFile() {
+  z9k::SaveAllProgramsFile(dialogs_, fileDialogs_.SaveDialog1, shell_.RzMemo1);
+}
 
 }  // namespace z9k
