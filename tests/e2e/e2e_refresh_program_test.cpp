@@ -22,6 +22,10 @@ TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   im[sim::offsetOf(sim::Field::kPolarityMask, 0)] = 0b001000;  // Out 1
   im[sim::offsetOf(sim::Field::kRouteSource, 1)] = 6;
   im[sim::offsetOf(sim::Field::kLimiter, 9) + sim::limiter::kAttack] = 5;  // Out 6
+  sim::setEqGainCode(im, 20, 8242);                                        // In D band 3
+  sim::setEqFreqCode(im, 33, 147);                                         // Out 2 band 4
+  im[sim::offsetOf(sim::Field::kEqBand, 33) + sim::eq::kType] = 3;
+  im[sim::offsetOf(sim::Field::kBandEnable, 5)] = 0b111110;  // Out 2 band 1 bypassed
   connect(3000);
   ASSERT_TRUE(link().PortOpen);
 
@@ -34,6 +38,12 @@ TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   EXPECT_EQ(pages.route.routeList(2).text(), "ALL");
   EXPECT_EQ(pages.limiters.list(6, LimiterList::Attack).text(), "20ms");
   EXPECT_EQ(model().settings.ChannelGainCode[1], 8000);
+  EqBands& bands = pages.filters.bands;
+  EXPECT_EQ(bands.field(BandField::Gain, 20).text(), "5.0");
+  EXPECT_EQ(bands.field(BandField::Freq, 33).text(), "1000.0");
+  EXPECT_EQ(bands.typeList(33).itemIndex(), 3);
+  EXPECT_TRUE(bands.bypassBox(30).checked());
+  EXPECT_FALSE(bands.bypassBox(35).checked());
 
   const std::size_t before = sim().frames().size();
   vt.pump.runFor(3000);

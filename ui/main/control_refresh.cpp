@@ -6,6 +6,7 @@
 #include "device/codec/mask_bits.h"
 #include "device/codec/number_text.h"
 #include "device/codec/tables.h"
+#include "ui/filters/code_texts.h"
 #include "ui/main/channel_pages.h"
 #include "ui/main/main_window.h"
 
@@ -83,11 +84,40 @@ void refreshLimiters(MainWindow& w) {
   }
 }
 
+// A box whose state changes runs its click handler, which writes the same bit
+// back and redraws the channel from codes that are not joined yet.
+void refreshBypassBoxes(MainWindow& w) {
+  const DeviceSettings& s = w.model().settings;
+  EqBands& bands = w.pages().filters.bands;
+  for (int b = 0; b < kBands; ++b) {
+    const int mask = s.BandEnableMask[std::size_t(b / 6)];
+    bands.bypassBox(b).setChecked(!maskBitSet(mask, b % 6));
+  }
+}
+
+void refreshEqFields(MainWindow& w) {
+  const DeviceSettings& s = w.model().settings;
+  ChannelPages& pages = w.pages();
+  EqBands& bands = pages.filters.bands;
+  auto show = [&pages](Edit& e, const std::string& text) {
+    e.setText(text);
+    pages.fields.noteShown(e);
+  };
+  for (int b = 0; b < kBands; ++b)
+    show(bands.field(BandField::Freq, b), EqFreqText(s.EqFreqCode[std::size_t(b)]));
+  for (int b = 0; b < kBands; ++b)
+    show(bands.field(BandField::Gain, b), EqGainText(s.EqGainCode[std::size_t(b)]));
+  for (int b = 0; b < kBands; ++b)
+    show(bands.field(BandField::Q, b), QText(s.EqQIndex[std::size_t(b)]));
+  for (int b = 0; b < kBands; ++b) bands.typeList(b).setItemIndex(s.EqBandType[std::size_t(b)]);
+}
+
 }  // namespace
 
 void RefreshControlsFirstHalf(MainWindow& w) {
   const DeviceSettings& s = w.model().settings;
   RoutePage& route = w.pages().route;
+  refreshBypassBoxes(w);
   for (int n = 1; n <= kOutputs; ++n)
     route.routeList(n).setItemIndex(s.RouteSource[std::size_t(n - 1)]);
   refreshPolarityAndMute(w);
@@ -99,6 +129,7 @@ void RefreshControlsFirstHalf(MainWindow& w) {
 void RefreshControlsSecondHalf(MainWindow& w) {
   Model& m = w.model();
   FilterGraphs& graphs = w.filters();
+  refreshEqFields(w);
   for (int b = 0; b < kBands; ++b) {
     m.display.CurrentBand = b;
     graphs.UpdateBandCurve(m.settings.EqBandType[std::size_t(b)]);

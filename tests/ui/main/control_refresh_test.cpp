@@ -155,5 +155,98 @@ TEST_F(ControlRefreshTest, AFieldFocusedDuringTheRefreshAppliesWhenLeftUnchanged
   EXPECT_EQ(display().SelectedFader, 3);
 }
 
+TEST_F(ControlRefreshTest, EqFieldsAndTypeListsShowTheJoinedAndClampedCodes) {
+  struct Case {
+    int band;
+    int freq, gain, q, type;
+    const char *freqShown, *gainShown, *qShown;
+    int listShown;
+  };
+  const Case cases[] = {
+      {0, 147, 8192, 30, 0, "1000.0", "0.0", "5.764", 0},
+      {7, 10, 9000, 100, 4, "19.7", "15.0", "0.267", 4},  // codes past the top and bottom
+      {40, 255, 7000, 0, 7, "21900.0", "-30.0", "92.302", -1},
+      {71, 11, 8342, 78, 2, "19.7", "15.0", "0.267", 2},
+  };
+  for (const Case& c : cases) {
+    sim::setEqFreqCode(image, c.band, c.freq);
+    sim::setEqGainCode(image, c.band, c.gain);
+    at(sim::Field::kEqBand, c.band, sim::eq::kQIndex) = std::uint8_t(c.q);
+    at(sim::Field::kEqBand, c.band, sim::eq::kType) = std::uint8_t(c.type);
+  }
+  takeIn();
+  EqBands& bands = pages().filters.bands;
+  for (const Case& c : cases) {
+    EXPECT_EQ(bands.field(BandField::Freq, c.band).text(), c.freqShown) << c.band;
+    EXPECT_EQ(bands.field(BandField::Gain, c.band).text(), c.gainShown) << c.band;
+    EXPECT_EQ(bands.field(BandField::Q, c.band).text(), c.qShown) << c.band;
+    EXPECT_EQ(bands.typeList(c.band).itemIndex(), c.listShown) << c.band;
+    // A type past the list stays in the model.
+    EXPECT_EQ(settings().EqBandType[std::size_t(c.band)], c.type) << c.band;
+  }
+  EXPECT_EQ(settings().EqFreqCode[7], 11);
+  EXPECT_EQ(settings().EqGainCode[40], 7892);
+  EXPECT_EQ(settings().EqQIndex[7], 78);
+}
+
+TEST_F(ControlRefreshTest, BypassBoxesShowClearBitsAndKeepTheBitsAboveThem) {
+  at(sim::Field::kBandEnable, 2) = 0b11000101;  // bands 0 and 2 on, two bits without a box
+  at(sim::Field::kBandEnable, 11) = 0;
+  takeIn();
+  EqBands& bands = pages().filters.bands;
+  const bool bypassed[6] = {false, true, false, true, true, true};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(bands.bypassBox(12 + k).checked(), bypassed[k]) << k;
+    EXPECT_TRUE(bands.bypassBox(66 + k).checked()) << k;
+    EXPECT_FALSE(bands.bypassBox(k).checked()) << k;
+  }
+  EXPECT_EQ(settings().BandEnableMask[2], 0b11000101);
+  EXPECT_EQ(settings().BandEnableMask[11], 0);
+  EXPECT_TRUE(queue.none());
+}
+
+// The boxes' handlers redraw from the previous program's codes in the middle of
+// the refresh; the graphs end as if only the new program had ever come.
+TEST_F(ControlRefreshTest, GraphsEndTheSameWhateverProgramCameBefore) {
+  sim::ProgramImage before = image;
+  for (int b = 0; b < 72; ++b) {
+    sim::setEqGainCode(before, b, 8300);
+    at(sim::Field::kBandEnable, b / 6) = 0;
+  }
+  for (int b = 0; b < 72; b += 5) sim::setEqGainCode(image, b, 8000 + b);
+  at(sim::Field::kBandEnable, 1) = 0b101010;
+  at(sim::Field::kBandEnable, 7) = 0b000111;
+  std::swap(before, image);
+  takeIn();
+  std::swap(before, image);
+  takeIn();
+
+  test::VirtualTime vt2;
+  ScriptedDialogs dialogs2{&vt2.pump};
+  MainWindow fresh(vt2.pump, dialogs2, [] { return std::optional<std::vector<PortEntry>>(); });
+  fresh.FormCreate();
+  TakeInProgramImage(
+      fresh.model(), image, ImageSource::kFile, [&] { fresh.RefreshControlsFirstHalf(); },
+      [&] { fresh.RefreshControlsSecondHalf(); });
+  for (int ch = 0; ch < 12; ++ch) {
+    EXPECT_TRUE(
+        sameBitmap(window->filters().graph(ch).bitmap(), fresh.filters().graph(ch).bitmap()))
+        << ch;
+  }
+  EXPECT_EQ(display().BandHandles, fresh.model().display.BandHandles);
+}
+
+TEST_F(ControlRefreshTest, TheViewGraphIsRedrawnOnlyWhileItsPageIsShown) {
+  // In A, whose curve the view shows, boosted differently each time.
+  const std::pair<bool, int> cases[] = {{false, 8300}, {true, 7900}};
+  for (auto [viewShown, gain] : cases) {
+    window->ShowSheet(viewShown ? 18 : 1);
+    const Bitmap shown = window->filters().Image46().bitmap();
+    for (int b = 0; b < 6; ++b) sim::setEqGainCode(image, b, gain);
+    takeIn();
+    EXPECT_EQ(!sameBitmap(window->filters().Image46().bitmap(), shown), viewShown);
+  }
+}
+
 }  // namespace
 }  // namespace z9k
