@@ -19,8 +19,8 @@ std::string EqFreqText(int code) {
 }
 
 std::string EqGainText(int code) {
-  const int c = std::clamp(code, codec::kGainCodeFirst,
-                           codec::kGainCodeFirst + codec::kGainTableSize - 1);
+  const int c =
+      std::clamp(code, codec::kGainCodeFirst, codec::kGainCodeFirst + codec::kGainTableSize - 1);
   return codec::FormatDecimals(codec::GainTable[std::size_t(c - codec::kGainCodeFirst)], 1);
 }
 

@@ -57,9 +57,8 @@ EqBands::EqBands(FilterContext& ctx) : ctx_(ctx) {
 
 void EqBands::makeGroup(int ch) {
   Form& form = ctx_.form;
-  GroupBox& group =
-      form.add<GroupBox>("RzGroupBox" + std::to_string(24 + ch), channelSheet(ctx_.shell, ch),
-                         kGroupRect);
+  GroupBox& group = form.add<GroupBox>("RzGroupBox" + std::to_string(24 + ch),
+                                       channelSheet(ctx_.shell, ch), kGroupRect);
   groups_[std::size_t(ch)] = &group;
   int label = kLabelsPerGroup * ch;
   for (const Caption& c : kCaptions) {
@@ -71,8 +70,7 @@ void EqBands::makeGroup(int ch) {
     l.setFont(f);
   }
   for (int row = 0; row < 6; ++row) {
-    Label& l =
-        form.add<Label>(labelName(label++), group, {4, 36 + kRowStep * row, 30, 16});
+    Label& l = form.add<Label>(labelName(label++), group, {4, 36 + kRowStep * row, 30, 16});
     l.setCaption(" " + std::to_string(row + 1) + " ");
     Font f = l.font();
     f.bold = true;
@@ -106,9 +104,9 @@ void EqBands::makeGroup(int ch) {
       }
       ctx_.fields.bind(e, std::move(binding));
       fields_[w][std::size_t(b)] = &e;
-      spins_[w][std::size_t(b)] = &form.add<SpinButtons>(
-          "RzSpinButtons" + std::to_string(kSpinFirst[w] + b), group,
-          {kFieldLeft[w] + kSpinOffset, top, 16, 21});
+      spins_[w][std::size_t(b)] =
+          &form.add<SpinButtons>("RzSpinButtons" + std::to_string(kSpinFirst[w] + b), group,
+                                 {kFieldLeft[w] + kSpinOffset, top, 16, 21});
     }
   };
 

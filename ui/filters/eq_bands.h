@@ -27,7 +27,7 @@ class EqBands {
   Edit& field(BandField f, int b) { return *fields_[std::size_t(f)].at(std::size_t(b)); }
   // RzSpinButtons(1 + b), (73 + b), (145 + b): the pair beside the field.
   SpinButtons& spin(BandField f, int b) { return *spins_[std::size_t(f)].at(std::size_t(b)); }
-  ComboBox& typeList(int b) { return *types_.at(std::size_t(b)); }  // RzComboBox(27 + b)
+  ComboBox& typeList(int b) { return *types_.at(std::size_t(b)); }   // RzComboBox(27 + b)
   CheckBox& bypassBox(int b) { return *boxes_.at(std::size_t(b)); }  // RzCheckBox(1 + b)
 
   // RzComboBox27Change .. RzComboBox98Change: the list's position becomes the

@@ -49,10 +49,10 @@ TEST_F(EqBandsTest, TypedTextsTakeTheNearestCodeAndShowItsTableValue) {
 TEST_F(EqBandsTest, TheFrameCarriesTheBandsCodes) {
   openPort();
   showChannel(0);
-  typeAndEnter(bands().field(BandField::Gain, 2), "-3");  // code 8162 = 63 * 128 + 98
+  typeAndEnter(bands().field(BandField::Gain, 2), "-3");    // code 8162 = 63 * 128 + 98
   typeAndEnter(bands().field(BandField::Freq, 2), "1000");  // code 147
-  EXPECT_EQ(frame(43), (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x07, 2, 73, 0x40, 4, 63, 98,
-                              0, 0xF7}));
+  EXPECT_EQ(frame(43),
+            (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x07, 2, 73, 0x40, 4, 63, 98, 0, 0xF7}));
 }
 
 TEST_F(EqBandsTest, TextsThatAreNoNumberGetTheRememberedTextBack) {
@@ -60,8 +60,11 @@ TEST_F(EqBandsTest, TextsThatAreNoNumberGetTheRememberedTextBack) {
     BandField field;
     const char* typed;
   };
-  const Case cases[] = {{BandField::Freq, ""}, {BandField::Freq, "1.2.3"},
-                        {BandField::Gain, "5-"}, {BandField::Gain, "-"}, {BandField::Q, ""}};
+  const Case cases[] = {{BandField::Freq, ""},
+                        {BandField::Freq, "1.2.3"},
+                        {BandField::Gain, "5-"},
+                        {BandField::Gain, "-"},
+                        {BandField::Q, ""}};
   openPort();
   showChannel(0);
   for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tests/ui/filters/filters_fixture.h"
+#include "ui/filters/code_texts.h"
 #include "ui/main/channel_pages.h"
 
 namespace z9k::test {
@@ -15,9 +16,14 @@ inline bool samePixels(const Bitmap& a, const Bitmap& b) {
          std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
 }
 
+inline std::string EqFreqTextOf(int code) {
+  return EqFreqText(code);
+}
+
 struct FilterControlsFixture : FiltersFixture {
   FilterPages& filters() { return window->pages().filters; }
   EqBands& bands() { return filters().bands; }
+  Crossovers& crossovers() { return filters().crossovers; }
   LinkState& link() { return window->model().link; }
 
   // The builders queue; with the link's timers off nothing is written.
