@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "device/files/program_files.h"
 #include "device/link/device_link.h"
 #include "device/link/link_window.h"
 #include "device/link/port_list_refill.h"
@@ -69,11 +70,14 @@ class MainWindow final : public LinkWindow {
   DeviceLink& link() { return *link_; }
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
+  ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
   void ShowLockScreen() override { lockScreen_.ShowLockScreen(); }
   void HideLockScreen() override { lockScreen_.HideLockScreen(); }
   void RefreshControlsFirstHalf() override;
   void RefreshControlsSecondHalf() override;
   void SaveProgramFile(const std::string& replyHex) override;
+  // Load From PC's step that shows the file text it put into ReceiveHexBuffer.
+  void ApplyProgramImageText();
   void SaveAllProgramsFile() override;
   void RzComboBox131Change() override { z9k::RzComboBox131Change(system_, model_.settings); }
 
@@ -91,6 +95,7 @@ class MainWindow final : public LinkWindow {
   SystemControls system_;
   SystemTimers systemTimers_;
   LockScreen lockScreen_;
+  ProgramFileDialogs fileDialogs_;
   std::unique_ptr<DeviceLink> link_;  // last, so it is destroyed first
 };
 
