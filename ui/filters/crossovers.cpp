@@ -8,6 +8,7 @@
 #include "device/codec/tables.h"
 #include "ui/filters/code_texts.h"
 #include "ui/filters/crossover_curves.h"
+#include "ui/main/channel_title.h"
 
 namespace z9k {
 
@@ -46,15 +47,7 @@ std::string labelName(int n) {
 }
 
 Label& title(Form& form, int label, GroupBox& group, const std::string& text) {
-  Label& l = form.add<Label>(labelName(label), group, {2, 11, 279, 19});
-  l.setCaption(text);
-  l.setAlignment(Alignment::Center);
-  l.setColor(colors::black);
-  Font f = l.font();
-  f.bold = true;
-  f.color = colors::red;
-  l.setFont(f);
-  return l;
+  return addChannelTitle(form, labelName(label), group, {2, 11, 279, 19}, text);
 }
 
 Label& caption(Form& form, int label, GroupBox& group, int top, const char* text) {

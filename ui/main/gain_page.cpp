@@ -7,6 +7,7 @@
 #include "device/codec/number_text.h"
 #include "device/codec/tables.h"
 #include "platform/canvas/canvas.h"
+#include "ui/main/channel_title.h"
 
 namespace z9k {
 
@@ -41,14 +42,7 @@ GainPage::GainPage(PageContext& ctx) : ctx_(ctx) {
     GroupBox& box = form.add<GroupBox>("RzGroupBox" + num, page, {stripLeft(ch), 21, 80, 490});
     box.setColor(colors::menu);
     box.setVisible(isShownChannel(ch));
-    Label& caption = form.add<Label>("RzLabel" + num, box, {2, 13, 76, 19});
-    caption.setCaption(kStripCaptions[ch]);
-    caption.setAlignment(Alignment::Center);
-    caption.setColor(colors::black);
-    Font f = caption.font();
-    f.bold = true;
-    f.color = colors::red;
-    caption.setFont(f);
+    addChannelTitle(form, "RzLabel" + num, box, {2, 13, 76, 19}, kStripCaptions[ch]);
 
     Picture& pic = form.add<Picture>("Image" + num, box, {12, 55, 46, 330});
     pic.onMouseDown = [this, n](Control*, MouseButton, ShiftState, int x, int y) {

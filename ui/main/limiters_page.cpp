@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "ui/main/channel_title.h"
 #include "ui/main/meter_scale.h"
 
 namespace z9k {
@@ -48,19 +49,6 @@ std::string labelName(int n) {
   return "RzLabel" + std::to_string(300 + n);
 }
 
-Label& captionLabel(Form& form, const std::string& name, Container& parent, Rect r,
-                    const char* text) {
-  Label& l = form.add<Label>(name, parent, r);
-  l.setCaption(text);
-  l.setAlignment(Alignment::Center);
-  l.setColor(colors::black);
-  Font f = l.font();
-  f.bold = true;
-  f.color = colors::red;
-  l.setFont(f);
-  return l;
-}
-
 }  // namespace
 
 LimitersPage::LimitersPage(PageContext& ctx) : ctx_(ctx) {
@@ -72,7 +60,7 @@ LimitersPage::LimitersPage(PageContext& ctx) : ctx_(ctx) {
   for (int ch = 0; ch < 4; ++ch) {
     const int x = 56 * ch;
     Label& caption =
-        captionLabel(form, labelName(++labels), inputs, {x + 2, 13, 55, 19}, kInputLetters[ch]);
+        addChannelTitle(form, labelName(++labels), inputs, {x + 2, 13, 55, 19}, kInputLetters[ch]);
     Picture& scale =
         form.add<Picture>("Image" + std::to_string(47 + ch), inputs, {x + 4, 49, 30, 235});
     LedBar& meter = form.add<LedBar>("iLedBar" + std::to_string(9 + ch), inputs,
@@ -93,8 +81,8 @@ LimitersPage::LimitersPage(PageContext& ctx) : ctx_(ctx) {
                                          {251 + 104 * (n - 1), 29, 80, 490});
     strip.setColor(colors::menu);
     strip.setVisible(n <= 6);
-    captionLabel(form, labelName(++labels), strip, {2, 13, 76, 19},
-                 ("Output " + std::to_string(n)).c_str());
+    addChannelTitle(form, labelName(++labels), strip, {2, 13, 76, 19},
+                    ("Output " + std::to_string(n)).c_str());
     for (int i = 0; i < 3; ++i) {
       form.add<Label>(labelName(++labels), strip, {7, kCaptionTop[i], 60, 14})
           .setCaption(kListCaption[i]);
