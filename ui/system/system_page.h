@@ -1,0 +1,25 @@
+// The System page's behaviour, over the services the window and the link
+// provide: the programs in the processor.
+#pragma once
+
+#include "ui/system/preset_transfers.h"
+#include "ui/system/system_services.h"
+
+namespace z9k {
+
+class SystemPage {
+ public:
+  // Binds every handler of the page; the services must outlive the page.
+  explicit SystemPage(const SystemServices& services)
+      : services_(services), presets(services_) {}
+  SystemPage(const SystemPage&) = delete;
+  SystemPage& operator=(const SystemPage&) = delete;
+
+ private:
+  SystemServices services_;
+
+ public:
+  PresetTransfers presets;
+};
+
+}  // namespace z9k

@@ -1,0 +1,44 @@
+// What the System page uses of the window and the device link: the model, the
+// controls by name, the wait panel, the link's timers, the port and the dialogs.
+#pragma once
+
+#include "device/link/link_timers.h"
+#include "device/link/link_window.h"
+#include "device/link/serial_link.h"
+#include "device/settings_model.h"
+#include "platform/controls/form.h"
+#include "platform/dialogs/dialogs.h"
+#include "ui/system/system_controls.h"
+#include "ui/system/system_timers.h"
+
+namespace z9k {
+
+struct SystemServices {
+  Model& model;
+  Form& form;
+  SystemControls& controls;
+  SystemTimers& timers;
+  LinkTimers& linkTimers;  // Timer1, sendTimer, intimer
+  SerialLink& serial;
+  LinkWindow& window;  // the wait panel, the lock screen and Close
+  Dialogs& dialogs;
+
+  // Meter poll, send queue and reply watchdog off; the next poll arms the watchdog.
+  void pausePolling() {
+    linkTimers.Timer1.stop();
+    linkTimers.sendTimer.stop();
+    linkTimers.intimer.stop();
+  }
+  void resumePolling() {
+    linkTimers.Timer1.start();
+    linkTimers.sendTimer.start();
+  }
+  // Empties both buffers and writes the frame at once.
+  void writeDirect(Bytes frame) {
+    model.link.ReceiveHexBuffer.clear();
+    model.link.TransmitFrame = std::move(frame);
+    serial.WriteTransmitFrame();
+  }
+};
+
+}  // namespace z9k
