@@ -1,8 +1,9 @@
-// The System page's behaviour, over the services the window and the link
-// provide: the programs in the processor.
+// The System page's behaviour: programs in the processor and the security
+// lock, over the services the window and the link provide.
 #pragma once
 
 #include "ui/system/preset_transfers.h"
+#include "ui/system/security_lock.h"
 #include "ui/system/system_services.h"
 
 namespace z9k {
@@ -11,7 +12,7 @@ class SystemPage {
  public:
   // Binds every handler of the page; the services must outlive the page.
   explicit SystemPage(const SystemServices& services)
-      : services_(services), presets(services_) {}
+      : services_(services), presets(services_), lock(services_) {}
   SystemPage(const SystemPage&) = delete;
   SystemPage& operator=(const SystemPage&) = delete;
 
@@ -20,6 +21,7 @@ class SystemPage {
 
  public:
   PresetTransfers presets;
+  SecurityLock lock;
 };
 
 }  // namespace z9k
