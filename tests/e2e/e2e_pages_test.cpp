@@ -57,7 +57,7 @@ TEST_F(PagesEndToEnd, ADraggedFaderSendsItsLastRowOnce) {
   window->ShowSheet(1);
   const Tick t0 = vt.clock.now();
   Picture& fader = pages().gain.fader(5);
-  fader.userMouseDown(MouseButton::Left, kLeftHeld, 30, 28);
+  fader.userMouseDown(MouseButton::Left, kLeftHeld, 30, model().display.FaderKnobs[5].y + 12);
   for (int y : {40, 60, 80, 94}) fader.userMouseMove(kLeftHeld, 30, y);
   fader.userMouseUp(MouseButton::Left, 0, 30, 94);
   EXPECT_EQ(pages().gain.gainEdit(5).text(), "-0.1 dB");
@@ -102,6 +102,8 @@ TEST_F(PagesEndToEnd, OneMetreIs139Samples) {
 TEST_F(PagesEndToEnd, AThresholdCarriesTheModelsOtherLimiterValues) {
   window->ShowSheet(3);
   ComboBox& threshold = pages().limiters.list(3, LimiterList::Threshold);
+  // The program set the attack list; it shows something else now.
+  pages().limiters.list(3, LimiterList::Attack).setItemIndex(0);
   const Tick t0 = vt.clock.now();
   threshold.userSelect(20);
   EXPECT_EQ(threshold.text(), "0dB");

@@ -75,6 +75,9 @@ TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
   DecodeProgramImage(expected, bytes);
   NormaliseProgramImage(expected);
   DecodeImageTail(expected, bytes, ImageSource::kProcessor);
+  // What the refresh's gain field and route handler make of the values past their ranges.
+  expected.settings.ChannelGainCode[1] = 8312;
+  expected.settings.RouteSource[0] = -1;
   const DeviceSettings& got = model().settings;
   const DeviceSettings& want = expected.settings;
   EXPECT_EQ(got.ProgramName, want.ProgramName);
@@ -100,7 +103,7 @@ TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
   EXPECT_EQ(got.PresetNumber, want.PresetNumber);
   EXPECT_EQ(got.DevicePassword, want.DevicePassword);
   // ... and those are the joins and clamps the image was built to need.
-  EXPECT_EQ(got.ChannelGainCode[1], 32767);
+  EXPECT_EQ(got.ChannelGainCode[1], 8312);  // 32767 joined, then +12.0 dB in the field
   EXPECT_EQ(got.DelaySamples[2], 48000);
   EXPECT_EQ(got.CrossoverFreqCode[0], 10);
   EXPECT_EQ(got.CrossoverFreqCode[1], 10);
@@ -109,7 +112,7 @@ TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
   EXPECT_EQ(got.EqGainCode[2], 7892);
   EXPECT_EQ(got.EqFreqCode[3], 11);
   EXPECT_EQ(got.LimiterAux[4], 0xC3);
-  EXPECT_EQ(got.RouteSource[0], 9);
+  EXPECT_EQ(got.RouteSource[0], -1);  // 9 leaves the list without a selection
   EXPECT_EQ(got.ProgramName.substr(0, 8), "Odd\xE9 one");
   EXPECT_EQ(window->system().lbl2.caption(), "User define 17");
 

@@ -10,11 +10,14 @@ ChannelPages::ChannelPages(MainWindow& window)
       drag(window.model().display),
       queue_(window),
       ctx_{window.form(), window.model(), window.shell(), window.pictures(), fields, drag, queue_},
+      filterCtx_{window.form(), window.model(), window.shell(), window.filters(),
+                 fields,        drag,           queue_},
       gain(ctx_),
       mutePolarity(ctx_, gain),
       delays(ctx_),
       limiters(ctx_),
-      route(ctx_) {
+      route(ctx_),
+      filters(filterCtx_) {
   BindRouteNavigation(window);
 }
 
@@ -30,6 +33,16 @@ void ChannelPages::LinkQueue::QueueLimiterMessage(int output) {
 }
 void ChannelPages::LinkQueue::QueueRouteMessage() {
   window_.link().queue().QueueRouteMessage();
+}
+
+void ChannelPages::LinkQueue::QueueEqBandMessage() {
+  window_.link().queue().QueueEqBandMessage();
+}
+void ChannelPages::LinkQueue::QueueBandEnableMessage() {
+  window_.link().queue().QueueBandEnableMessage();
+}
+void ChannelPages::LinkQueue::QueueCrossoverMessage() {
+  window_.link().queue().QueueCrossoverMessage();
 }
 
 void ChannelPages::DrawMeterScales() {

@@ -2,6 +2,7 @@
 // limiters with the meters, route) and the field protocol and drag they share.
 #pragma once
 
+#include "ui/filters/filter_pages.h"
 #include "ui/main/delays_page.h"
 #include "ui/main/gain_page.h"
 #include "ui/main/limiters_page.h"
@@ -29,19 +30,23 @@ class ChannelPages {
 
  private:
   // The builders of the window's send queue.
-  class LinkQueue final : public ParameterQueue {
+  class LinkQueue final : public ParameterQueue, public FilterQueue {
    public:
     explicit LinkQueue(MainWindow& w) : window_(w) {}
     void QueueGainMessage(int channel) override;
     void QueueDelayMessage(int channel) override;
     void QueueLimiterMessage(int output) override;
     void QueueRouteMessage() override;
+    void QueueEqBandMessage() override;
+    void QueueBandEnableMessage() override;
+    void QueueCrossoverMessage() override;
 
    private:
     MainWindow& window_;
   };
   LinkQueue queue_;
   PageContext ctx_;
+  FilterContext filterCtx_;
 
  public:
   GainPage gain;
@@ -49,6 +54,8 @@ class ChannelPages {
   DelaysPage delays;
   LimitersPage limiters;
   RoutePage route;
+  // EQ bands, their spin pairs and handle drag, and the crossovers.
+  FilterPages filters;
 };
 
 }  // namespace z9k

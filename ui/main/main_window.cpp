@@ -1,8 +1,10 @@
 #include "ui/main/main_window.h"
 
+#include "device/files/program_file_apply.h"
 #include "platform/canvas/canvas.h"
 #include "platform/serial/termios_port.h"
 #include "ui/main/channel_pages.h"
+#include "ui/main/control_refresh.h"
 #include "ui/main/floating_point_control.h"
 
 namespace z9k {
@@ -128,19 +130,24 @@ MainWindow::~MainWindow() {
   link_.reset();
 }
 
-// The pages bring their controls up to date here from the model, with the port
-// flag clear so that nothing is queued: this half sets the bypass boxes, routes,
-// polarity and mute, gains, delays, limiters and crossover types.
-void MainWindow::RefreshControlsFirstHalf() {}
+void MainWindow::RefreshControlsFirstHalf() {
+  z9k::RefreshControlsFirstHalf(*this);
+}
 
-// ... and this half the crossover and EQ controls and every curve, once the EQ
-// and crossover codes are joined and clamped.
-void MainWindow::RefreshControlsSecondHalf() {}
+void MainWindow::RefreshControlsSecondHalf() {
+  z9k::RefreshControlsSecondHalf(*this);
+}
 
-// The PC-files code offers SaveDialog2 here and writes the single-program file.
-void MainWindow::SaveProgramFile(const std::string&) {}
+void MainWindow::ApplyProgramImageText() {
+  z9k::ApplyProgramImageText(model_, *this);
+}
 
-// The PC-files code offers SaveDialog1 here and writes RzMemo1's lines.
-void MainWindow::SaveAllProgramsFile() {}
+void MainWindow::SaveProgramFile(const std::string& replyHex) {
+  z9k::SaveProgramFile(dialogs_, fileDialogs_.SaveDialog2, shell_.RzMemo1, replyHex);
+}
+
+void MainWindow::SaveAllProgramsFile() {
+  z9k::SaveAllProgramsFile(dialogs_, fileDialogs_.SaveDialog1, shell_.RzMemo1);
+}
 
 }  // namespace z9k

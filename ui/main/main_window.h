@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "device/files/program_files.h"
 #include "device/link/device_link.h"
 #include "device/link/link_window.h"
 #include "device/link/port_list_refill.h"
@@ -71,11 +72,14 @@ class MainWindow final : public LinkWindow {
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
   SystemPage& systemPage() { return *systemPage_; }
+  ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
   void ShowLockScreen() override { lockScreen_.ShowLockScreen(); }
   void HideLockScreen() override { lockScreen_.HideLockScreen(); }
   void RefreshControlsFirstHalf() override;
   void RefreshControlsSecondHalf() override;
   void SaveProgramFile(const std::string& replyHex) override;
+  // Load From PC's step that shows the file text it put into ReceiveHexBuffer.
+  void ApplyProgramImageText();
   void SaveAllProgramsFile() override;
   void RzComboBox131Change() override { z9k::RzComboBox131Change(system_, model_.settings); }
 
@@ -93,6 +97,7 @@ class MainWindow final : public LinkWindow {
   SystemControls system_;
   SystemTimers systemTimers_;
   LockScreen lockScreen_;
+  ProgramFileDialogs fileDialogs_;
   std::unique_ptr<DeviceLink> link_;  // destroyed first, by the destructor
   // The System page's handlers; made once the link they use exists.
   std::unique_ptr<SystemPage> systemPage_;

@@ -1,0 +1,23 @@
+#include "device/files/program_file_apply.h"
+
+#include "device/image/image_bytes.h"
+#include "device/program_image.h"
+
+namespace z9k {
+
+void ApplyProgramImageText(Model& model, LinkWindow& window) {
+  LinkState& link = model.link;
+  link.PortOpen = false;
+  // The caller has checked every pair; the header and end byte are never read.
+  if (auto image = ReadProgramImageHex(link.ReceiveHexBuffer)) {
+    TakeInProgramImage(
+        model, *image, ImageSource::kFile, [&window] { window.RefreshControlsFirstHalf(); },
+        [&window] { window.RefreshControlsSecondHalf(); });
+  }
+  // A change still waiting in the queue would undo the file's value.
+  for (int slot = 1; slot <= kPendingSlots; ++slot) link.PendingSend[std::size_t(slot)] = 0;
+  link.ReceiveHexBuffer.clear();
+  link.PortOpen = true;
+}
+
+}  // namespace z9k

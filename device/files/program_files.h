@@ -1,0 +1,48 @@
+// The program files on the PC: their four dialogs, writing the memo's lines
+// each with CR LF, and reading a file's lines back through the memo.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/controls/memo.h"
+#include "platform/dialogs/dialogs.h"
+
+namespace z9k {
+
+// Each dialog offers the name last chosen in it; none adds an extension.
+struct ProgramFileDialogs {
+  FileDialog SaveDialog2{FileDialogRequest::Kind::Save, "Pro_Z9K", "Pro_Z9K"};
+  FileDialog SaveDialog1{FileDialogRequest::Kind::Save, "Vaskel_All_data", "Pro_AllGroup_Data"};
+  FileDialog OpenDialog2{FileDialogRequest::Kind::Open, "", "Pro_Z9K"};
+  FileDialog OpenDialog1{FileDialogRequest::Kind::Open, "", "Pro_AllGroup_Data"};
+};
+
+// Creates or overwrites the file with every line, each followed by CR LF, one
+// byte a character. The system's error text when it cannot be written.
+std::optional<std::string> SaveMemoLines(const Memo& memo, const std::string& path);
+
+// Replaces the memo's lines by the file's: the text ends at its first zero byte
+// and splits at CR LF, CR or LF. The system's error text when it cannot be read.
+std::optional<std::string> LoadMemoLines(Memo& memo, const std::string& path);
+
+// The lines as the memo gives them (at most 4096 characters each), joined with
+// nothing between, one byte a character.
+std::string JoinedMemoLines(const Memo& memo);
+
+// "Save To PC" once the program reply has come: on OK the memo holds the reply
+// as its only line and the file is written; a failure shows the system's text.
+void SaveProgramFile(Dialogs& dialogs, FileDialog& SaveDialog2, Memo& RzMemo1,
+                     std::string_view replyHex);
+
+// "Save All Group" once the thirtieth dump is in the memo: on OK its lines go
+// to the file.
+void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& SaveDialog1, const Memo& RzMemo1);
+
+// The loads' reading of the chosen file: its joined lines, or nothing once the
+// system's error text has been shown.
+std::optional<std::string> ReadProgramFileText(Dialogs& dialogs, Memo& RzMemo1,
+                                               const std::string& path);
+
+}  // namespace z9k

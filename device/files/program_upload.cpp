@@ -1,0 +1,35 @@
+#include "device/files/program_upload.h"
+
+#include <string_view>
+
+#include "device/codec/hex_text.h"
+#include "device/image/image_bytes.h"
+
+namespace z9k {
+
+namespace {
+constexpr std::uint8_t kFrameEnd = 0xF7;
+constexpr int kLastChainedRecord = 29;
+}  // namespace
+
+bool SendProgramImage(Model& model, SerialLink& serial, Timer& Timer14) {
+  if (!model.link.PortOpen) return true;
+  const std::string_view hex = model.transfer.LoadedImageHex;
+  Bytes frame;
+  frame.reserve(kProgramImageSize + 1);
+  for (std::size_t k = 0; k < kProgramImageSize; ++k) {
+    const std::size_t at = kImageHexFirst + 2 * k;
+    if (at + 2 > hex.size()) return false;
+    const std::optional<int> byte = codec::HexToInt(hex.substr(at, 2));
+    if (!byte) return false;
+    frame.push_back(std::uint8_t(*byte));
+  }
+  frame.push_back(kFrameEnd);
+  model.link.TransmitFrame = std::move(frame);
+  serial.WriteTransmitFrame();
+  const int next = model.transfer.PresetUploadIndex;
+  if (next > 0 && next <= kLastChainedRecord) Timer14.start();
+  return true;
+}
+
+}  // namespace z9k

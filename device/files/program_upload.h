@@ -1,0 +1,17 @@
+// The second write of both program uploads: the image of a program file's
+// hex text, sent byte for byte behind the header the caller has written.
+#pragma once
+
+#include "device/link/serial_link.h"
+#include "device/settings_model.h"
+#include "platform/time/timer.h"
+
+namespace z9k {
+
+// Writes the 660 image bytes at characters 15..1334 of LoadedImageHex and F7 as
+// one frame, then keeps an all-programs upload going: Timer14 is enabled while
+// PresetUploadIndex is 1..29. Nothing happens while the port is closed. False,
+// with nothing written, when a pair is not hexadecimal or the text is short.
+bool SendProgramImage(Model& model, SerialLink& serial, Timer& Timer14);
+
+}  // namespace z9k

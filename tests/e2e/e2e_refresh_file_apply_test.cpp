@@ -1,0 +1,115 @@
+// A single-program file applied to the window after Load From PC has sent it:
+// taken in like a received program, without the processor's own answers.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+
+#include "tests/e2e/link_fixture.h"
+#include "tests/sim/program_image.h"
+#include "tests/sim/wire.h"
+#include "ui/main/channel_pages.h"
+
+namespace z9k::test {
+namespace {
+
+struct FileApply : LinkFixture {
+  void SetUp() override {
+    LinkFixture::SetUp();
+    connect();
+    ASSERT_TRUE(link().PortOpen);
+  }
+  // As Load From PC calls it: the file text in the buffer, polling stopped.
+  void apply(const std::string& text) {
+    timers().Timer1.stop();
+    timers().intimer.stop();
+    link().ReceiveHexBuffer = text;
+    window->ApplyProgramImageText();
+  }
+  static sim::ProgramImage aFile(std::uint8_t locked) {
+    sim::ProgramImage im = sim::defaultProgram();
+    sim::setGainCode(im, 4, 8000);
+    im[sim::offsetOf(sim::Field::kLocked)] = locked;
+    im[sim::offsetOf(sim::Field::kPresetNumber)] = 17;
+    for (int i = 0; i < 6; ++i) im[sim::offsetOf(sim::Field::kPassword, i)] = '9';
+    return im;
+  }
+};
+
+TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
+  const std::string file = hexOf(sim::programReply(0, aFile(1)));
+  std::string lower = file;
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  // Another id, another command and no F7: nothing but the image is read.
+  const std::string foreign =
+      "F000012A0355"
+      "07" +
+      file.substr(14, 1320) + "00";
+  for (const std::string& text : {file, lower, foreign}) {
+    model().settings.DeviceLocked = 0;
+    model().settings.ChannelGainCode[5] = 8192;
+    const std::string label = window->system().lbl2.caption();
+    const auto password = model().settings.DevicePassword;
+    const int number = model().settings.PresetNumber;
+    const std::size_t frames = sim().frames().size();
+    apply(text);
+    EXPECT_EQ(model().settings.ChannelGainCode[5], 8000);
+    EXPECT_EQ(window->pages().gain.gainEdit(5).text(), "-19.2 dB");
+    EXPECT_EQ(model().settings.DeviceLocked, 1);
+    EXPECT_FALSE(shell().RzGroupBox67.visible());
+    EXPECT_TRUE(shell().RzPageControl1.visible());
+    EXPECT_EQ(model().settings.PresetNumber, number);
+    EXPECT_EQ(model().settings.DevicePassword, password);
+    EXPECT_EQ(window->system().lbl2.caption(), label);
+    EXPECT_TRUE(link().PortOpen);
+    EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+    vt.pump.runFor(0);
+    EXPECT_EQ(sim().frames().size(), frames);  // nothing written
+  }
+}
+
+TEST_F(FileApply, AGainStillWaitingToBeSentIsDropped) {
+  window->ShowSheet(1);
+  Edit& gain = window->pages().gain.gainEdit(5);
+  gain.userClick();
+  for (char k : std::string("3\r")) gain.userKey(k);
+  ASSERT_EQ(link().PendingSend[5], 1);
+  apply(hexOf(sim::programReply(0, aFile(0))));
+  EXPECT_EQ(gain.text(), "-19.2 dB");
+  for (int slot = 1; slot <= kPendingSlots; ++slot)
+    EXPECT_EQ(link().PendingSend[std::size_t(slot)], 0);
+  const std::size_t frames = sim().frames().size();
+  timers().Timer1.start();
+  timers().sendTimer.start();
+  vt.pump.runFor(2000);
+  for (std::size_t i = frames; i < sim().frames().size(); ++i)
+    EXPECT_NE(sim().frames()[i].bytes[6], 0x06);
+}
+
+TEST_F(FileApply, OnlyTheLastLockByteDecidesWhetherALostLinkClosesTheProgram) {
+  struct Case {
+    std::uint8_t received;
+    std::uint8_t file;
+    const char* message;
+  };
+  // Closing ends the test, so it comes last.
+  const Case cases[] = {{1, 0, "Disconnect."}, {0, 1, "Disconnect,this software will close."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    model().settings.DeviceLocked = c.received;
+    apply(hexOf(sim::programReply(0, aFile(c.file))));
+    EXPECT_EQ(model().settings.DeviceLocked, c.file);
+    timers().Timer1.start();
+    timers().sendTimer.start();
+    sim().script().unanswered = {sim::cmd::kMeterPoll};
+    dialogs.clear();
+    runUntilMessage();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(window->closing(), c.file == 1);
+    sim().script().unanswered.clear();
+    if (!window->closing()) connect();
+  }
+}
+
+}  // namespace
+}  // namespace z9k::test

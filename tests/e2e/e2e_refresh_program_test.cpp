@@ -1,0 +1,58 @@
+// A program from the simulated processor brings every page up to date, and
+// none of it is echoed back.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/e2e/link_fixture.h"
+#include "tests/sim/program_image.h"
+#include "ui/main/channel_pages.h"
+
+namespace z9k::test {
+namespace {
+
+TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
+  window->ShowSheet(2);
+  window->pages().delays.unitButton(2).userClick();  // metres
+  sim::ProgramImage& im = sim().state().program;
+  sim::setGainCode(im, 0, 8000);   // In A
+  sim::setGainCode(im, 11, 8300);  // Out 8, never shown
+  sim::setDelaySamples(im, 4, 139);
+  im[sim::offsetOf(sim::Field::kMuteMask, 1)] = 0b000001;      // Out 8
+  im[sim::offsetOf(sim::Field::kPolarityMask, 0)] = 0b001000;  // Out 1
+  im[sim::offsetOf(sim::Field::kRouteSource, 1)] = 6;
+  im[sim::offsetOf(sim::Field::kLimiter, 9) + sim::limiter::kAttack] = 5;  // Out 6
+  sim::setEqGainCode(im, 20, 8242);                                        // In D band 3
+  sim::setEqFreqCode(im, 33, 147);                                         // Out 2 band 4
+  im[sim::offsetOf(sim::Field::kEqBand, 33) + sim::eq::kType] = 3;
+  im[sim::offsetOf(sim::Field::kBandEnable, 5)] = 0b111110;  // Out 2 band 1 bypassed
+  connect(3000);
+  ASSERT_TRUE(link().PortOpen);
+
+  ChannelPages& pages = window->pages();
+  EXPECT_EQ(pages.gain.gainEdit(1).text(), "-19.2 dB");
+  EXPECT_EQ(pages.gain.gainEdit(12).text(), "10.8 dB");
+  EXPECT_EQ(pages.delays.delayEdit(5).text(), "1.00 Mt");
+  EXPECT_EQ(model().settings.MuteButtonState[11], 1);
+  EXPECT_EQ(model().settings.PolarityButtonState[0], 1);
+  EXPECT_EQ(pages.route.routeList(2).text(), "ALL");
+  EXPECT_EQ(pages.limiters.list(6, LimiterList::Attack).text(), "20ms");
+  EXPECT_EQ(model().settings.ChannelGainCode[1], 8000);
+  EqBands& bands = pages.filters.bands;
+  EXPECT_EQ(bands.field(BandField::Gain, 20).text(), "5.0");
+  EXPECT_EQ(bands.field(BandField::Freq, 33).text(), "1000.0");
+  EXPECT_EQ(bands.typeList(33).itemIndex(), 3);
+  EXPECT_TRUE(bands.bypassBox(30).checked());
+  EXPECT_FALSE(bands.bypassBox(35).checked());
+
+  const std::size_t before = sim().frames().size();
+  vt.pump.runFor(3000);
+  const std::set<int> parameters{0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x18};
+  for (std::size_t i = before; i < sim().frames().size(); ++i) {
+    EXPECT_FALSE(parameters.count(sim().frames()[i].bytes.at(6))) << i;
+  }
+  EXPECT_GT(sim().frames().size(), before);  // the polls go on
+}
+
+}  // namespace
+}  // namespace z9k::test

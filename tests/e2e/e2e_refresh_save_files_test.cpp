@@ -1,0 +1,118 @@
+// "Save To PC" and "Save All Group" as far as the link takes them: the
+// processor's answers written byte for byte into the files the dialogs name.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "device/files/program_files.h"
+#include "device/link/message_builders.h"
+#include "tests/e2e/link_fixture.h"
+#include "tests/sim/program_image.h"
+#include "tests/sim/wire.h"
+
+namespace z9k::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SaveFiles : LinkFixture {
+  fs::path dir;
+
+  void SetUp() override {
+    LinkFixture::SetUp();
+    dir = fs::temp_directory_path() /
+          ("e2e_save_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Replies carry the id the requests name.
+    model().settings.DeviceId = 3;
+    connect();
+    ASSERT_TRUE(link().PortOpen);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  static std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // What the System page's buttons do before the processor answers.
+  void stopPolling() {
+    timers().Timer1.stop();
+    timers().sendTimer.stop();
+    timers().intimer.stop();
+    vt.pump.runFor(50);
+    shell().RzMemo1.clear();
+  }
+};
+
+TEST_F(SaveFiles, SaveToPcWritesTheProgramReplyAsOneLine) {
+  sim::ProgramImage& im = sim().state().program;
+  sim::setGainCode(im, 2, 7800);
+  im[sim::offsetOf(sim::Field::kPassword, 0)] = 0xFF;
+  const int gainBefore = model().settings.ChannelGainCode[3];
+  stopPolling();
+  model().transfer.SaveToPcPending = 1;
+  dialogs.answerNext({(dir / "Pro_Z9K").string()});
+  window->link().connection().SendDirectRequest(frames::Command::ProgramRequest);
+  vt.pump.runFor(1500);
+
+  const std::string line = hexOf(sim::programReply(3, im));
+  ASSERT_EQ(line.size(), 1336u);
+  ASSERT_EQ(line.substr(10, 2), "03");
+  EXPECT_EQ(read(dir / "Pro_Z9K"), line + "\r\n");
+  ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
+  EXPECT_EQ(dialogs.fileDialogs()[0].fileName, "Pro_Z9K");
+  EXPECT_EQ(model().settings.ChannelGainCode[3], gainBefore);
+  EXPECT_TRUE(timers().Timer1.enabled());
+
+  // Read back the way both loads read: the same 1336 characters.
+  EXPECT_EQ(ReadProgramFileText(dialogs, shell().RzMemo1, (dir / "Pro_Z9K").string()), line);
+}
+
+TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
+  stopPolling();
+  model().transfer.SaveAllPending = 1;
+  model().transfer.DumpCount = 0;
+  dialogs.answerNext({(dir / "all").string()});
+  // Slot 5 first: it stands on line 1 whatever its slot byte says.
+  std::string expected;
+  for (int k = 0; k < 30; ++k) {
+    const int slot = k == 0 ? 5 : k <= 5 ? k - 1 : k;
+    link().TransmitFrame = messages::PresetDumpRequestMessage(3, slot);
+    window->link().serial().WriteTransmitFrame();
+    vt.pump.runFor(700);
+    expected += hexOf(sim::presetDumpReply(3, std::uint8_t(slot),
+                                           sim().state().stored[std::size_t(slot)])) +
+                "\r\n";
+  }
+  EXPECT_EQ(read(dir / "all"), expected);
+  EXPECT_EQ(expected.size(), 30u * 1340u);
+  EXPECT_EQ(expected.substr(12, 4), "7F05");
+  ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
+  EXPECT_EQ(dialogs.fileDialogs()[0].fileName, "Vaskel_All_data");
+  EXPECT_EQ(dialogs.fileDialogs()[0].filter, "Pro_AllGroup_Data");
+  EXPECT_EQ(model().transfer.SaveAllPending, 0);
+
+  const auto joined = ReadProgramFileText(dialogs, shell().RzMemo1, (dir / "all").string());
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(joined->size(), 40140u);
+}
+
+TEST_F(SaveFiles, ACancelledSaveWritesNothingAndPollingResumes) {
+  stopPolling();
+  model().transfer.SaveToPcPending = 1;
+  dialogs.answerNext({std::nullopt});
+  window->link().connection().SendDirectRequest(frames::Command::ProgramRequest);
+  vt.pump.runFor(1500);
+  EXPECT_TRUE(fs::is_empty(dir));
+  EXPECT_EQ(model().transfer.SaveToPcPending, 0);
+  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(dialogs.messages().empty());
+}
+
+}  // namespace
+}  // namespace z9k::test

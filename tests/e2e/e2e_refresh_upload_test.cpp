@@ -1,0 +1,73 @@
+// The two uploads' image write against the simulated processor: the header the
+// System page writes, then SendProgramImage's 661 bytes.
+#include <gtest/gtest.h>
+
+#include "device/files/program_upload.h"
+#include "device/link/message_builders.h"
+#include "tests/e2e/link_fixture.h"
+#include "tests/sim/program_image.h"
+#include "tests/sim/wire.h"
+
+namespace z9k::test {
+namespace {
+
+struct Upload : LinkFixture {
+  void SetUp() override {
+    LinkFixture::SetUp();
+    connect();
+    ASSERT_TRUE(link().PortOpen);
+    timers().Timer1.stop();
+    timers().intimer.stop();
+  }
+  void writeHeader(const Bytes& header, int pauseMs) {
+    link().TransmitFrame = header;
+    window->link().serial().WriteTransmitFrame();
+    window->link().serial().PauseWithMessages(pauseMs);
+  }
+  bool send() {
+    return SendProgramImage(model(), window->link().serial(), window->systemTimers().Timer14);
+  }
+  static sim::ProgramImage anImage(const char* name) {
+    sim::ProgramImage im = sim::defaultProgram();
+    sim::setName(im, name);
+    sim::setGainCode(im, 7, 7900);
+    im[sim::offsetOf(sim::Field::kLocked)] = 1;  // sent as it stands
+    return im;
+  }
+};
+
+TEST_F(Upload, ASingleProgramFileBecomesTheProcessorsProgram) {
+  const sim::ProgramImage im = anImage("From a file");
+  // Saved from a processor with another id: the id is not looked at.
+  model().transfer.LoadedImageHex = hexOf(sim::programReply(9, im));
+  model().transfer.PresetUploadIndex = 0;
+  writeHeader(messages::ProgramWriteHeader(model().settings.DeviceId), 100);
+  EXPECT_TRUE(send());
+  vt.pump.runFor(0);
+  // Every byte goes out, the lock byte, number and password included ...
+  const Bytes& frame = sim().frames().back().bytes;
+  ASSERT_EQ(frame.size(), 7u + 661u);
+  EXPECT_TRUE(std::equal(im.begin(), im.end(), frame.begin() + 7));
+  EXPECT_EQ(frame.back(), 0xF7);
+  // ... and the processor keeps its own tail of them.
+  const std::size_t tail = sim::offsetOf(sim::Field::kLocked);
+  EXPECT_TRUE(std::equal(im.begin(), im.begin() + long(tail), sim().state().program.begin()));
+  EXPECT_FALSE(window->systemTimers().Timer14.enabled());
+}
+
+TEST_F(Upload, AnAllProgramsRecordGoesToTheSlotTheChainNames) {
+  const sim::ProgramImage im = anImage("Record 3");
+  // Record k = 2 of the file, whose slot byte says 5; from its third character on.
+  const std::string record = hexOf(sim::presetDumpReply(0, 5, im));
+  model().transfer.LoadedImageHex = record.substr(2);
+  model().transfer.PresetUploadIndex = 3;
+  writeHeader(messages::PresetWriteHeader(model().settings.DeviceId, 2), 50);
+  EXPECT_TRUE(send());
+  vt.pump.runFor(0);
+  EXPECT_EQ(sim().state().stored[2], im);
+  EXPECT_NE(sim().state().stored[5], im);
+  EXPECT_TRUE(window->systemTimers().Timer14.enabled());
+}
+
+}  // namespace
+}  // namespace z9k::test

@@ -1,0 +1,142 @@
+#include "ui/filters/band_drag.h"
+
+#include <gtest/gtest.h>
+
+#include "device/codec/graph.h"
+#include "tests/ui/filters/filter_controls_fixture.h"
+
+namespace z9k {
+namespace {
+
+struct BandDragTest : test::FilterControlsFixture {
+  void SetUp() override {
+    FilterControlsFixture::SetUp();
+    showChannel(4);  // Out 1: bands 24..29 on Image37
+  }
+  Picture& graph() { return graphs().graph(4); }
+  void press(int x, int y, MouseButton button = MouseButton::Left) {
+    graph().userMouseDown(button, kLeftHeld, x, y);
+  }
+  void move(int x, int y, ShiftState held = kLeftHeld) { graph().userMouseMove(held, x, y); }
+  void release() { graph().userMouseUp(MouseButton::Left, 0, 0, 0); }
+  Point handle(int b) { return display().BandHandles[std::size_t(b)]; }
+  Edit& freq(int b) { return bands().field(BandField::Freq, b); }
+  Edit& gain(int b) { return bands().field(BandField::Gain, b); }
+};
+
+TEST_F(BandDragTest, APressOffEveryHandleOnlyTakesTheFocus) {
+  Edit& e = gain(25);
+  e.userClick();
+  e.userKey('6');  // typed, not applied
+  press(700, 250);
+  EXPECT_EQ(window->form().focused(), &shell().RzPageControl1);
+  EXPECT_EQ(settings().EqGainCode[25], 8252);  // the exit applied it first
+  EXPECT_FALSE(display().Dragging);
+  const auto codes = settings().EqFreqCode;
+  move(300, 150);
+  EXPECT_EQ(settings().EqFreqCode, codes);
+}
+
+TEST_F(BandDragTest, APressWithinSevenPixelsGrabsAndTheFirstMovePutsTheHandleUnderThePointer) {
+  const Point h = handle(26);  // (304, 109) before any update
+  press(h.x + 8, h.y);
+  EXPECT_FALSE(display().Dragging);
+  press(h.x + 7, h.y - 7, MouseButton::Right);
+  EXPECT_TRUE(display().Dragging);
+  EXPECT_EQ(display().CurrentBand, 26);
+  move(500, 150, kRightHeld);
+  const codec::GraphGeometry g = graphs().geometry();
+  const int code = codec::GraphXToFreqCode(500, g);
+  EXPECT_EQ(settings().EqFreqCode[26], code);
+  EXPECT_EQ(settings().EqGainCode[26], codec::GraphYToEqGainCode(150, g));
+  EXPECT_NEAR(handle(26).x, 500, 1);  // snapped to the code's own column
+  EXPECT_EQ(freq(26).text(), test::EqFreqTextOf(code));
+  EXPECT_EQ(gain(26).text(), "-6.8");
+  EXPECT_EQ(settings().EqQIndex[26], 4);
+  EXPECT_EQ(settings().EqBandType[26], 0);
+}
+
+TEST_F(BandDragTest, OverlappingHandlesGiveTheLowerBand) {
+  setBand(25, 11, 0.0);  // onto band 24's handle at (120, 108)
+  ASSERT_EQ(handle(25), handle(24));
+  press(121, 109);
+  EXPECT_EQ(display().CurrentBand, 24);
+}
+
+TEST_F(BandDragTest, EachAxisFollowsThePointerOnlyWithinItsRange) {
+  struct Move {
+    int x;
+    int y;
+    const char* freqShown;
+    const char* gainShown;
+    Point handle;
+  };
+  const Move moves[] = {
+      {908, 108, "21900.0", "0.2", {908, 107}},  // the drag's own gain mapping
+      {950, 18, "21900.0", "15.0", {908, 16}},   // x past the end keeps the frequency
+      {97, 255, "19.7", "-24.1", {120, 256}},
+  };
+  press(handle(27).x, handle(27).y);
+  for (const Move& m : moves) {
+    SCOPED_TRACE(testing::Message() << m.x << "," << m.y);
+    move(m.x, m.y);
+    EXPECT_EQ(freq(27).text(), m.freqShown);
+    EXPECT_EQ(gain(27).text(), m.gainShown);
+    EXPECT_EQ(handle(27), m.handle);
+  }
+  // Below the graph the gain derives anew from the drawn row at every move,
+  // sinking to the bottom of the range.
+  for (int i = 0; i < 60; ++i) move(200 + i, 400);
+  EXPECT_EQ(settings().EqGainCode[27], 7892);
+  EXPECT_EQ(gain(27).text(), "-30.0");
+}
+
+TEST_F(BandDragTest, EveryMoveQueuesTheNewestFrameAndNothingWithThePortClosed) {
+  press(handle(28).x, handle(28).y);
+  move(600, 100);
+  EXPECT_TRUE(nothingPending());
+  EXPECT_NE(settings().EqFreqCode[28], 91);
+  openPort();
+  move(610, 120);
+  ASSERT_TRUE(pending(41 + 28));
+  const Bytes& f = frame(41 + 28);
+  const int code = settings().EqFreqCode[28];
+  EXPECT_EQ(f.at(7), 28);
+  EXPECT_EQ(f.at(8), code >> 1);
+  EXPECT_EQ(f.at(9), code % 2 ? 0x40 : 0x00);
+  // The remembered text of the field protocol is left alone.
+  EXPECT_EQ(display().EditTextSnapshot, "");
+}
+
+TEST_F(BandDragTest, TheDragEndsOnReleaseOrWhenTheButtonIsNoLongerHeld) {
+  press(handle(29).x, handle(29).y);
+  release();
+  EXPECT_FALSE(display().Dragging);
+  release();  // nothing to end
+  const int before = settings().EqFreqCode[29];
+  move(300, 100);
+  EXPECT_EQ(settings().EqFreqCode[29], before);
+
+  // A move with no button held means the release went elsewhere.
+  press(handle(29).x, handle(29).y);
+  move(300, 100, 0);
+  EXPECT_FALSE(display().Dragging);
+  EXPECT_EQ(settings().EqFreqCode[29], before);
+
+  // Only the graph that took the press drags.
+  press(handle(29).x, handle(29).y);
+  showChannel(5);
+  graphs().graph(5).userMouseMove(kLeftHeld, 300, 100);
+  EXPECT_EQ(settings().EqFreqCode[29], before);
+}
+
+TEST_F(BandDragTest, ABypassedBandDragsButStaysOutOfTheSum) {
+  bands().bypassBox(24).setChecked(true);
+  press(handle(24).x, handle(24).y);
+  move(500, 40);  // far up
+  EXPECT_GT(bandAt(24, handle(24).x), 10.0);
+  EXPECT_EQ(eq(4).pixel(520, 108), colors::red);
+}
+
+}  // namespace
+}  // namespace z9k

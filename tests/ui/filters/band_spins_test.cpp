@@ -1,0 +1,116 @@
+#include "ui/filters/band_spins.h"
+
+#include <gtest/gtest.h>
+
+#include "device/codec/graph.h"
+#include "tests/ui/filters/filter_controls_fixture.h"
+#include "ui/filters/band_handles.h"
+
+namespace z9k {
+namespace {
+
+using BandSpinsTest = test::FilterControlsFixture;
+
+int& codeOf(DeviceSettings& s, BandField f, int b) {
+  auto& codes = f == BandField::Freq   ? s.EqFreqCode
+                : f == BandField::Gain ? s.EqGainCode
+                                       : s.EqQIndex;
+  return codes[std::size_t(b)];
+}
+
+void click(SpinButtons& pair, bool upper) {
+  pair.userSpinPress(upper ? SpinHalf::Upper : SpinHalf::Lower);
+  pair.userSpinRelease(true);
+}
+
+// The pair's handler as its event runs it, also on a page the user cannot reach.
+void fire(SpinButtons& pair, bool upper) {
+  runHandler(upper ? pair.onUpRightClick : pair.onDownLeftClick, &pair);
+}
+
+TEST_F(BandSpinsTest, OneStepPerClickAndNothingPastTheEnds) {
+  struct Case {
+    BandField field;
+    int from;
+    bool up;
+    int to;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {BandField::Freq, 11, false, 11, "19.7"},     {BandField::Freq, 11, true, 12, "20.3"},
+      {BandField::Freq, 254, true, 254, "21900.0"}, {BandField::Gain, 7892, false, 7892, "-30.0"},
+      {BandField::Gain, 8342, true, 8342, "15.0"},  {BandField::Gain, 8192, false, 8191, "-0.1"},
+      {BandField::Q, 0, true, 0, "92.302"},         {BandField::Q, 78, false, 78, "0.267"},
+      {BandField::Q, 4, false, 5, "51.839"},        {BandField::Q, 4, true, 3, "65.280"},
+  };
+  openPort();
+  for (int b : {0, 71}) {  // band 71's page is hidden; its pairs work all the same
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << b << " " << c.shown << (c.up ? " up" : " down"));
+      codeOf(settings(), c.field, b) = c.from;
+      Edit& e = bands().field(c.field, b);
+      e.setText("typed, not applied");
+      clearPending();
+      display().CurrentBand = 0;
+      fire(bands().spin(c.field, b), c.up);
+      EXPECT_EQ(codeOf(settings(), c.field, b), c.to);
+      EXPECT_EQ(e.text(), c.shown);
+      EXPECT_EQ(display().CurrentBand, b);
+      EXPECT_EQ(pending(41 + b), c.from != c.to);
+    }
+  }
+}
+
+TEST_F(BandSpinsTest, AStepRedrawsTheHandleAndCurve) {
+  showChannel(4);
+  settings().EqGainCode[24] = 8312;  // +12.0 dB, not yet drawn
+  click(bands().spin(BandField::Gain, 24), true);
+  EXPECT_EQ(display().BandHandles[24].y, codec::GainDbToGraphY(12.1, graphs().geometry()));
+  const Point h = display().BandHandles[24];
+  EXPECT_EQ(eq(4).pixel(h.x, h.y), kBandColors[0]);
+  EXPECT_NE(eq(4).pixel(h.x, 108), kBandColors[0]);
+}
+
+TEST_F(BandSpinsTest, TheFocusedFieldKeepsFocusAndSnapshotSoLeavingAppliesOnceMore) {
+  openPort();
+  showChannel(0);
+  Edit& e = bands().field(BandField::Freq, 0);
+  e.userClick();
+  ASSERT_EQ(display().EditTextSnapshot, "19.7");
+  click(bands().spin(BandField::Freq, 0), true);
+  EXPECT_TRUE(e.focused());
+  EXPECT_EQ(display().EditTextSnapshot, "19.7");
+  EXPECT_EQ(display().SnapshotArmed, 0);
+  clearPending();
+  leave();  // "20.3" differs from the snapshot: applied again, same code
+  EXPECT_EQ(settings().EqFreqCode[0], 12);
+  EXPECT_TRUE(pending(41));
+
+  // Away and back to the entered value leaves nothing to apply.
+  e.userClick();
+  click(bands().spin(BandField::Freq, 0), true);
+  click(bands().spin(BandField::Freq, 0), false);
+  clearPending();
+  leave();
+  EXPECT_TRUE(nothingPending());
+}
+
+TEST_F(BandSpinsTest, HoldingStepsAfter400AndEvery100msAndOnceMoreOnRelease) {
+  showChannel(1);
+  settings().EqGainCode[6] = 8339;
+  SpinButtons& pair = bands().spin(BandField::Gain, 6);
+  pair.userSpinPress(SpinHalf::Upper);
+  vt.pump.runFor(399);
+  EXPECT_EQ(settings().EqGainCode[6], 8339);
+  vt.pump.runFor(1);
+  EXPECT_EQ(settings().EqGainCode[6], 8340);
+  vt.pump.runFor(300);  // two more, then the end of the range
+  EXPECT_EQ(settings().EqGainCode[6], 8342);
+  bands().field(BandField::Gain, 6).setText("x");
+  pair.userSpinRelease(true);  // only rewrites the field now
+  EXPECT_EQ(settings().EqGainCode[6], 8342);
+  EXPECT_EQ(bands().field(BandField::Gain, 6).text(), "15.0");
+}
+
+}  // namespace
+}  // namespace z9k

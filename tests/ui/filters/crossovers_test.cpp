@@ -1,0 +1,206 @@
+#include "ui/filters/crossovers.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/filters/filter_controls_fixture.h"
+
+namespace z9k {
+namespace {
+
+using CrossoversTest = test::FilterControlsFixture;
+
+void fire(SpinButtons& pair, bool upper) {
+  runHandler(upper ? pair.onUpRightClick : pair.onDownLeftClick, &pair);
+}
+
+TEST_F(CrossoversTest, TypedFrequenciesMapToCodesAndTheirTexts) {
+  struct Case {
+    const char* typed;
+    int code;
+    const char* shown;
+  };
+  const Case cases[] = {{"10", 10, "<19.7"},       {"0", 10, "<19.7"},
+                        {"19.69", 10, "<19.7"},    {"19.7", 11, "19.7"},
+                        {"21900", 254, "21900.0"}, {"21900.1", 255, ">21900"},
+                        {"1015", 147, "1000.0"},   {"99999", 255, ">21900"}};
+  openPort();
+  showChannel(4);
+  for (int i : {0, 1}) {  // Out 1's high-pass and low-pass share the range
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << i << " " << c.typed);
+      clearPending();
+      Edit& e = crossovers().field(i);
+      typeAndEnter(e, c.typed);
+      EXPECT_EQ(e.text(), c.shown);
+      EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(i)], c.code);
+      EXPECT_EQ(display().CurrentCrossover, i);
+      EXPECT_TRUE(pending(120 + i));
+      leave();
+    }
+  }
+}
+
+TEST_F(CrossoversTest, EnterThenLeavingQueuesOnceAndKeysOutsideTheSetAreDropped) {
+  openPort();
+  showChannel(5);
+  Edit& e = crossovers().field(3);  // Out 2 low-pass, RzEdit258
+  e.userClick();
+  for (char k : std::string_view("-a 5x00")) e.userKey(k);
+  EXPECT_EQ(e.text(), "500");
+  e.userKey('\r');
+  EXPECT_EQ(e.text(), "500.0");
+  EXPECT_EQ(frame(123), (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 3, 61, 0x40, 0, 0xF7}));
+  clearPending();
+  leave();
+  EXPECT_TRUE(nothingPending());
+  // Not a number: the remembered text comes back and nothing is stored.
+  e.userClick();
+  for (char k : std::string_view("\b1.2.3")) e.userKey(k);
+  leave();
+  EXPECT_EQ(e.text(), "500.0");
+  EXPECT_EQ(settings().CrossoverFreqCode[3], 123);
+  EXPECT_TRUE(nothingPending());
+}
+
+TEST_F(CrossoversTest, SpinPairsStepWithinTenTo255) {
+  struct Case {
+    int from;
+    bool up;
+    int to;
+    const char* shown;
+  };
+  const Case cases[] = {{10, false, 10, "<19.7"},
+                        {10, true, 11, "19.7"},
+                        {254, true, 255, ">21900"},
+                        {255, true, 255, ">21900"},
+                        {255, false, 254, "21900.0"}};
+  openPort();
+  for (int i : {0, 15}) {  // Out 8's low-pass lies on a hidden page
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << i << " " << c.from << (c.up ? " up" : " down"));
+      settings().CrossoverFreqCode[std::size_t(i)] = c.from;
+      clearPending();
+      fire(crossovers().spin(i), c.up);
+      EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(i)], c.to);
+      EXPECT_EQ(crossovers().field(i).text(), c.shown);
+      EXPECT_EQ(pending(120 + i), c.from != c.to);
+    }
+  }
+}
+
+TEST_F(CrossoversTest, ASpunEndTextInTheFocusedFieldKeepsItsCode) {
+  openPort();
+  showChannel(4);
+  Edit& e = crossovers().field(0);
+  typeAndEnter(e, "19.7");  // code 11, and the snapshot
+  fire(crossovers().spin(0), false);
+  ASSERT_EQ(e.text(), "<19.7");
+  clearPending();
+  leave();
+  EXPECT_EQ(e.text(), "<19.7");
+  EXPECT_EQ(settings().CrossoverFreqCode[0], 10);
+  EXPECT_EQ(frame(120).at(8), 5);  // code 10 again, sent once more
+  // An untouched end text applies nothing.
+  e.userClick();
+  clearPending();
+  e.userKey('\r');
+  leave();
+  EXPECT_TRUE(nothingPending());
+}
+
+TEST_F(CrossoversTest, TheTypeIsThePositionInTheFiltersOwnList) {
+  openPort();
+  showChannel(4);
+  crossovers().typeList(1).userSelect(4);
+  crossovers().typeList(0).userSelect(5);
+  EXPECT_EQ(crossovers().typeList(1).text(), "24db-Bworth");
+  EXPECT_EQ(crossovers().typeList(0).text(), "24db-Bworth");
+  EXPECT_EQ(settings().CrossoverType[1], 4);
+  EXPECT_EQ(settings().CrossoverType[0], 5);
+  EXPECT_EQ(frame(121).at(10), 4);
+  EXPECT_EQ(frame(120).at(10), 5);
+  EXPECT_EQ(crossovers().typeList(0).count(), 11);
+  EXPECT_EQ(crossovers().typeList(1).count(), 10);
+}
+
+TEST_F(CrossoversTest, ARefreshThroughTheTypeHandlerRecomputesAndQueuesNothing) {
+  settings().CrossoverFreqCode[2] = 147;  // Out 2 high-pass at 1 kHz, "12db-Bworth"
+  ComboBox& list = crossovers().typeList(2);
+  list.setItemIndex(0);
+  crossovers().CrossoverTypeChange(list, 2);
+  EXPECT_EQ(settings().CrossoverType[2], 0);
+  EXPECT_NEAR(crossoverAt(2, 561), -3.005, 0.001);
+  EXPECT_TRUE(nothingPending());
+  // A type beyond the list: no entry shown, the number kept in seven bits, a flat row.
+  settings().CrossoverType[2] = 200;
+  list.setItemIndex(200);
+  crossovers().CrossoverTypeChange(list, 2);
+  EXPECT_EQ(list.itemIndex(), -1);
+  EXPECT_EQ(settings().CrossoverType[2], 200 & 0x7F);
+  EXPECT_EQ(crossoverAt(2, 561), 0.0);
+}
+
+TEST_F(CrossoversTest, ACopyWritesTheTableValueAndForcesTheExit) {
+  openPort();
+  settings().CrossoverFreqCode[4] = 147;
+  settings().CrossoverType[4] = 7;
+  display().CurrentCrossover = 4;
+  window->pages().fields.ForcedApply(crossovers().field(4), "1.0", kCopyMarker);
+  EXPECT_EQ(crossovers().field(4).text(), "<19.7");
+  EXPECT_EQ(settings().CrossoverFreqCode[4], 10);
+  EXPECT_EQ(frame(124), (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 4, 5, 0x00, 7, 0xF7}));
+}
+
+TEST_F(CrossoversTest, HiddenOutputsDrawOnTheirOwnGraphs) {
+  for (int i : {12, 15}) {
+    const int ch = 4 + i / 2;
+    const Bitmap before = eq(ch);
+    settings().CrossoverFreqCode[std::size_t(i)] = 147;
+    crossovers().CrossoverTypeChange(crossovers().typeList(i), i);
+    EXPECT_FALSE(test::samePixels(eq(ch), before)) << i;
+  }
+}
+
+TEST_F(CrossoversTest, GroupsNamesPlacesAndTabOrder) {
+  const Form& form = window->form();
+  EXPECT_EQ(&crossovers().group(1), &form.get<GroupBox>("RzGroupBox37"));
+  EXPECT_EQ(crossovers().group(8).parent(), shell().TabSheets[15]);
+  EXPECT_EQ(crossovers().group(1).rect(), (Rect{29, 8, 284, 185}));
+  EXPECT_EQ(&crossovers().field(15), &form.get<Edit>("RzEdit264"));
+  EXPECT_EQ(&crossovers().typeList(14), &form.get<ComboBox>("RzComboBox110"));
+  EXPECT_EQ(&crossovers().spin(1), &form.get<SpinButtons>("RzSpinButtons233"));
+  EXPECT_EQ(form.get<Edit>("RzEdit245").rect(), (Rect{146, 39, 92, 22}));
+  EXPECT_EQ(form.get<SpinButtons>("RzSpinButtons233").rect(), (Rect{238, 109, 16, 21}));
+  EXPECT_EQ(form.get<ComboBox>("RzComboBox115").rect(), (Rect{146, 144, 111, 22}));
+  EXPECT_EQ(crossovers().field(0).text(), "<19.7");
+  EXPECT_EQ(crossovers().field(1).text(), ">21900");
+
+  // The inputs' groups show only their titles.
+  struct Inert {
+    const char* name;
+    int ch;
+  };
+  for (Inert in :
+       {Inert{"RzEdit241", 0}, Inert{"RzEdit256", 3}, Inert{"RzComboBox99", 0},
+        Inert{"RzComboBox114", 3}, Inert{"RzSpinButtons217", 0}, Inert{"RzSpinButtons232", 3}}) {
+    SCOPED_TRACE(in.name);
+    Control* c = form.find(in.name);
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->visible());
+    EXPECT_EQ(c->parent(), &crossovers().inputGroup(in.ch));
+  }
+  EXPECT_TRUE(crossovers().inputGroup(0).visible());
+
+  showChannel(4);
+  crossovers().field(0).userClick();
+  std::vector<std::string> order;
+  for (int i = 0; i < 5; ++i) {
+    order.push_back(form.focused()->name());
+    window->form().userTab();
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"RzEdit245", "RzComboBox103", "RzEdit257",
+                                             "RzComboBox115", "RzEdit49"}));
+}
+
+}  // namespace
+}  // namespace z9k

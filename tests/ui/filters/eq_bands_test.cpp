@@ -1,0 +1,194 @@
+#include "ui/filters/eq_bands.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/filters/filter_controls_fixture.h"
+
+namespace z9k {
+namespace {
+
+using EqBandsTest = test::FilterControlsFixture;
+
+struct Applied {
+  BandField field;
+  const char* typed;
+  int code;
+  const char* shown;
+};
+
+TEST_F(EqBandsTest, TypedTextsTakeTheNearestCodeAndShowItsTableValue) {
+  const Applied cases[] = {
+      {BandField::Freq, "19.70", 11, "19.7"},     {BandField::Freq, "0", 11, "19.7"},
+      {BandField::Freq, "30000", 254, "21900.0"}, {BandField::Freq, "1015", 147, "1000.0"},
+      {BandField::Freq, "1010", 147, "1000.0"},   {BandField::Gain, "-45", 7892, "-30.0"},
+      {BandField::Gain, "20", 8342, "15.0"},      {BandField::Gain, "-0", 8192, "0.0"},
+      {BandField::Gain, "7", 8262, "7.0"},        {BandField::Q, "100", 0, "92.302"},
+      {BandField::Q, "0.1", 78, "0.267"},         {BandField::Q, "60", 4, "58.172"},
+  };
+  openPort();
+  showChannel(5);
+  const int b = 32;  // Out 2, row 3
+  for (const Applied& c : cases) {
+    SCOPED_TRACE(c.typed);
+    clearPending();
+    Edit& e = bands().field(c.field, b);
+    typeAndEnter(e, c.typed);
+    EXPECT_EQ(e.text(), c.shown);
+    const DeviceSettings& s = settings();
+    const int stored = c.field == BandField::Freq   ? s.EqFreqCode[b]
+                       : c.field == BandField::Gain ? s.EqGainCode[b]
+                                                    : s.EqQIndex[b];
+    EXPECT_EQ(stored, c.code);
+    EXPECT_EQ(display().CurrentBand, b);
+    EXPECT_TRUE(pending(41 + b));
+    EXPECT_EQ(display().EditTextSnapshot, c.shown);
+    leave();
+  }
+}
+
+TEST_F(EqBandsTest, TheFrameCarriesTheBandsCodes) {
+  openPort();
+  showChannel(0);
+  typeAndEnter(bands().field(BandField::Gain, 2), "-3");    // code 8162 = 63 * 128 + 98
+  typeAndEnter(bands().field(BandField::Freq, 2), "1000");  // code 147
+  EXPECT_EQ(frame(43),
+            (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x07, 2, 73, 0x40, 4, 63, 98, 0, 0xF7}));
+}
+
+TEST_F(EqBandsTest, TextsThatAreNoNumberGetTheRememberedTextBack) {
+  struct Case {
+    BandField field;
+    const char* typed;
+  };
+  const Case cases[] = {{BandField::Freq, ""},
+                        {BandField::Freq, "1.2.3"},
+                        {BandField::Gain, "5-"},
+                        {BandField::Gain, "-"},
+                        {BandField::Q, ""}};
+  openPort();
+  showChannel(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Edit& e = bands().field(c.field, 1);
+    const std::string before = e.text();
+    for (bool byEnter : {true, false}) {
+      type(e, "");
+      e.userKey('\b');
+      for (const char* k = c.typed; *k; ++k) e.userKey(*k);
+      if (byEnter)
+        e.userKey('\r');
+      else
+        leave();
+      EXPECT_EQ(e.text(), before);
+      EXPECT_TRUE(nothingPending());
+    }
+    leave();
+  }
+}
+
+TEST_F(EqBandsTest, OnlyAChangedTextApplies) {
+  openPort();
+  showChannel(0);
+  Edit& e = bands().field(BandField::Freq, 0);
+  typeAndEnter(e, "19.70");
+  ASSERT_TRUE(pending(41));
+  clearPending();
+  leave();  // already applied by Enter
+  EXPECT_TRUE(nothingPending());
+
+  // Enter on an unchanged text neither queues nor reformats it.
+  e.setText("19.70");  // from code while unfocused: the snapshot will hold it
+  e.userClick();
+  e.userKey('\r');
+  EXPECT_EQ(e.text(), "19.70");
+  EXPECT_TRUE(nothingPending());
+}
+
+TEST_F(EqBandsTest, KeyFiltersOfTheThreeFields) {
+  showChannel(0);
+  for (BandField f : {BandField::Freq, BandField::Gain, BandField::Q}) {
+    Edit& e = bands().field(f, 0);
+    e.userClick();
+    for (char k : std::string_view("a -,\x16"
+                                   "1."))
+      e.userKey(k);
+    EXPECT_EQ(e.text(), f == BandField::Gain ? "-1." : "1.");
+    leave();
+  }
+}
+
+TEST_F(EqBandsTest, ATypeChoiceStoresRedrawsAndQueues) {
+  openPort();
+  showChannel(5);
+  const Bitmap before = eq(5);
+  setBand(32, 147, 6.0);
+  const Bitmap withPeak = eq(5);
+  bands().typeList(32).userSelect(4);  // "HS12"
+  EXPECT_EQ(settings().EqBandType[32], 4);
+  EXPECT_EQ(display().CurrentBand, 32);
+  EXPECT_TRUE(pending(73));
+  EXPECT_EQ(frame(73).at(13), 4);
+  EXPECT_FALSE(test::samePixels(eq(5), withPeak));
+  EXPECT_FALSE(test::samePixels(withPeak, before));
+  // Code setting the position runs nothing.
+  clearPending();
+  bands().typeList(32).setItemIndex(1);
+  EXPECT_EQ(settings().EqBandType[32], 4);
+  EXPECT_TRUE(nothingPending());
+}
+
+TEST_F(EqBandsTest, HiddenChannelsFieldsApplyThroughTheirOwnBand) {
+  openPort();
+  for (int b : {18, 23, 60, 71}) {
+    SCOPED_TRACE(b);
+    Edit& e = bands().field(BandField::Gain, b);
+    window->pages().fields.ForcedApply(e, "3", kProgramMarker);
+    EXPECT_EQ(e.text(), "3.0");
+    EXPECT_EQ(settings().EqGainCode[std::size_t(b)], 8222);
+    EXPECT_EQ(display().BandHandles[std::size_t(b)].y, 89);
+    EXPECT_TRUE(pending(41 + b));
+  }
+}
+
+TEST_F(EqBandsTest, NamesPlacesAndTabOrderOfABandGroup) {
+  EXPECT_EQ(&bands().group(4), &window->form().get<GroupBox>("RzGroupBox28"));
+  EXPECT_EQ(bands().group(4).parent(), shell().TabSheets[8]);
+  EXPECT_EQ(bands().group(4).rect(), (Rect{328, 8, 649, 185}));
+  const Form& form = window->form();
+  EXPECT_EQ(&bands().field(BandField::Freq, 71), &form.get<Edit>("RzEdit96"));
+  EXPECT_EQ(&bands().field(BandField::Gain, 71), &form.get<Edit>("RzEdit168"));
+  EXPECT_EQ(&bands().field(BandField::Q, 71), &form.get<Edit>("RzEdit240"));
+  EXPECT_EQ(&bands().spin(BandField::Q, 71), &form.get<SpinButtons>("RzSpinButtons216"));
+  EXPECT_EQ(&bands().typeList(71), &form.get<ComboBox>("RzComboBox98"));
+  EXPECT_EQ(&bands().bypassBox(71), &form.get<CheckBox>("RzCheckBox72"));
+  EXPECT_EQ(form.get<Edit>("RzEdit26").rect(), (Rect{39, 57, 59, 22}));
+  EXPECT_EQ(form.get<SpinButtons>("RzSpinButtons74").rect(), (Rect{212, 57, 16, 21}));
+  EXPECT_EQ(form.get<ComboBox>("RzComboBox32").rect(), (Rect{375, 153, 68, 22}));
+  EXPECT_EQ(form.get<CheckBox>("RzCheckBox6").rect(), (Rect{475, 156, 56, 16}));
+  const char* startFreqs[] = {"19.7", "51.1", "102.0", "198.0", "500.0", "1000.0"};
+  for (int row = 0; row < 6; ++row) {
+    EXPECT_EQ(bands().field(BandField::Freq, 66 + row).text(), startFreqs[row]);
+    EXPECT_EQ(bands().field(BandField::Gain, 66 + row).text(), "0.0");
+    EXPECT_EQ(bands().field(BandField::Q, 66 + row).text(), "58.172");
+    EXPECT_EQ(bands().typeList(66 + row).text(), "PEQ");
+  }
+
+  // Tab from frequency 1 walks the group's order; spin pairs never take it.
+  showChannel(0);
+  bands().field(BandField::Freq, 0).userClick();
+  std::vector<std::string> order;
+  for (int i = 0; i < 30; ++i) {
+    order.push_back(window->form().focused()->name());
+    window->form().userTab();
+  }
+  std::vector<std::string> expected;
+  for (int n = 25; n <= 30; ++n) expected.push_back("RzEdit" + std::to_string(n));
+  for (int n = 1; n <= 6; ++n) expected.push_back("RzCheckBox" + std::to_string(n));
+  for (int n = 97; n <= 102; ++n) expected.push_back("RzEdit" + std::to_string(n));
+  for (int n = 169; n <= 174; ++n) expected.push_back("RzEdit" + std::to_string(n));
+  for (int n = 27; n <= 32; ++n) expected.push_back("RzComboBox" + std::to_string(n));
+  EXPECT_EQ(order, expected);
+}
+
+}  // namespace
+}  // namespace z9k

@@ -1,0 +1,53 @@
+// The started window with its filter controls at hand, a port that counts as
+// open so the builders fill their slots, and the user's ways into a field.
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include "tests/ui/filters/filters_fixture.h"
+#include "ui/filters/code_texts.h"
+#include "ui/main/channel_pages.h"
+
+namespace z9k::test {
+
+inline bool samePixels(const Bitmap& a, const Bitmap& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
+}
+
+inline std::string EqFreqTextOf(int code) {
+  return EqFreqText(code);
+}
+
+struct FilterControlsFixture : FiltersFixture {
+  FilterPages& filters() { return window->pages().filters; }
+  EqBands& bands() { return filters().bands; }
+  Crossovers& crossovers() { return filters().crossovers; }
+  LinkState& link() { return window->model().link; }
+
+  // The builders queue; with the link's timers off nothing is written.
+  void openPort() { link().PortOpen = true; }
+  bool pending(int slot) { return link().PendingSend[std::size_t(slot)] == 1; }
+  const Bytes& frame(int slot) { return window->link().queue().slotFrame(slot); }
+  void clearPending() { link().PendingSend.fill(0); }
+  bool nothingPending() {
+    for (int f : link().PendingSend)
+      if (f != 0) return false;
+    return true;
+  }
+
+  void showChannel(int ch) { window->ShowSheet(4 + ch); }
+  // A click into the field (on its page), the keys, and Enter.
+  static void type(Edit& e, std::string_view text) {
+    e.userClick();
+    for (char k : text) e.userKey(k);
+  }
+  static void typeAndEnter(Edit& e, std::string_view text) {
+    type(e, text);
+    e.userKey('\r');
+  }
+  void leave() { shell().RzPageControl1.setFocus(); }
+};
+
+}  // namespace z9k::test

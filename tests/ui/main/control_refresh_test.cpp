@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "device/program_image.h"
+#include "tests/sim/program_image.h"
+#include "tests/ui/main/pages_fixture.h"
+
+namespace z9k {
+namespace {
+
+bool sameBitmap(const Bitmap& a, const Bitmap& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+struct ControlRefreshTest : test::PagesFixture {
+  sim::ProgramImage image = sim::defaultProgram();
+
+  // What a received or loaded program does to the window, port flag and all.
+  void takeIn() {
+    TakeInProgramImage(
+        model(), image, ImageSource::kFile, [this] { window->RefreshControlsFirstHalf(); },
+        [this] { window->RefreshControlsSecondHalf(); });
+  }
+  std::uint8_t& at(sim::Field f, int index, std::size_t within = 0) {
+    return image[sim::offsetOf(f, index) + within];
+  }
+};
+
+TEST_F(ControlRefreshTest, GainsPassThroughTheFieldsClampAndSelectTheLastFader) {
+  struct Case {
+    int channel;
+    int code;
+    const char* shown;
+    int stored;
+  };
+  const Case cases[] = {
+      {0, 8192, "0.0 dB", 8192},  {1, 7792, "-40.0 dB", 7792}, {2, 8312, "12.0 dB", 8312},
+      {3, 8313, "12.0 dB", 8312}, {4, 8392, "12.0 dB", 8312},  {5, 9000, "12.0 dB", 8312},
+      {6, 100, "-40.0 dB", 7792}, {7, 8182, "-1.0 dB", 8182},  {10, 8000, "-19.2 dB", 8000},
+  };
+  for (const Case& c : cases) sim::setGainCode(image, c.channel, c.code);
+  takeIn();
+  for (const Case& c : cases) {
+    const int n = c.channel + 1;
+    EXPECT_EQ(pages().gain.gainEdit(n).text(), c.shown) << n;
+    EXPECT_EQ(settings().ChannelGainCode[std::size_t(n)], c.stored) << n;
+  }
+  EXPECT_EQ(display().SelectedFader, 12);
+  EXPECT_EQ(display().PreviousFader, 11);
+  EXPECT_EQ(display().EditTextSnapshot, kProgramMarker);
+  EXPECT_EQ(display().SnapshotArmed, 1);
+  EXPECT_EQ(display().CurrentBand, 71);
+  EXPECT_FALSE(model().link.PortOpen);
+}
+
+TEST_F(ControlRefreshTest, DelaysShowInTheCurrentUnitAndClampThere) {
+  struct Case {
+    int unit;
+    int samples;
+    const char* shown;
+    int stored;
+  };
+  const Case cases[] = {
+      {1, 48, "1.00 mS", 48},   {1, 48000, "1000.00 mS", 48000}, {1, 60000, "1000.00 mS", 48000},
+      {2, 139, "1.00 Mt", 139}, {2, 60000, "344.41 Mt", 47998},  {3, 60000, "1130.05 Ft", 48000},
+      {3, 42, "0.98 Ft", 42},
+  };
+  window->ShowSheet(2);
+  for (const Case& c : cases) {
+    pages().delays.unitButton(c.unit).userClick();
+    sim::setDelaySamples(image, 8, c.samples);
+    takeIn();
+    EXPECT_EQ(pages().delays.delayEdit(9).text(), c.shown) << c.unit << " " << c.samples;
+    EXPECT_EQ(settings().DelaySamples[9], c.stored) << c.unit << " " << c.samples;
+  }
+}
+
+TEST_F(ControlRefreshTest, MasksSetEveryGlyphAndButtonStateHiddenOnesIncluded) {
+  // Mask 0: In A, In B, Out 1..4 from bit 5 down; mask 1: In C, In D, Out 5..8.
+  at(sim::Field::kPolarityMask, 0) = 0b100101;  // In A, Out 2, Out 4
+  at(sim::Field::kPolarityMask, 1) = 0b010010;  // In D, Out 7
+  at(sim::Field::kMuteMask, 0) = 0b010001;      // In B, Out 4
+  at(sim::Field::kMuteMask, 1) = 0b100001;      // In C, Out 8
+  settings().MuteButtonState.fill(1);           // whatever the window showed before
+  takeIn();
+  const SourcePictures& p = window->pictures();
+  // PolarityButtonState: 0..7 Out 1..8, 8..11 In A..D.
+  const std::array<int, 12> polarity{0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1};
+  const std::array<int, 12> mute{0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1};  // by channel
+  EXPECT_EQ(settings().PolarityButtonState, polarity);
+  EXPECT_EQ(settings().MuteButtonState, mute);
+  for (int i = 0; i < 12; ++i) {
+    // Buttons 13..20 are Out 1..8, 21..24 In A..D.
+    const int button = i < 8 ? 13 + i : 21 + (i - 8);
+    const Bitmap& want = polarity[std::size_t(i)] ? p.PolarityInvertedGlyph : p.PolarityNormalGlyph;
+    EXPECT_TRUE(sameBitmap(pages().mutePolarity.button(button).glyph(), want)) << button;
+    const Bitmap& muteWant = mute[std::size_t(i)] ? p.MuteOnGlyph : p.MuteOffGlyph;
+    EXPECT_TRUE(sameBitmap(pages().mutePolarity.button(i + 1).glyph(), muteWant)) << i + 1;
+  }
+  // The masks stay as received.
+  EXPECT_EQ(settings().PolarityMask, (std::array<int, 2>{0b100101, 0b010010}));
+}
+
+TEST_F(ControlRefreshTest, RoutesAndLimitersOutsideTheirListsShowNoSelection) {
+  at(sim::Field::kRouteSource, 0) = 4;
+  at(sim::Field::kRouteSource, 2) = 8;  // past "OFF"
+  at(sim::Field::kRouteSource, 7) = 7;
+  at(sim::Field::kLimiter, 4, sim::limiter::kThreshold) = 44;  // Out 1
+  at(sim::Field::kLimiter, 4, sim::limiter::kAttack) = 6;
+  at(sim::Field::kLimiter, 4, sim::limiter::kRelease) = 7;     // past "1sec"
+  at(sim::Field::kLimiter, 5, sim::limiter::kThreshold) = 85;  // past "+20dB"
+  at(sim::Field::kLimiter, 6, sim::limiter::kThreshold) = 84;
+  at(sim::Field::kLimiter, 0, sim::limiter::kThreshold) = 99;  // an input: no list
+  takeIn();
+  RoutePage& route = pages().route;
+  EXPECT_EQ(route.routeList(1).itemIndex(), 4);
+  EXPECT_EQ(route.routeList(3).itemIndex(), -1);
+  EXPECT_EQ(route.routeList(8).itemIndex(), 7);
+  // The route handler reads the lists back.
+  EXPECT_EQ(settings().RouteSource, (std::array<int, 8>{4, 0, -1, 0, 0, 0, 3, 7}));
+  LimitersPage& lim = pages().limiters;
+  EXPECT_EQ(lim.list(1, LimiterList::Threshold).text(), "-20dB");
+  EXPECT_EQ(lim.list(1, LimiterList::Attack).text(), "50ms");
+  EXPECT_EQ(lim.list(1, LimiterList::Release).itemIndex(), -1);
+  EXPECT_EQ(lim.list(2, LimiterList::Threshold).itemIndex(), -1);
+  EXPECT_EQ(lim.list(3, LimiterList::Threshold).text(), "+20dB");
+  // No limiter handler runs: the model keeps what came in.
+  EXPECT_EQ(settings().LimiterRelease[4], 7);
+  EXPECT_EQ(settings().LimiterThreshold[5], 85);
+  EXPECT_EQ(settings().LimiterThreshold[0], 99);
+}
+
+TEST_F(ControlRefreshTest, QueuesNothingEvenWhenThePortWasOpen) {
+  ASSERT_TRUE(model().link.PortOpen);
+  sim::setGainCode(image, 3, 8000);
+  at(sim::Field::kRouteSource, 1) = 2;
+  takeIn();
+  EXPECT_TRUE(queue.none());
+}
+
+TEST_F(ControlRefreshTest, AFieldFocusedDuringTheRefreshAppliesWhenLeftUnchanged) {
+  Edit& gain3 = pages().gain.gainEdit(3);
+  gain3.userClick();
+  takeIn();
+  model().link.PortOpen = true;
+  EXPECT_TRUE(queue.none());
+  leave();
+  EXPECT_EQ(gain3.text(), "0.0 dB");
+  EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 2"});
+  EXPECT_EQ(display().SelectedFader, 3);
+}
+
+TEST_F(ControlRefreshTest, EqFieldsAndTypeListsShowTheJoinedAndClampedCodes) {
+  struct Case {
+    int band;
+    int freq, gain, q, type;
+    const char *freqShown, *gainShown, *qShown;
+    int listShown;
+  };
+  const Case cases[] = {
+      {0, 147, 8192, 30, 0, "1000.0", "0.0", "5.764", 0},
+      {7, 10, 9000, 100, 4, "19.7", "15.0", "0.267", 4},  // codes past the top and bottom
+      {40, 255, 7000, 0, 7, "21900.0", "-30.0", "92.302", -1},
+      {71, 11, 8342, 78, 2, "19.7", "15.0", "0.267", 2},
+  };
+  for (const Case& c : cases) {
+    sim::setEqFreqCode(image, c.band, c.freq);
+    sim::setEqGainCode(image, c.band, c.gain);
+    at(sim::Field::kEqBand, c.band, sim::eq::kQIndex) = std::uint8_t(c.q);
+    at(sim::Field::kEqBand, c.band, sim::eq::kType) = std::uint8_t(c.type);
+  }
+  takeIn();
+  EqBands& bands = pages().filters.bands;
+  for (const Case& c : cases) {
+    EXPECT_EQ(bands.field(BandField::Freq, c.band).text(), c.freqShown) << c.band;
+    EXPECT_EQ(bands.field(BandField::Gain, c.band).text(), c.gainShown) << c.band;
+    EXPECT_EQ(bands.field(BandField::Q, c.band).text(), c.qShown) << c.band;
+    EXPECT_EQ(bands.typeList(c.band).itemIndex(), c.listShown) << c.band;
+    // A type past the list stays in the model.
+    EXPECT_EQ(settings().EqBandType[std::size_t(c.band)], c.type) << c.band;
+  }
+  EXPECT_EQ(settings().EqFreqCode[7], 11);
+  EXPECT_EQ(settings().EqGainCode[40], 7892);
+  EXPECT_EQ(settings().EqQIndex[7], 78);
+}
+
+TEST_F(ControlRefreshTest, BypassBoxesShowClearBitsAndKeepTheBitsAboveThem) {
+  at(sim::Field::kBandEnable, 2) = 0b11000101;  // bands 0 and 2 on, two bits without a box
+  at(sim::Field::kBandEnable, 11) = 0;
+  takeIn();
+  EqBands& bands = pages().filters.bands;
+  const bool bypassed[6] = {false, true, false, true, true, true};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(bands.bypassBox(12 + k).checked(), bypassed[k]) << k;
+    EXPECT_TRUE(bands.bypassBox(66 + k).checked()) << k;
+    EXPECT_FALSE(bands.bypassBox(k).checked()) << k;
+  }
+  EXPECT_EQ(settings().BandEnableMask[2], 0b11000101);
+  EXPECT_EQ(settings().BandEnableMask[11], 0);
+  EXPECT_TRUE(queue.none());
+}
+
+// The boxes' handlers redraw from the previous program's codes in the middle of
+// the refresh; the graphs end as if only the new program had ever come.
+TEST_F(ControlRefreshTest, GraphsEndTheSameWhateverProgramCameBefore) {
+  sim::ProgramImage before = image;
+  for (int b = 0; b < 72; ++b) {
+    sim::setEqGainCode(before, b, 8300);
+    at(sim::Field::kBandEnable, b / 6) = 0;
+  }
+  for (int b = 0; b < 72; b += 5) sim::setEqGainCode(image, b, 8000 + b);
+  at(sim::Field::kBandEnable, 1) = 0b101010;
+  at(sim::Field::kBandEnable, 7) = 0b000111;
+  std::swap(before, image);
+  takeIn();
+  std::swap(before, image);
+  takeIn();
+
+  test::VirtualTime vt2;
+  ScriptedDialogs dialogs2{&vt2.pump};
+  MainWindow fresh(vt2.pump, dialogs2, [] { return std::optional<std::vector<PortEntry>>(); });
+  fresh.FormCreate();
+  TakeInProgramImage(
+      fresh.model(), image, ImageSource::kFile, [&] { fresh.RefreshControlsFirstHalf(); },
+      [&] { fresh.RefreshControlsSecondHalf(); });
+  for (int ch = 0; ch < 12; ++ch) {
+    EXPECT_TRUE(
+        sameBitmap(window->filters().graph(ch).bitmap(), fresh.filters().graph(ch).bitmap()))
+        << ch;
+  }
+  EXPECT_EQ(display().BandHandles, fresh.model().display.BandHandles);
+}
+
+TEST_F(ControlRefreshTest, TheViewGraphIsRedrawnOnlyWhileItsPageIsShown) {
+  // In A, whose curve the view shows, boosted differently each time.
+  const std::pair<bool, int> cases[] = {{false, 8300}, {true, 7900}};
+  for (auto [viewShown, gain] : cases) {
+    window->ShowSheet(viewShown ? 18 : 1);
+    const Bitmap shown = window->filters().Image46().bitmap();
+    for (int b = 0; b < 6; ++b) sim::setEqGainCode(image, b, gain);
+    takeIn();
+    EXPECT_EQ(!sameBitmap(window->filters().Image46().bitmap(), shown), viewShown);
+  }
+}
+
+}  // namespace
+}  // namespace z9k

@@ -1,0 +1,78 @@
+#include "ui/filters/band_drag.h"
+
+#include <algorithm>
+
+#include "device/codec/graph.h"
+#include "device/codec/tables.h"
+#include "ui/filters/code_texts.h"
+
+namespace z9k {
+
+namespace {
+constexpr int kHitRadius = 8;  // exclusive: 15 x 15 pixels around the centre
+constexpr int kLeftmostX = 97;
+constexpr int kRightmostX = 908;
+constexpr int kTopY = 18;
+constexpr int kBottomY = 255;
+}  // namespace
+
+BandDrag::BandDrag(FilterContext& ctx, EqBands& bands) : ctx_(ctx), bands_(bands) {
+  for (int ch = 0; ch < kChannels; ++ch) {
+    Picture& g = ctx.graphs.graph(ch);
+    g.onMouseDown = [this, ch](Control*, MouseButton, ShiftState, int x, int y) {
+      GraphMouseDown(ch, x, y);
+    };
+    g.onMouseMove = [this, ch](Control*, ShiftState s, int x, int y) {
+      GraphMouseMove(ch, s, x, y);
+    };
+    g.onMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { Image33MouseUp(); };
+  }
+}
+
+void BandDrag::GraphMouseDown(int ch, int x, int y) {
+  // A field that holds the focus applies before anything is dragged.
+  ctx_.shell.RzPageControl1.setFocus();
+  DisplayState& d = ctx_.model.display;
+  for (int b = 6 * ch; b < 6 * ch + 6; ++b) {
+    const Point h = d.BandHandles[std::size_t(b)];
+    if (std::abs(x - h.x) < kHitRadius && std::abs(y - h.y) < kHitRadius) {
+      d.CurrentBand = b;
+      ctx_.drag.begin(ctx_.graphs.graph(ch));
+      return;
+    }
+  }
+}
+
+void BandDrag::GraphMouseMove(int ch, ShiftState shift, int x, int y) {
+  if (!ctx_.drag.moveActs(ctx_.graphs.graph(ch), shift)) return;
+  DisplayState& d = ctx_.model.display;
+  DeviceSettings& s = ctx_.model.settings;
+  const int b = d.CurrentBand;
+  if (b < 0 || b >= kBands) return;
+  Point& h = d.BandHandles[std::size_t(b)];
+  // Each axis follows the pointer only within its range.
+  if (x >= kLeftmostX && x <= kRightmostX) h.x = x;
+  if (y >= kTopY && y <= kBottomY) h.y = y;
+  const codec::GraphGeometry g = ctx_.graphs.geometry();
+  s.EqFreqCode[std::size_t(b)] =
+      std::clamp(codec::GraphXToFreqCode(h.x, g), codec::kEqFreqCodeMin, codec::kEqFreqCodeMax);
+  s.EqGainCode[std::size_t(b)] =
+      std::clamp(codec::GraphYToEqGainCode(h.y, g), codec::kEqGainCodeMin, codec::kEqGainCodeMax);
+  ctx_.graphs.DrawEqGrid(ch);
+  if (b / 6 == ch) {
+    for (BandField f : {BandField::Gain, BandField::Freq}) {
+      Edit& e = bands_.field(f, b);
+      e.setText(f == BandField::Gain ? EqGainText(s.EqGainCode[std::size_t(b)])
+                                     : EqFreqText(s.EqFreqCode[std::size_t(b)]));
+      ctx_.fields.noteShown(e);
+    }
+  }
+  ctx_.graphs.UpdateBandCurve(s.EqBandType[std::size_t(b)]);
+  ctx_.queue.QueueEqBandMessage();
+}
+
+void BandDrag::Image33MouseUp() {
+  ctx_.drag.end();
+}
+
+}  // namespace z9k

@@ -1,0 +1,32 @@
+// Dragging a band handle on an EQ graph: the press picks the band, every move
+// sets its frequency and gain from the pointer, shows them in its fields,
+// redraws the graph and queues the band's frame.
+#pragma once
+
+#include "ui/filters/eq_bands.h"
+
+namespace z9k {
+
+class BandDrag {
+ public:
+  // Binds the mouse handlers of Image33 .. Image44.
+  BandDrag(FilterContext& ctx, EqBands& bands);
+  BandDrag(const BandDrag&) = delete;
+  BandDrag& operator=(const BandDrag&) = delete;
+
+  // Image33MouseDown .. Image44MouseDown: the focus goes to the page control
+  // first; a press within 7 pixels of a handle starts its drag, the lower band
+  // winning where handles overlap.
+  void GraphMouseDown(int ch, int x, int y);
+  // Image33MouseMove .. Image44MouseMove: acts only within a drag that began
+  // on this graph while a button is held.
+  void GraphMouseMove(int ch, ShiftState shift, int x, int y);
+  // Image33MouseUp, shared by every graph.
+  void Image33MouseUp();
+
+ private:
+  FilterContext& ctx_;
+  EqBands& bands_;
+};
+
+}  // namespace z9k

@@ -1,0 +1,59 @@
+#include "ui/filters/band_spins.h"
+
+#include "device/codec/tables.h"
+#include "ui/filters/code_texts.h"
+
+namespace z9k {
+
+namespace {
+
+struct StepRule {
+  std::array<int, kBands> DeviceSettings::*codes;
+  int low;
+  int high;
+  int upDelta;  // a higher Q index is a smaller Q
+  std::string (*text)(int);
+};
+
+const StepRule& rule(BandField value) {
+  static const StepRule kRules[] = {
+      {&DeviceSettings::EqFreqCode, codec::kEqFreqCodeMin, codec::kEqFreqCodeMax, 1, EqFreqText},
+      {&DeviceSettings::EqGainCode, codec::kEqGainCodeMin, codec::kEqGainCodeMax, 1, EqGainText},
+      {&DeviceSettings::EqQIndex, 0, codec::kQIndexMax, -1, QText},
+  };
+  return kRules[std::size_t(value)];
+}
+
+}  // namespace
+
+BandSpins::BandSpins(FilterContext& ctx, EqBands& bands) : ctx_(ctx), bands_(bands) {
+  for (BandField v : {BandField::Freq, BandField::Gain, BandField::Q}) {
+    for (int b = 0; b < kBands; ++b) {
+      SpinButtons& pair = bands.spin(v, b);
+      pair.onUpRightClick = [this, v, b](Control*) { SpinClick(v, b, true); };
+      pair.onDownLeftClick = [this, v, b](Control*) { SpinClick(v, b, false); };
+    }
+  }
+}
+
+void BandSpins::Step(BandField value, int b, bool up) {
+  ctx_.model.display.CurrentBand = b;
+  const StepRule& r = rule(value);
+  int& code = (ctx_.model.settings.*r.codes)[std::size_t(b)];
+  const int next = code + (up ? r.upDelta : -r.upDelta);
+  if (next < r.low || next > r.high) return;
+  code = next;
+  ctx_.graphs.UpdateBandCurve(ctx_.model.settings.EqBandType[std::size_t(b)]);
+  ctx_.queue.QueueEqBandMessage();
+}
+
+void BandSpins::SpinClick(BandField value, int b, bool up) {
+  Step(value, b, up);
+  const StepRule& r = rule(value);
+  const int band = ctx_.model.display.CurrentBand;
+  Edit& e = bands_.field(value, band);
+  e.setText(r.text((ctx_.model.settings.*r.codes)[std::size_t(band)]));
+  ctx_.fields.noteShown(e);
+}
+
+}  // namespace z9k

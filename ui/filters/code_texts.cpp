@@ -1,0 +1,38 @@
+#include "ui/filters/code_texts.h"
+
+#include <algorithm>
+
+#include "device/codec/number_text.h"
+#include "device/codec/tables.h"
+
+namespace z9k {
+
+namespace {
+double frequency(int code) {
+  const int c = std::clamp(code, codec::kFrequencyCodeFirst, codec::kFrequencyCodeLast);
+  return codec::FrequencyTable[std::size_t(c - codec::kFrequencyCodeFirst)];
+}
+}  // namespace
+
+std::string EqFreqText(int code) {
+  return codec::FormatDecimals(frequency(code), 1);
+}
+
+std::string EqGainText(int code) {
+  const int c =
+      std::clamp(code, codec::kGainCodeFirst, codec::kGainCodeFirst + codec::kGainTableSize - 1);
+  return codec::FormatDecimals(codec::GainTable[std::size_t(c - codec::kGainCodeFirst)], 1);
+}
+
+std::string QText(int index) {
+  return codec::FormatDecimals(codec::QTable[std::size_t(std::clamp(index, 0, codec::kQIndexMax))],
+                               3);
+}
+
+std::string CrossoverText(int code) {
+  if (code <= codec::kFrequencyCodeFirst) return "<19.7";
+  if (code >= codec::kFrequencyCodeLast) return ">21900";
+  return EqFreqText(code);
+}
+
+}  // namespace z9k

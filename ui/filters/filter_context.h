@@ -1,0 +1,30 @@
+// What the EQ band and crossover controls are built with: the window's form,
+// model and shell, the response graphs, the shared field protocol and drag.
+#pragma once
+
+#include "device/settings_model.h"
+#include "platform/controls/form.h"
+#include "ui/filters/filter_graphs.h"
+#include "ui/filters/filter_queue.h"
+#include "ui/main/drag_state.h"
+#include "ui/main/edit_fields.h"
+#include "ui/main/shell_controls.h"
+
+namespace z9k {
+
+struct FilterContext {
+  Form& form;
+  Model& model;
+  ShellControls& shell;
+  FilterGraphs& graphs;
+  EditFields& fields;
+  DragState& drag;
+  FilterQueue& queue;
+};
+
+// A channel's page: TabSheet4 (In A) .. TabSheet15 (Out 8).
+inline TabSheet& channelSheet(const ShellControls& shell, int ch) {
+  return *shell.TabSheets[std::size_t(4 + ch)];
+}
+
+}  // namespace z9k

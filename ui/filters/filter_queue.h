@@ -1,0 +1,15 @@
+// What the filter controls need of the send queue: the builders of the EQ band,
+// band-enable and crossover frames, each queueing only while the port is open.
+#pragma once
+
+namespace z9k {
+
+class FilterQueue {
+ public:
+  virtual ~FilterQueue() = default;
+  virtual void QueueEqBandMessage() = 0;  // the band CurrentBand
+  virtual void QueueBandEnableMessage() = 0;
+  virtual void QueueCrossoverMessage() = 0;  // the filter CurrentCrossover
+};
+
+}  // namespace z9k

@@ -1,0 +1,18 @@
+// Brings every control of the window up to date from a program just taken into
+// the model, in two halves around the joins and clamps of the EQ and crossover codes.
+#pragma once
+
+namespace z9k {
+
+class MainWindow;
+
+// Bypass boxes, routes, polarity, mute, gains, delays, limiters, the route
+// redraw and the crossover type lists. The gain and delay fields apply through
+// their own exit handlers, so the model ends as the fields show it.
+void RefreshControlsFirstHalf(MainWindow& window);
+
+// The crossover and EQ fields and type lists, every band curve, the crossover
+// handlers and the view graph.
+void RefreshControlsSecondHalf(MainWindow& window);
+
+}  // namespace z9k
