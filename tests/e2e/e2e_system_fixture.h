@@ -15,12 +15,19 @@ namespace z9k::test {
 struct SystemEndToEnd : LinkFixture {
   void SetUp() override {
     LinkFixture::SetUp();
+    prepare(sim().state().program);
     connect(3000);
     ASSERT_TRUE(link().PortOpen);
     window->ShowSheet(17);
     dialogs.clear();
   }
+  // The processor's program before the connection takes it in.
+  virtual void prepare(sim::ProgramImage&) {}
   SystemControls& sys() { return window->system(); }
+  template <class T>
+  T& named(const std::string& name) {
+    return window->form().get<T>(name);
+  }
 
   // The frames of one command the processor received from `since` on.
   std::vector<sim::ReceivedFrame> received(int command, Tick since = 0) {

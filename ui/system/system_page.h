@@ -1,7 +1,8 @@
-// The System page's behaviour: programs in the processor and the security
-// lock, over the services the window and the link provide.
+// The System page's behaviour: programs in the processor, the security lock
+// and the channel copies, over the services the window and the link provide.
 #pragma once
 
+#include "ui/system/channel_copy.h"
 #include "ui/system/preset_transfers.h"
 #include "ui/system/security_lock.h"
 #include "ui/system/system_services.h"
@@ -12,7 +13,7 @@ class SystemPage {
  public:
   // Binds every handler of the page; the services must outlive the page.
   explicit SystemPage(const SystemServices& services)
-      : services_(services), presets(services_), lock(services_) {}
+      : services_(services), presets(services_), lock(services_), copy(services_) {}
   SystemPage(const SystemPage&) = delete;
   SystemPage& operator=(const SystemPage&) = delete;
 
@@ -22,6 +23,7 @@ class SystemPage {
  public:
   PresetTransfers presets;
   SecurityLock lock;
+  ChannelCopy copy;
 };
 
 }  // namespace z9k
