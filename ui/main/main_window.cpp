@@ -43,7 +43,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   // The System page.
   systemPage_ = std::make_unique<SystemPage>(
       SystemServices{model_, form_, system_, systemTimers_, link_->timers(), link_->serial(), *this,
-                     dialogs_, pages_->fields, filters_, link_->queue()});
+                     dialogs_, pages_->fields, filters_, link_->queue(), fileDialogs_});
 }
 
 void MainWindow::FormCreate() {

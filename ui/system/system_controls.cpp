@@ -128,6 +128,13 @@ SystemControls createSystemControls(Form& form) {
                          "Mute All Outputs");
   Button& recallOk = button(form, "RzButton86", load, {112, 148, 41, 22}, "OK");
 
+  GroupBox& files =
+      group(form, "RzGroupBox50", page, {728, 40, 300, 185}, "Save To PC/Load From PC");
+  button(form, "RzButton84", files, {30, 45, 105, 30}, "Save To PC");
+  button(form, "RzButton85", files, {165, 45, 105, 30}, "Load From PC");
+  button(form, "btn4", files, {30, 110, 105, 30}, "Save All Group");
+  button(form, "btn5", files, {165, 110, 105, 30}, "Load All Group");
+
   GroupBox& in = group(form, "RzGroupBox54", page, {12, 271, 300, 185}, "Input channel Copy");
   CopyGroup inCopy = copyGroup(form, in, 274, 149, 89, channelItems("In", 3));
   std::array<CheckBox*, 4> inItems = itemBoxes<4>(form, in, 73);

@@ -3,6 +3,7 @@
 // dialogs, and the field protocol and graphs that the channel copy drives.
 #pragma once
 
+#include "device/files/program_files.h"
 #include "device/link/link_timers.h"
 #include "device/link/link_window.h"
 #include "device/link/send_queue.h"
@@ -30,6 +31,7 @@ struct SystemServices {
   EditFields& fields;
   FilterGraphs& graphs;
   SendQueue& queue;
+  ProgramFileDialogs& fileDialogs;
 
   // Meter poll, send queue and reply watchdog off; the next poll arms the watchdog.
   void pausePolling() {
