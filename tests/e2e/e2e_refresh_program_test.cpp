@@ -25,7 +25,11 @@ TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   sim::setEqGainCode(im, 20, 8242);                                        // In D band 3
   sim::setEqFreqCode(im, 33, 147);                                         // Out 2 band 4
   im[sim::offsetOf(sim::Field::kEqBand, 33) + sim::eq::kType] = 3;
-  im[sim::offsetOf(sim::Field::kBandEnable, 5)] = 0b111110;  // Out 2 band 1 bypassed
+  // Out 2 band 1 bypassed.
+  im[sim::offsetOf(sim::Field::kBandEnable, 5)] = 0b111110;
+  // Out 2 low-pass.
+  sim::setCrossoverFreqCode(im, 3, 147);
+  im[sim::offsetOf(sim::Field::kCrossover, 3) + sim::crossover::kType] = 4;
   connect(3000);
   ASSERT_TRUE(link().PortOpen);
 
@@ -44,6 +48,10 @@ TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   EXPECT_EQ(bands.typeList(33).itemIndex(), 3);
   EXPECT_TRUE(bands.bypassBox(30).checked());
   EXPECT_FALSE(bands.bypassBox(35).checked());
+  Crossovers& crossovers = pages.filters.crossovers;
+  EXPECT_EQ(crossovers.field(3).text(), "1000.0");
+  EXPECT_EQ(crossovers.typeList(3).itemIndex(), 4);
+  EXPECT_EQ(model().settings.CrossoverType[3], 4);
 
   const std::size_t before = sim().frames().size();
   vt.pump.runFor(3000);

@@ -95,20 +95,25 @@ void refreshBypassBoxes(MainWindow& w) {
   }
 }
 
+// Texts set outside an apply are what a restore after a forced apply shows.
+void show(ChannelPages& pages, Edit& e, const std::string& text) {
+  e.setText(text);
+  pages.fields.noteShown(e);
+}
+
 void refreshEqFields(MainWindow& w) {
   const DeviceSettings& s = w.model().settings;
   ChannelPages& pages = w.pages();
   EqBands& bands = pages.filters.bands;
-  auto show = [&pages](Edit& e, const std::string& text) {
-    e.setText(text);
-    pages.fields.noteShown(e);
-  };
+  Crossovers& crossovers = pages.filters.crossovers;
+  for (int i = 0; i < kCrossovers; ++i)
+    show(pages, crossovers.field(i), CrossoverText(s.CrossoverFreqCode[std::size_t(i)]));
   for (int b = 0; b < kBands; ++b)
-    show(bands.field(BandField::Freq, b), EqFreqText(s.EqFreqCode[std::size_t(b)]));
+    show(pages, bands.field(BandField::Freq, b), EqFreqText(s.EqFreqCode[std::size_t(b)]));
   for (int b = 0; b < kBands; ++b)
-    show(bands.field(BandField::Gain, b), EqGainText(s.EqGainCode[std::size_t(b)]));
+    show(pages, bands.field(BandField::Gain, b), EqGainText(s.EqGainCode[std::size_t(b)]));
   for (int b = 0; b < kBands; ++b)
-    show(bands.field(BandField::Q, b), QText(s.EqQIndex[std::size_t(b)]));
+    show(pages, bands.field(BandField::Q, b), QText(s.EqQIndex[std::size_t(b)]));
   for (int b = 0; b < kBands; ++b) bands.typeList(b).setItemIndex(s.EqBandType[std::size_t(b)]);
 }
 
@@ -124,6 +129,10 @@ void RefreshControlsFirstHalf(MainWindow& w) {
   refreshGainsAndDelays(w);
   refreshLimiters(w);
   route.RzComboBox123Change();
+  // The types as they came; their handlers run once the codes are clamped.
+  Crossovers& crossovers = w.pages().filters.crossovers;
+  for (int i = 0; i < kCrossovers; ++i)
+    crossovers.typeList(i).setItemIndex(s.CrossoverType[std::size_t(i)]);
 }
 
 void RefreshControlsSecondHalf(MainWindow& w) {
@@ -134,6 +143,8 @@ void RefreshControlsSecondHalf(MainWindow& w) {
     m.display.CurrentBand = b;
     graphs.UpdateBandCurve(m.settings.EqBandType[std::size_t(b)]);
   }
+  Crossovers& crossovers = w.pages().filters.crossovers;
+  for (int i = 0; i < kCrossovers; ++i) crossovers.CrossoverTypeChange(crossovers.typeList(i), i);
   graphs.RzPageControl1Change(nullptr);
 }
 

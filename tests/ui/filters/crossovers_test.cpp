@@ -190,6 +190,11 @@ TEST_F(CrossoversTest, GroupsNamesPlacesAndTabOrder) {
     EXPECT_EQ(c->parent(), &crossovers().inputGroup(in.ch));
   }
   EXPECT_TRUE(crossovers().inputGroup(0).visible());
+  for (const char* name : {"RzEdit244", "RzEdit253"}) {
+    const Edit& e = form.get<Edit>(name);
+    EXPECT_TRUE(e.onClick && e.onEnter) << name;
+    EXPECT_FALSE(e.onKeyPress || e.onExit) << name;
+  }
 
   showChannel(4);
   crossovers().field(0).userClick();

@@ -189,6 +189,47 @@ TEST_F(ControlRefreshTest, EqFieldsAndTypeListsShowTheJoinedAndClampedCodes) {
   EXPECT_EQ(settings().EqQIndex[7], 78);
 }
 
+TEST_F(ControlRefreshTest, CrossoversShowClampedCodesAndRunTheirTypeHandlers) {
+  struct Case {
+    int filter;
+    int code, type;
+    const char* shown;
+    int clamped;
+    int listShown;
+  };
+  const Case cases[] = {
+      {0, 4, 3, "<19.7", 10, 3},        // Out 1 high-pass, below the table
+      {1, 255, 9, ">21900", 255, 9},    // the low-pass list ends at 9
+      {6, 147, 10, "1000.0", 147, 10},  // the high-pass list ends at 10
+      {15, 60, 0, "81.1", 60, 0},
+  };
+  for (const Case& c : cases) {
+    sim::setCrossoverFreqCode(image, c.filter, c.code);
+    at(sim::Field::kCrossover, c.filter, sim::crossover::kType) = std::uint8_t(c.type);
+  }
+  settings().CrossoverType.fill(5);  // the previous program's
+  const Bitmap out4 = window->filters().graph(7).bitmap();
+  takeIn();
+  // Only its high-pass changed, and its graph shows it.
+  EXPECT_FALSE(sameBitmap(window->filters().graph(7).bitmap(), out4));
+  Crossovers& crossovers = pages().filters.crossovers;
+  for (const Case& c : cases) {
+    EXPECT_EQ(crossovers.field(c.filter).text(), c.shown) << c.filter;
+    EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(c.filter)], c.clamped) << c.filter;
+    EXPECT_EQ(crossovers.typeList(c.filter).itemIndex(), c.listShown) << c.filter;
+    EXPECT_EQ(settings().CrossoverType[std::size_t(c.filter)], c.type) << c.filter;
+  }
+  // Past their lists: no selection shown.
+  for (int filter : {3, 4}) {
+    at(sim::Field::kCrossover, filter, sim::crossover::kType) = filter == 3 ? 10 : 11;
+  }
+  takeIn();
+  EXPECT_EQ(crossovers.typeList(3).itemIndex(), -1);
+  EXPECT_EQ(crossovers.typeList(4).itemIndex(), -1);
+  EXPECT_EQ(display().CurrentCrossover, 15);
+  EXPECT_TRUE(queue.none());
+}
+
 TEST_F(ControlRefreshTest, BypassBoxesShowClearBitsAndKeepTheBitsAboveThem) {
   at(sim::Field::kBandEnable, 2) = 0b11000101;  // bands 0 and 2 on, two bits without a box
   at(sim::Field::kBandEnable, 11) = 0;
@@ -212,6 +253,12 @@ TEST_F(ControlRefreshTest, GraphsEndTheSameWhateverProgramCameBefore) {
   for (int b = 0; b < 72; ++b) {
     sim::setEqGainCode(before, b, 8300);
     at(sim::Field::kBandEnable, b / 6) = 0;
+  }
+  for (int i = 0; i < 16; ++i) {
+    sim::setCrossoverFreqCode(before, i, 200);
+    before[sim::offsetOf(sim::Field::kCrossover, i) + sim::crossover::kType] = 2;
+    sim::setCrossoverFreqCode(image, i, 80 + i);
+    at(sim::Field::kCrossover, i, sim::crossover::kType) = std::uint8_t(i % 10);
   }
   for (int b = 0; b < 72; b += 5) sim::setEqGainCode(image, b, 8000 + b);
   at(sim::Field::kBandEnable, 1) = 0b101010;
