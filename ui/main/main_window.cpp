@@ -40,6 +40,10 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   f.pixelHeight = 11;
   w.setFont(f);
   system_.RzComboBox131.onChange = [this](Control*) { RzComboBox131Change(); };
+  // The System page.
+  systemPage_ = std::make_unique<SystemPage>(
+      SystemServices{model_, form_, system_, systemTimers_, link_->timers(), link_->serial(), *this,
+                     dialogs_, pages_->fields, filters_, link_->queue(), fileDialogs_});
 }
 
 void MainWindow::FormCreate() {

@@ -18,6 +18,7 @@
 #include "ui/main/source_pictures.h"
 #include "ui/system/lock_screen.h"
 #include "ui/system/system_controls.h"
+#include "ui/system/system_page.h"
 #include "ui/system/system_timers.h"
 
 namespace z9k {
@@ -70,6 +71,7 @@ class MainWindow final : public LinkWindow {
   DeviceLink& link() { return *link_; }
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
+  SystemPage& systemPage() { return *systemPage_; }
   ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
   void ShowLockScreen() override { lockScreen_.ShowLockScreen(); }
   void HideLockScreen() override { lockScreen_.HideLockScreen(); }
@@ -96,7 +98,9 @@ class MainWindow final : public LinkWindow {
   SystemTimers systemTimers_;
   LockScreen lockScreen_;
   ProgramFileDialogs fileDialogs_;
-  std::unique_ptr<DeviceLink> link_;  // last, so it is destroyed first
+  std::unique_ptr<DeviceLink> link_;  // destroyed first, by the destructor
+  // The System page's handlers; made once the link they use exists.
+  std::unique_ptr<SystemPage> systemPage_;
 };
 
 }  // namespace z9k

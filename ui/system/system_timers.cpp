@@ -10,6 +10,7 @@ SystemTimers::SystemTimers(TimerService& s, Dialogs& dialogs)
       Timer13(s, "Timer13", 700),
       Timer14(s, "Timer14", 1000),
       Timershow(s, "Timershow", 10),
+      Timer789(s, "Timer789", 400),
       dialogs_(dialogs) {
   Timershow.onTimer = [this] { TimershowTimer(); };
 }

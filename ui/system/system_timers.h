@@ -1,5 +1,5 @@
-// The System page's transfer timers, made with their intervals so the link can
-// stop them, and the unlock refusal's deferred message.
+// The System page's timers, made with their intervals so the link can stop the
+// transfers' ones, and the unlock refusal's deferred message.
 #pragma once
 
 #include "device/link/link_window.h"
@@ -27,6 +27,7 @@ struct SystemTimers {
   Timer Timer13;  // one stored-program request after another
   Timer Timer14;  // one stored-program upload after another
   Timer Timershow;
+  Timer Timer789;  // channel copy progress and end
 
  private:
   Dialogs& dialogs_;

@@ -1,0 +1,243 @@
+// The four PC-file buttons against the simulated processor and real files:
+// what is written, what a file sends back, and what each rejects.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tests/e2e/e2e_system_fixture.h"
+#include "ui/system/pc_files.h"
+
+namespace z9k::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Files : SystemEndToEnd {
+  fs::path dir;
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("e2e_system_files_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    SystemEndToEnd::SetUp();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string path(const char* name) { return (dir / name).string(); }
+  static std::string read(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void writeFile(const std::string& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  Button& button(const char* name) { return named<Button>(name); }
+
+  static sim::ProgramImage fileProgram() {
+    sim::ProgramImage im = sim::defaultProgram();
+    sim::setName(im, "From the PC");
+    sim::setGainCode(im, 4, 7900);  // Out 1 -29.2 dB
+    im[sim::offsetOf(sim::Field::kPresetNumber)] = 12;
+    return im;
+  }
+};
+
+TEST_F(Files, SaveToPcWritesTheReplyAsReceivedAndChangesNothingShown) {
+  sim().state().program[sim::offsetOf(sim::Field::kPresetNumber)] = 9;
+  const std::string label = sys().lbl2.caption();
+  const int gain = model().settings.ChannelGainCode[5];
+  sim::setGainCode(sim().state().program, 4, 7900);
+  dialogs.answerNext({path("one")});
+  const Tick t0 = vt.clock.now();
+  button("RzButton84").userClick();
+  EXPECT_FALSE(shell().RzPanel1.visible());  // no wait for this one
+  vt.pump.runFor(1500);
+  EXPECT_EQ(read(path("one")), hexOf(sim::programReply(0, sim().state().program)) + "\r\n");
+  EXPECT_EQ(sys().lbl2.caption(), label);
+  EXPECT_EQ(model().settings.ChannelGainCode[5], gain);
+  EXPECT_TRUE(received(sim::cmd::kNamesRequest, t0).empty());
+  EXPECT_GE(pollsSince(t0), 1u);  // polling resumed after the file
+
+  // A cancelled dialog writes nothing and still resumes polling.
+  dialogs.answerNext({std::nullopt});
+  const Tick t1 = vt.clock.now();
+  button("RzButton84").userClick();
+  vt.pump.runFor(1500);
+  EXPECT_EQ(model().settings.ChannelGainCode[5], gain);
+  EXPECT_GE(pollsSince(t1), 1u);
+  EXPECT_EQ(dialogs.fileDialogs().back().fileName, path("one"));  // the last name is offered
+}
+
+TEST_F(Files, LoadFromPcSendsTheFilesImageAndShowsItWithoutItsTail) {
+  const std::string reply = hexOf(sim::programReply(0, fileProgram()));
+  std::string lower = reply;
+  std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+  std::string foreign = reply;
+  foreign.replace(10, 4, "7F05");  // another device id and command
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"upper case on one line", reply + "\r\n"},
+      {"lower case", lower + "\r\n"},
+      {"over three lines",
+       reply.substr(0, 500) + "\n" + reply.substr(500, 500) + "\r" + reply.substr(1000) + "\r\n"},
+      {"another id and command", foreign},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim().state().program = sim::defaultProgram();
+    writeFile(path("load"), c.text);
+    dialogs.answerNext({path("load")});
+    const std::string label = sys().lbl2.caption();
+    const Tick t0 = vt.clock.now();
+    button("RzButton85").userClick();  // runs to the end of its 8 s wait
+    EXPECT_GE(static_cast<Tick>(vt.clock.now() - t0), 8100u);
+    const auto writes = received(sim::cmd::kProgramWrite, t0);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].bytes.size(), 7u + 661u);
+    EXPECT_EQ(sim::gainCode(sim().state().program, 4), 7900);
+    EXPECT_EQ(sim::nameOf(sim().state().program), "From the PC");
+    EXPECT_EQ(model().settings.ChannelGainCode[5], 7900);
+    EXPECT_EQ(named<Edit>("RzEdit5").text(), "-29.2 dB");
+    EXPECT_EQ(sys().lbl2.caption(), label);
+    EXPECT_FALSE(shell().RzPanel1.visible());
+    EXPECT_TRUE(shell().RzGroupBox56.enabled());
+    EXPECT_TRUE(dialogs.messages().empty());
+    vt.pump.runFor(600);
+    EXPECT_GE(pollsSince(t0), 1u);
+  }
+}
+
+TEST_F(Files, ALockedProgramFileSetsTheFlagButShowsNoLockScreen) {
+  sim::ProgramImage im = fileProgram();
+  im[sim::offsetOf(sim::Field::kLocked)] = 1;
+  writeFile(path("locked"), hexOf(sim::programReply(0, im)) + "\r\n");
+  dialogs.answerNext({path("locked")});
+  button("RzButton85").userClick();
+  EXPECT_EQ(model().settings.DeviceLocked, 1);
+  EXPECT_FALSE(lockScreenShown());
+}
+
+TEST_F(Files, DamagedOrCancelledLoadsSendNothing) {
+  const std::string reply = hexOf(sim::programReply(0, fileProgram()));
+  std::string badPair = reply;
+  badPair[700] = 'G';
+  const std::string allOnOneLine(kDumpChars * 30, 'A');
+  struct Case {
+    const char* name;
+    const char* button;
+    std::optional<std::string> text;  // nothing: the dialog is cancelled
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"cancelled", "RzButton85", std::nullopt, {}},
+      {"empty file", "RzButton85", "", {}},
+      {"one character short", "RzButton85", reply.substr(1), {kFileDamaged}},
+      {"a pair that is not hex", "RzButton85", badPair, {kFileDamagedPair}},
+      {"all programs cancelled", "btn5", std::nullopt, {}},
+      {"all programs too short", "btn5", reply, {kAllFileDamaged}},
+      {"all programs on one line", "btn5", allOnOneLine, {kAllFileDamaged}},
+      {"all programs with a bad pair",
+       "btn5",
+       std::string(kDumpChars * 30 - 1, 'A') + "x",
+       {kAllFileDamaged}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.clear();
+    if (c.text) writeFile(path("bad"), *c.text);
+    dialogs.answerNext({c.text ? std::optional<std::string>(path("bad")) : std::nullopt});
+    const Tick t0 = vt.clock.now();
+    button(c.button).userClick();
+    EXPECT_EQ(dialogs.messages(), c.messages);
+    EXPECT_FALSE(shell().RzPanel1.visible());
+    EXPECT_TRUE(shell().RzPageControl1.enabled());
+    vt.pump.runFor(1200);
+    EXPECT_GE(pollsSince(t0), 1u);
+    EXPECT_TRUE(received(sim::cmd::kProgramWrite, t0).empty());
+    EXPECT_TRUE(received(sim::cmd::kPresetWrite, t0).empty());
+  }
+}
+
+TEST_F(Files, SaveAllGroupThenLoadAllGroupPutsEveryImageBackByPosition) {
+  auto& stored = sim().state().stored;
+  for (int k = 0; k < 30; ++k) sim::setGainCode(stored[std::size_t(k)], 0, 7800 + k);
+  dialogs.answerNext({path("all")});
+  const Tick t0 = vt.clock.now();
+  button("btn4").userClick();
+  EXPECT_TRUE(shell().RzPanel1.visible());
+  EXPECT_TRUE(shell().RzGroupBox56.enabled());  // the link can still be closed
+  vt.pump.runFor(30 * 700 + 2000);
+  EXPECT_EQ(received(sim::cmd::kDumpRequest, t0).size(), 30u);
+  const std::string all = read(path("all"));
+  ASSERT_EQ(all.size(), 30u * (kDumpChars + 2));
+  for (int k = 0; k < 30; ++k) {
+    EXPECT_EQ(all.substr(std::size_t(k) * (kDumpChars + 2), kDumpChars + 2),
+              hexOf(sim::presetDumpReply(0, std::uint8_t(k), stored[std::size_t(k)])) + "\r\n");
+  }
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_GE(pollsSince(t0), 1u);
+
+  // Swap the first two records: the slot bytes they carry do not decide.
+  std::string swapped = all.substr(kDumpChars + 2, kDumpChars + 2) + all.substr(0, kDumpChars + 2) +
+                        all.substr(2 * (kDumpChars + 2));
+  writeFile(path("swapped"), swapped);
+  const auto before = stored;
+  dialogs.answerNext({path("swapped")});
+  const Tick t1 = vt.clock.now();
+  button("btn5").userClick();
+  EXPECT_TRUE(shell().RzPanel1.visible());
+  vt.pump.runFor(60000);  // each image takes about 0.7 s on the line
+  const auto uploads = received(sim::cmd::kPresetWrite, t1);
+  ASSERT_EQ(uploads.size(), 30u);
+  for (int k = 0; k < 30; ++k) EXPECT_EQ(uploads[std::size_t(k)].bytes[7], k);
+  EXPECT_EQ(stored[0], before[1]);
+  EXPECT_EQ(stored[1], before[0]);
+  EXPECT_EQ(stored[29], before[29]);
+  // The program asked for at the end is taken in, and the names follow.
+  EXPECT_EQ(received(sim::cmd::kProgramRequest, t1).size(), 1u);
+  EXPECT_EQ(received(sim::cmd::kNamesRequest, t1).size(), 1u);
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_TRUE(shell().RzPageControl1.enabled());
+  const Tick t2 = vt.clock.now();
+  vt.pump.runFor(1000);
+  EXPECT_GE(pollsSince(t2), 1u);
+}
+
+TEST_F(Files, AnUnansweredProgramRequestAfterTheUploadEndsTheLink) {
+  std::string all;
+  for (int k = 0; k < 30; ++k) {
+    all += hexOf(sim::presetDumpReply(0, std::uint8_t(k), sim::defaultStoredProgram(k))) + "\r\n";
+  }
+  writeFile(path("all"), all);
+  sim().script().unanswered = {sim::cmd::kProgramRequest};
+  dialogs.answerNext({path("all")});
+  button("btn5").userClick();
+  vt.pump.runFor(60000);
+  EXPECT_EQ(received(sim::cmd::kProgramRequest).size(), 1u + 2u);  // handshake, end, repeat
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"overtime,please try again."});
+  EXPECT_TRUE(linkClosed());
+}
+
+TEST_F(Files, SaveAllGroupWritesNothingWithTwentyNineAnswers) {
+  sim().script().ignoreOnce = {sim::cmd::kDumpRequest};
+  dialogs.answerNext({path("all")});
+  button("btn4").userClick();
+  vt.pump.runFor(30 * 700 + 5000);
+  EXPECT_FALSE(fs::exists(path("all")));
+  EXPECT_EQ(model().transfer.DumpCount, 29);
+  EXPECT_TRUE(shell().RzPanel1.visible());  // until the user closes the link
+  click();
+  EXPECT_FALSE(shell().RzPanel1.visible());
+}
+
+}  // namespace
+}  // namespace z9k::test

@@ -1,0 +1,187 @@
+// Locking and unlocking against the simulated processor: the password fields,
+// the two messages, the lock screen's course and the way out.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/e2e_system_fixture.h"
+#include "ui/system/security_lock.h"
+#include "ui/system/system_timers.h"
+
+namespace z9k::test {
+namespace {
+
+struct Lock : SystemEndToEnd {
+  // Locks the processor with its own password and waits for the lock screen.
+  void lockWith(std::string_view password) {
+    type(sys().RzEdit267, password);
+    sys().RzButton87.userClick();
+    vt.pump.runFor(500);
+    ASSERT_TRUE(lockScreenShown());
+  }
+  std::string lastFrameHex(int command) {
+    auto frames = received(command);
+    return frames.empty() ? "" : hexOf(frames.back().bytes);
+  }
+};
+
+TEST_F(Lock, OnlyDigitsLettersBackspaceAndEnterReachAPasswordField) {
+  for (Edit* field : {&sys().RzEdit267, &sys().RzEdit266}) {
+    SCOPED_TRACE(field->name());
+    if (field == &sys().RzEdit266) window->ShowLockScreen();
+    for (char key : {' ', '-', '.', '*', '_', '\x1B', '\x16', '\xE9'}) {
+      EXPECT_EQ(field->userKey(key), 0) << int(key);
+    }
+    for (char key : {'0', '9', 'A', 'Z', 'a', 'z', '\b'}) EXPECT_EQ(field->userKey(key), key);
+    EXPECT_EQ(field->maxLength(), 6);
+    EXPECT_EQ(field->passwordChar(), '*');
+  }
+}
+
+TEST_F(Lock, LockSendsThePasswordAsTypedAndTheReplyShowsTheLockScreen) {
+  model().settings.DeviceId = 200;
+  const Tick t0 = vt.clock.now();
+  type(sys().RzEdit267, "aB3dE9");
+  sys().RzButton87.userClick();
+  ASSERT_EQ(received(sim::cmd::kLock, t0).size(), 1u);
+  EXPECT_EQ(lastFrameHex(sim::cmd::kLock),
+            "F000012A03C816"
+            "614233644539"
+            "0000F7");
+  EXPECT_TRUE(lockScreenShown());  // the reply came during the pause after the send
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_EQ(sys().RzEdit267.text(), "");
+  EXPECT_TRUE(timers().Timer1.enabled());
+  // A lock reply never sets the lock flag: a lost link leaves the screen up.
+  EXPECT_EQ(model().settings.DeviceLocked, 0);
+  sim().script().silent = true;
+  vt.pump.runFor(6000);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Disconnect."});
+  EXPECT_TRUE(lockScreenShown());
+  EXPECT_FALSE(window->closing());
+}
+
+TEST_F(Lock, EnterInEitherFieldActsAsItsButton) {
+  type(sys().RzEdit267, "abc123");
+  sys().RzEdit267.userKey('\r');
+  vt.pump.runFor(500);
+  EXPECT_EQ(lastFrameHex(sim::cmd::kLock),
+            "F000012A030016"
+            "616263313233"
+            "0000F7");
+  ASSERT_TRUE(lockScreenShown());
+  type(sys().RzEdit266, "abc123");
+  sys().RzEdit266.userKey('\r');
+  vt.pump.runFor(500);
+  EXPECT_EQ(lastFrameHex(sim::cmd::kUnlock),
+            "F000012A030017"
+            "616263313233"
+            "0000F7");
+  EXPECT_FALSE(lockScreenShown());
+}
+
+TEST_F(Lock, ARefusedUnlockSaysSoAndAnAcceptedOneBringsThePagesBack) {
+  lockWith("Secret");
+  const Tick t0 = vt.clock.now();
+  type(sys().RzEdit266, "secret");  // the processor tells letters' case apart
+  sys().RzButton126.userClick();
+  EXPECT_EQ(sys().RzEdit266.text(), "");
+  vt.pump.runFor(500);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kPasswordMismatch});
+  EXPECT_TRUE(lockScreenShown());
+  ASSERT_EQ(received(sim::cmd::kUnlock, t0).size(), 1u);
+
+  // The wait panel that was up when the lock came stays hidden.
+  shell().RzPanel1.setVisible(true);
+  window->ShowLockScreen();
+  type(sys().RzEdit266, "Secret");
+  sys().RzButton126.userClick();
+  vt.pump.runFor(500);
+  EXPECT_FALSE(shell().RzGroupBox67.visible());
+  EXPECT_TRUE(shell().RzPageControl1.visible());
+  EXPECT_TRUE(shell().RzGroupBox56.visible());
+  EXPECT_TRUE(shell().Panel13.visible());
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_TRUE(timers().Timer1.enabled());
+}
+
+TEST_F(Lock, APasswordOfAnotherLengthIsRefusedBeforeAnythingIsSent) {
+  struct Case {
+    const char* pasted;
+    bool lockField;  // else the lock panel's
+    bool sent;
+  };
+  // Lock trims what was pasted, unlock takes it as it stands.
+  const Case cases[] = {
+      {" abcde", true, false}, {"abcde\t", true, false}, {"", true, false},
+      {"abcde", false, false}, {" abcde", false, true},
+  };
+  window->ShowLockScreen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    dialogs.clear();
+    const Tick t0 = vt.clock.now();
+    Edit& field = c.lockField ? sys().RzEdit267 : sys().RzEdit266;
+    if (c.lockField) window->HideLockScreen();
+    field.userClick();
+    field.userEdit(c.pasted, 0);
+    (c.lockField ? sys().RzButton87 : sys().RzButton126).userClick();
+    vt.pump.runFor(500);
+    const int command = c.lockField ? sim::cmd::kLock : sim::cmd::kUnlock;
+    EXPECT_EQ(received(command, t0).size(), c.sent ? 1u : 0u);
+    if (c.sent) {
+      EXPECT_EQ(lastFrameHex(command),
+                "F000012A030017"
+                "206162636465"
+                "0000F7");
+      EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kPasswordMismatch});
+    } else {
+      EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kSixCharacters});
+      EXPECT_EQ(field.text(), "");
+      EXPECT_TRUE(field.focused());
+      EXPECT_TRUE(timers().Timer1.enabled());  // polling untouched
+    }
+    window->ShowLockScreen();
+  }
+}
+
+TEST_F(Lock, WithThePortClosedNothingIsSentAndTheTextStays) {
+  click();  // disconnect
+  const std::size_t frames = sim().frames().size();
+  type(sys().RzEdit267, "abc123");
+  link().ReceiveHexBuffer = "F0";
+  sys().RzButton87.userClick();
+  EXPECT_EQ(link().ReceiveHexBuffer, "");
+  EXPECT_EQ(sys().RzEdit267.text(), "abc123");
+  window->ShowLockScreen();
+  type(sys().RzEdit266, "abc123");
+  sys().RzButton126.userClick();
+  EXPECT_EQ(sys().RzEdit266.text(), "abc123");
+  vt.pump.runFor(1000);
+  EXPECT_EQ(sim().frames().size(), frames);
+  EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(Lock, ALockedProgramEndsTheProgramWhenTheLinkIsLost) {
+  sim().script().lockedProgram = true;
+  sys().RzButton86.userClick();  // a recall brings the locked program
+  vt.pump.runFor(1500);
+  ASSERT_TRUE(lockScreenShown());
+  ASSERT_EQ(model().settings.DeviceLocked, 1);
+  sim().script().silent = true;
+  vt.pump.runFor(6000);
+  EXPECT_TRUE(window->closing());
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Disconnect,this software will close."});
+}
+
+TEST_F(Lock, ExitClosesTheWindow) {
+  bool closed = false;
+  window->onClose = [&] { closed = true; };
+  lockWith("abc123");
+  sys().RzButton197.userClick();
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(window->closing());
+  EXPECT_FALSE(link().PortOpen);
+}
+
+}  // namespace
+}  // namespace z9k::test

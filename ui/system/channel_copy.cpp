@@ -1,0 +1,174 @@
+#include "ui/system/channel_copy.h"
+
+#include <optional>
+
+#include "device/codec/number_text.h"
+#include "ui/filters/code_texts.h"
+
+namespace z9k {
+
+namespace {
+
+constexpr int kBandsPerChannel = 6;
+constexpr int kCrossoverPauseMs = 100;
+constexpr int kUnitChars = 3;  // " dB", " mS", " Mt", " Ft"
+
+// "In1".."In4" or "Out1".."Out8" as 1..4 or 1..8, compared exactly.
+std::optional<int> listNumber(const std::string& text, std::string_view prefix, int count) {
+  for (int n = 1; n <= count; ++n) {
+    if (text == std::string(prefix) + std::to_string(n)) return n;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ChannelCopy::ChannelCopy(SystemServices& s) : wait(s), s_(s) {
+  s.controls.RzButton89.onClick = [this](Control*) { RzButton89Click(); };
+  s.controls.RzButton90.onClick = [this](Control*) { RzButton90Click(); };
+}
+
+void ChannelCopy::RzButton89Click() {
+  if (!wait.BeginCopyWait()) return;
+  SystemControls& c = s_.controls;
+  const auto s = listNumber(c.RzComboBox149.text(), "In", 4);
+  const auto t = listNumber(c.RzComboBox150.text(), "In", 4);
+  if (!s || !t || *s == *t) return;
+  const int S = *s - 1;
+  const int T = *t - 1;
+  // The third box, "Limiter", is never shown and never read.
+  if (c.inputItems[0]->checked()) copyGain(S, T);
+  if (c.inputItems[1]->checked()) copyEq(S, T);
+  if (c.inputItems[3]->checked()) copyDelay(S, T);
+}
+
+void ChannelCopy::RzButton90Click() {
+  if (!wait.BeginCopyWait()) return;
+  SystemControls& c = s_.controls;
+  const auto s = listNumber(c.RzComboBox151.text(), "Out", kOutputs);
+  const auto t = listNumber(c.RzComboBox152.text(), "Out", kOutputs);
+  if (!s || !t || *s == *t) return;
+  const int S = *s + 3;
+  const int T = *t + 3;
+  const auto& items = c.outputItems;
+  if (items[0]->checked()) {
+    copyGain(S, T);
+    copyPolarity(*s, *t);
+  }
+  if (items[1]->checked()) copyEq(S, T);
+  if (items[2]->checked()) copyLimiter(*s, *t);
+  if (items[3]->checked()) copyDelay(S, T);
+  if (items[4]->checked()) copyRoute(*s, *t);
+  if (items[5]->checked()) copyCrossovers(*s, *t);
+}
+
+void ChannelCopy::copyUnitText(const std::string& prefix, int first, int S, int T) {
+  Edit& source = control<Edit>(prefix, first + S);
+  Edit& target = control<Edit>(prefix, first + T);
+  if (target.text() == source.text()) return;
+  // Both fields end in the same unit, so the target's handler reads it alike.
+  s_.fields.ForcedApply(target, codec::DropLastChars(source.text(), kUnitChars), kCopyMarker);
+}
+
+void ChannelCopy::copyGain(int S, int T) {
+  copyUnitText("RzEdit", 1, S, T);
+  const auto& mute = s_.model.settings.MuteButtonState;
+  if (mute[std::size_t(T)] != mute[std::size_t(S)]) control<GlyphButton>("RzBitBtn", 1 + T).click();
+}
+
+void ChannelCopy::copyPolarity(int s, int t) {
+  const auto& polarity = s_.model.settings.PolarityButtonState;
+  if (polarity[std::size_t(t - 1)] != polarity[std::size_t(s - 1)]) {
+    control<GlyphButton>("RzBitBtn", 12 + t).click();
+  }
+}
+
+void ChannelCopy::copyEq(int S, int T) {
+  DeviceSettings& m = s_.model.settings;
+  const int from = kBandsPerChannel * S;
+  const int to = kBandsPerChannel * T;
+  for (int k = 0; k < kBandsPerChannel; ++k) {
+    const auto a = std::size_t(from + k);
+    const auto b = std::size_t(to + k);
+    s_.model.display.CurrentBand = to + k;
+    m.EqFreqCode[b] = m.EqFreqCode[a];
+    m.EqQIndex[b] = m.EqQIndex[a];
+    m.EqGainCode[b] = m.EqGainCode[a];
+    m.EqBandType[b] = m.EqBandType[a];
+    s_.queue.QueueEqBandMessage();
+    s_.graphs.UpdateBandCurve(m.EqBandType[b]);
+  }
+  // Shown only: no field handler runs.
+  struct Texts {
+    int firstEdit;
+    std::string (*text)(int band, const DeviceSettings& m);
+  };
+  static constexpr Texts kTexts[] = {
+      {25, [](int b, const DeviceSettings& m) { return EqFreqText(m.EqFreqCode[std::size_t(b)]); }},
+      {97, [](int b, const DeviceSettings& m) { return EqGainText(m.EqGainCode[std::size_t(b)]); }},
+      {169, [](int b, const DeviceSettings& m) { return QText(m.EqQIndex[std::size_t(b)]); }},
+  };
+  for (const Texts& t : kTexts) {
+    for (int b = to; b < to + kBandsPerChannel; ++b) {
+      Edit& e = control<Edit>("RzEdit", t.firstEdit + b);
+      e.setText(t.text(b, m));
+      s_.fields.noteShown(e);
+    }
+  }
+  for (int b = to; b < to + kBandsPerChannel; ++b) {
+    control<ComboBox>("RzComboBox", 27 + b).setItemIndex(m.EqBandType[std::size_t(b)]);
+  }
+  // A box that changes state runs its click handler, which queues the masks.
+  for (int k = 0; k < kBandsPerChannel; ++k) {
+    control<CheckBox>("RzCheckBox", 1 + to + k)
+        .setChecked(control<CheckBox>("RzCheckBox", 1 + from + k).checked());
+  }
+  m.BandEnableMask[std::size_t(T)] = m.BandEnableMask[std::size_t(S)];
+}
+
+void ChannelCopy::copyLimiter(int s, int t) {
+  DeviceSettings& m = s_.model.settings;
+  for (int i = 0; i < 3; ++i) {
+    control<ComboBox>("RzComboBox", 3 * t + i)
+        .setItemIndex(control<ComboBox>("RzComboBox", 3 * s + i).itemIndex());
+  }
+  const auto S = std::size_t(s + 3);
+  const auto T = std::size_t(t + 3);
+  m.LimiterThreshold[T] = m.LimiterThreshold[S];
+  m.LimiterAttack[T] = m.LimiterAttack[S];
+  m.LimiterRelease[T] = m.LimiterRelease[S];
+  // Only the threshold's handler runs; it sends the target's whole limiter.
+  ComboBox& threshold = control<ComboBox>("RzComboBox", 3 * t);
+  runHandler(threshold.onChange, &threshold);
+}
+
+void ChannelCopy::copyDelay(int S, int T) {
+  copyUnitText("RzEdit", 13, S, T);
+}
+
+void ChannelCopy::copyRoute(int s, int t) {
+  const auto& route = s_.model.settings.RouteSource;
+  if (route[std::size_t(t - 1)] == route[std::size_t(s - 1)]) return;
+  ComboBox& list = control<ComboBox>("RzComboBox", 122 + t);
+  list.setItemIndex(route[std::size_t(s - 1)]);
+  runHandler(list.onChange, &list);
+}
+
+void ChannelCopy::copyCrossovers(int s, int t) {
+  DeviceSettings& m = s_.model.settings;
+  for (int lowpass = 0; lowpass <= 1; ++lowpass) {
+    if (lowpass) s_.serial.PauseWithMessages(kCrossoverPauseMs);
+    const int from = 2 * (s - 1) + lowpass;
+    const int to = 2 * (t - 1) + lowpass;
+    s_.model.display.CurrentCrossover = to;
+    m.CrossoverType[std::size_t(to)] = m.CrossoverType[std::size_t(from)];
+    control<ComboBox>("RzComboBox", (lowpass ? 114 : 102) + t)
+        .setItemIndex(m.CrossoverType[std::size_t(to)]);
+    // The table's own number, also "1.0" and "60000.0" at the two ends, which
+    // the field's handler turns back into the same code.
+    s_.fields.ForcedApply(control<Edit>("RzEdit", (lowpass ? 256 : 244) + t),
+                          EqFreqText(m.CrossoverFreqCode[std::size_t(from)]), kCopyMarker);
+  }
+}
+
+}  // namespace z9k

@@ -1,0 +1,45 @@
+#include "ui/system/copy_wait.h"
+
+namespace z9k {
+
+namespace {
+constexpr int kFirstCheck = 6;  // 2.4 s
+constexpr int kLastTick = 20;   // 8 s
+constexpr int kProgressStep = 5;
+}  // namespace
+
+CopyWait::CopyWait(SystemServices& s) : s_(s) {
+  s.timers.Timer789.onTimer = [this] { Timer789Timer(); };
+}
+
+bool CopyWait::BeginCopyWait() {
+  if (!s_.model.link.PortOpen) return false;
+  s_.model.transfer.CopyProgressTicks = 0;
+  s_.window.ShowWaitPanel(true);
+  s_.timers.Timer789.start();
+  return true;
+}
+
+bool CopyWait::anyPending() const {
+  const LinkState& link = s_.model.link;
+  for (int slot = 1; slot <= kPendingSlots; ++slot) {
+    if (link.PendingSend[std::size_t(slot)] == 1) return true;
+  }
+  return false;
+}
+
+void CopyWait::Timer789Timer() {
+  int& ticks = s_.model.transfer.CopyProgressTicks;
+  ++ticks;
+  s_.form.get<ProgressBar>("RzProgressBar2").setPercent(kProgressStep * ticks);
+  // Every slot counts, not only the copy's: the panel waits for the queue.
+  if (ticks < kFirstCheck || (ticks < kLastTick && anyPending())) return;
+  EndCopyWait();
+}
+
+void CopyWait::EndCopyWait() {
+  s_.timers.Timer789.stop();
+  s_.window.HideWaitPanel(true);
+}
+
+}  // namespace z9k

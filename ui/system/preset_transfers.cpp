@@ -1,0 +1,101 @@
+#include "ui/system/preset_transfers.h"
+
+#include <string>
+
+#include "device/link/message_builders.h"
+#include "ui/system/latin1_text.h"
+
+namespace z9k {
+
+namespace {
+
+constexpr int kProgressTicks = 20;
+constexpr int kProgressStep = 5;
+constexpr int kRecallPauseMs = 50;
+
+std::string lastProgramCaption(int number) {
+  return "User define " + std::to_string(number);
+}
+
+}  // namespace
+
+PresetTransfers::PresetTransfers(SystemServices& s) : s_(s) {
+  SystemControls& c = s.controls;
+  c.RzButton82.onClick = [this](Control*) { RzButton82Click(); };
+  c.RzButton86.onClick = [this](Control*) { RzButton86Click(); };
+  c.RzEdit265.onClick = [&c](Control*) { c.RzEdit265.selectAll(); };
+  c.RzRadioButton11.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = 0; };
+  c.RzRadioButton12.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = 1; };
+  s.timers.Timer89.onTimer = [this] { Timer89Timer(); };
+  s.timers.Timer38.onTimer = [this] { Timer38Timer(); };
+  s.timers.Timer22.onTimer = [this] { Timer22Timer(); };
+}
+
+void PresetTransfers::RzButton82Click() {
+  Model& m = s_.model;
+  if (!m.link.PortOpen) return;
+  SystemControls& c = s_.controls;
+  const std::string name = TrimBlanks(c.RzEdit265.text());
+  c.RzEdit265.setText(name);
+  s_.pausePolling();
+  m.transfer.PresetProgressTicks = 0;
+  s_.timers.Timer89.start();
+  s_.window.ShowWaitPanel(true);
+  const int slot = c.RzComboBox131.itemIndex();
+  const std::string bytes = TextToLatin1(name);
+  s_.writeDirect(messages::PresetSaveMessage(m.settings.DeviceId, slot, bytes));
+  m.settings.PresetNumber = slot + 1;
+  c.lbl2.setCaption(lastProgramCaption(m.settings.PresetNumber));
+  // This form, with the blank before the colon, differs from the names list's.
+  if (slot >= 0 && slot < c.RzComboBox132.count()) {
+    c.RzComboBox132.setItemText(slot, lastProgramCaption(slot + 1) + " :" + name);
+  }
+  if (slot >= 0 && slot < kPresets) m.settings.PresetName[std::size_t(slot)] = bytes;
+}
+
+void PresetTransfers::RzButton86Click() {
+  Model& m = s_.model;
+  if (!m.link.PortOpen) return;
+  SystemControls& c = s_.controls;
+  m.transfer.RecallPending = 1;
+  s_.pausePolling();
+  s_.serial.PauseWithMessages(kRecallPauseMs);
+  const int slot = c.RzComboBox132.itemIndex();
+  s_.writeDirect(
+      messages::PresetRecallMessage(m.settings.DeviceId, slot, m.settings.MuteAllOnRecall));
+  m.settings.PresetNumber = slot + 1;
+  c.lbl2.setCaption(lastProgramCaption(m.settings.PresetNumber));
+  s_.timers.Timer22.start();
+  m.transfer.PresetProgressTicks = 0;
+  s_.timers.Timer38.start();
+  s_.window.ShowWaitPanel(true);
+}
+
+bool PresetTransfers::progressTick() {
+  int& ticks = s_.model.transfer.PresetProgressTicks;
+  ++ticks;
+  s_.form.get<ProgressBar>("RzProgressBar2").setPercent(kProgressStep * ticks);
+  return ticks >= kProgressTicks;
+}
+
+void PresetTransfers::Timer89Timer() {
+  if (!progressTick()) return;
+  s_.timers.Timer89.stop();
+  s_.window.HideWaitPanel(true);
+  s_.resumePolling();
+}
+
+void PresetTransfers::Timer38Timer() {
+  if (progressTick()) s_.timers.Timer38.stop();
+}
+
+void PresetTransfers::Timer22Timer() {
+  s_.timers.Timer22.stop();
+  s_.form.get<ProgressBar>("RzProgressBar2").setPercent(0);
+  s_.window.HideWaitPanel(true);
+  s_.resumePolling();
+  // RecallPending stays set: the next program taken in ends the recall.
+  s_.dialogs.showMessage(kRecallRetry);
+}
+
+}  // namespace z9k

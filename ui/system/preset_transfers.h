@@ -1,0 +1,32 @@
+// "Save To Device" and "Load From Device": storing the processor's current
+// program under a name in one of its 30 slots, and recalling a stored one.
+#pragma once
+
+#include "ui/system/system_services.h"
+
+namespace z9k {
+
+inline constexpr const char* kRecallRetry = "请重试。";
+
+class PresetTransfers {
+ public:
+  // Binds the two "OK" buttons, the mute option, the name field's click and
+  // the store and recall timers.
+  explicit PresetTransfers(SystemServices& s);
+  PresetTransfers(const PresetTransfers&) = delete;
+  PresetTransfers& operator=(const PresetTransfers&) = delete;
+
+  void RzButton82Click();  // store
+  void RzButton86Click();  // recall
+  void Timer89Timer();
+  void Timer38Timer();
+  void Timer22Timer();
+
+ private:
+  // One progress tick of a store or recall; true at the twentieth.
+  bool progressTick();
+
+  SystemServices& s_;
+};
+
+}  // namespace z9k

@@ -1,0 +1,94 @@
+#include "ui/system/security_lock.h"
+
+#include <string>
+
+#include "device/link/message_builders.h"
+#include "platform/controls/utf8.h"
+#include "ui/system/latin1_text.h"
+
+namespace z9k {
+
+namespace {
+
+constexpr std::size_t kPasswordLength = 6;
+constexpr int kSettleMs = 200;
+
+}  // namespace
+
+bool PasswordKeyPasses(char key) {
+  return key == '\b' || key == '\r' || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
+         (key >= 'a' && key <= 'z');
+}
+
+SecurityLock::SecurityLock(SystemServices& s) : s_(s) {
+  SystemControls& c = s.controls;
+  c.RzEdit267.onKeyPress = [this](Control*, char& key) {
+    keyPress(key, &SecurityLock::RzButton87Click);
+  };
+  c.RzEdit266.onKeyPress = [this](Control*, char& key) {
+    keyPress(key, &SecurityLock::RzButton126Click);
+  };
+  c.RzButton87.onClick = [this](Control*) { RzButton87Click(); };
+  c.RzButton126.onClick = [this](Control*) { RzButton126Click(); };
+  c.RzButton197.onClick = [this](Control*) { RzButton197Click(); };
+}
+
+void SecurityLock::keyPress(char& key, void (SecurityLock::*button)()) {
+  if (!PasswordKeyPasses(key)) {
+    key = 0;
+    return;
+  }
+  if (key != '\r') return;
+  key = 0;
+  (this->*button)();
+}
+
+bool SecurityLock::sixCharacters(Edit& field) {
+  if (utf8::length(field.text()) == kPasswordLength) return true;
+  field.setText("");
+  field.setFocus();
+  s_.dialogs.showMessage(kSixCharacters);
+  return false;
+}
+
+void SecurityLock::send(Bytes frame) {
+  // The buffer was emptied before the pause; whatever came since stays.
+  s_.model.link.TransmitFrame = std::move(frame);
+  s_.serial.WriteTransmitFrame();
+}
+
+void SecurityLock::RzButton87Click() {
+  Edit& field = s_.controls.RzEdit267;
+  field.setText(TrimBlanks(field.text()));
+  if (!sixCharacters(field)) return;
+  LinkState& link = s_.model.link;
+  s_.linkTimers.Timer1.stop();
+  s_.serial.PauseWithMessages(kSettleMs);
+  link.ReceiveHexBuffer.clear();
+  if (!link.PortOpen) return;
+  send(messages::LockMessage(s_.model.settings.DeviceId, TextToLatin1(field.text())));
+  // The lock reply may show the lock screen during this pause.
+  s_.serial.PauseWithMessages(kSettleMs);
+  s_.linkTimers.Timer1.start();
+  field.setText("");
+}
+
+void SecurityLock::RzButton126Click() {
+  Edit& field = s_.controls.RzEdit266;
+  if (!sixCharacters(field)) return;
+  LinkState& link = s_.model.link;
+  if (!link.PortOpen) return;
+  s_.linkTimers.Timer1.stop();
+  s_.serial.PauseWithMessages(kSettleMs);
+  link.ReceiveHexBuffer.clear();
+  send(messages::UnlockMessage(s_.model.settings.DeviceId, TextToLatin1(field.text())));
+  field.setText("");
+  s_.serial.PauseWithMessages(kSettleMs);
+  s_.linkTimers.Timer1.start();
+}
+
+void SecurityLock::RzButton197Click() {
+  s_.window.Close();
+}
+
+}  // namespace z9k

@@ -1,0 +1,36 @@
+// The "Security" group's lock and the lock panel's unlock and exit: the
+// password fields' key filters and the two messages. The processor alone
+// judges a password; the editor never compares, logs or shows one.
+#pragma once
+
+#include "ui/system/system_services.h"
+
+namespace z9k {
+
+inline constexpr const char* kSixCharacters = "Please input six password!";
+
+// Whether a typed character reaches a password field (Enter included).
+bool PasswordKeyPasses(char key);
+
+class SecurityLock {
+ public:
+  // Binds both fields' key filters, "Lock", "OK" and "exit".
+  explicit SecurityLock(SystemServices& s);
+  SecurityLock(const SecurityLock&) = delete;
+  SecurityLock& operator=(const SecurityLock&) = delete;
+
+  void RzButton87Click();   // lock
+  void RzButton126Click();  // unlock
+  void RzButton197Click();  // exit
+
+ private:
+  // Drops what may not be typed; Enter runs the field's button instead.
+  void keyPress(char& key, void (SecurityLock::*button)());
+  // False after telling the user, with the field emptied and focused.
+  bool sixCharacters(Edit& field);
+  void send(Bytes frame);
+
+  SystemServices& s_;
+};
+
+}  // namespace z9k

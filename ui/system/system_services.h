@@ -1,0 +1,54 @@
+// What the System page uses of the window and the device link: the model, the
+// controls by name, the wait panel, the link's timers and queue, the port, the
+// dialogs, and the field protocol and graphs that the channel copy drives.
+#pragma once
+
+#include "device/files/program_files.h"
+#include "device/link/link_timers.h"
+#include "device/link/link_window.h"
+#include "device/link/send_queue.h"
+#include "device/link/serial_link.h"
+#include "device/settings_model.h"
+#include "platform/controls/form.h"
+#include "platform/dialogs/dialogs.h"
+#include "ui/filters/filter_graphs.h"
+#include "ui/main/edit_fields.h"
+#include "ui/system/system_controls.h"
+#include "ui/system/system_timers.h"
+
+namespace z9k {
+
+struct SystemServices {
+  Model& model;
+  Form& form;
+  SystemControls& controls;
+  SystemTimers& timers;
+  LinkTimers& linkTimers;  // Timer1, sendTimer, intimer
+  SerialLink& serial;
+  LinkWindow& window;  // the wait panel, the lock screen and Close
+  Dialogs& dialogs;
+  // What the channel copy drives besides the target's own controls.
+  EditFields& fields;
+  FilterGraphs& graphs;
+  SendQueue& queue;
+  ProgramFileDialogs& fileDialogs;
+
+  // Meter poll, send queue and reply watchdog off; the next poll arms the watchdog.
+  void pausePolling() {
+    linkTimers.Timer1.stop();
+    linkTimers.sendTimer.stop();
+    linkTimers.intimer.stop();
+  }
+  void resumePolling() {
+    linkTimers.Timer1.start();
+    linkTimers.sendTimer.start();
+  }
+  // Empties both buffers and writes the frame at once.
+  void writeDirect(Bytes frame) {
+    model.link.ReceiveHexBuffer.clear();
+    model.link.TransmitFrame = std::move(frame);
+    serial.WriteTransmitFrame();
+  }
+};
+
+}  // namespace z9k
