@@ -42,7 +42,6 @@ BENCHMARK(BM_BandChange)
     ->Arg(0)
     ->Arg(2)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
     ->DisplayAggregatesOnly(true);
 
 void BM_ViewRedraw(benchmark::State& state) {
@@ -51,10 +50,7 @@ void BM_ViewRedraw(benchmark::State& state) {
   for (auto _ : state) w.window.filters().RedrawViewGraph();
   benchmark::DoNotOptimize(w.window.filters().Image46().bitmap().data());
 }
-BENCHMARK(BM_ViewRedraw)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_ViewRedraw)->Unit(benchmark::kMicrosecond)->DisplayAggregatesOnly(true);
 
 }  // namespace
 }  // namespace z9k
