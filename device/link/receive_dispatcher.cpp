@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "device/codec/cp936_text.h"
 #include "device/codec/hex_text.h"
 #include "device/link/frames.h"
 #include "device/program_image.h"
@@ -40,12 +41,6 @@ std::string bytesAt(const std::string& text, std::size_t firstChar, std::size_t 
     out.push_back(
         char(codec::HexToInt(std::string_view(text).substr(firstChar + 2 * i, 2)).value_or(0)));
   }
-  return out;
-}
-
-std::string latin1(std::string_view raw) {
-  std::string out;
-  for (char ch : raw) out += utf8::fromLatin1(static_cast<unsigned char>(ch));
   return out;
 }
 
@@ -158,7 +153,7 @@ void ReceiveDispatcher::identityReply() {
     t_.chcon4.start();
     return;
   }
-  c_.Label5.setCaption(link_text::kVersionPrefix + latin1(link.DeviceVersion));
+  c_.Label5.setCaption(link_text::kVersionPrefix + codec::DecodeCp936(link.DeviceVersion).text);
   t_.identityWait.stop();
   // An identity while polling starts the handshake again; the polls would empty
   // the buffer under the program dump, so they wait for the names reply.
@@ -249,7 +244,8 @@ void ReceiveDispatcher::namesReply() {
     std::string& name = s.PresetName[std::size_t(k)];
     name = bytesAt(link.ReceiveHexBuffer, 14 + 40 * std::size_t(k), kNameBytes);
     // The list shows each name up to its first zero byte.
-    items.push_back("User define " + std::to_string(k + 1) + ":" + latin1(utf8::untilNul(name)));
+    items.push_back("User define " + std::to_string(k + 1) + ":" +
+                    codec::DecodeCp936(utf8::untilNul(name)).text);
   }
   c_.RzComboBox132.setItems(items);
   c_.RzComboBox132.setItemIndex(0);

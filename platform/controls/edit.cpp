@@ -2,12 +2,53 @@
 
 #include <algorithm>
 
+#include "platform/controls/text_change.h"
 #include "platform/controls/utf8.h"
 
 namespace z9k {
 
 int Edit::length() const {
   return int(utf8::length(text_));
+}
+
+namespace {
+
+// Calls f with each character of text until f returns false; false then.
+template <class F>
+bool eachCharacter(std::string_view text, F f) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t n = utf8::offsetOf(text.substr(at), 1);
+    if (!f(text.substr(at, n))) return false;
+    at += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+int Edit::weight(std::string_view text) const {
+  if (!charset_.weight) return int(utf8::length(text));
+  int sum = 0;
+  eachCharacter(text, [&](std::string_view c) {
+    sum += charset_.weight(c);
+    return true;
+  });
+  return sum;
+}
+
+bool Edit::takes(std::string_view text) const {
+  return !charset_.takes || eachCharacter(text, charset_.takes);
+}
+
+std::string_view Edit::fitting(std::string_view text, int room) const {
+  std::size_t end = 0;
+  eachCharacter(text, [&](std::string_view c) {
+    room -= weight(c);
+    if (room < 0) return false;
+    end += c.size();
+    return true;
+  });
+  return text.substr(0, end);
 }
 
 void Edit::setText(std::string_view s) {
@@ -79,9 +120,9 @@ char Edit::userKey(char key) {
     if (selLength_ > 0) replaceSelection({});
   } else if (byte >= 0x20 && byte != 0x7F) {
     // A full field refuses the character rather than losing another one.
-    if (maxLength_ == 0 || length() - selLength_ < maxLength_) {
-      replaceSelection(utf8::fromLatin1(byte));
-    }
+    const std::string typed = utf8::fromLatin1(byte);
+    const int room = maxLength_ - weight(text_) + weight(selectedText());
+    if (takes(typed) && (maxLength_ == 0 || weight(typed) <= room)) replaceSelection(typed);
   }
   return key;
 }
@@ -89,8 +130,23 @@ char Edit::userKey(char key) {
 void Edit::userEdit(std::string_view text, int caret) {
   if (!reachable()) return;
   text = utf8::untilNul(text);
-  if (maxLength_ > 0) text = utf8::prefix(text, std::size_t(maxLength_));
-  text_ = text;
+  const TextChange change =
+      ChangeBetween(text_, text, utf8::offsetOf(text, std::size_t(std::max(caret, 0))));
+  std::string_view inserted = change.inserted;
+  if (!takes(inserted)) return;
+  if (maxLength_ > 0) {
+    const int room = maxLength_ - weight(text_) +
+                     weight(std::string_view(text_).substr(change.from, change.removed));
+    const std::string_view fits = fitting(inserted, room);
+    if (fits.size() < inserted.size()) {
+      // Like a typed character, a paste of which nothing fits changes nothing.
+      if (fits.empty()) return;
+      inserted = fits;
+      caret = int(utf8::length(text.substr(0, change.from)) + utf8::length(fits));
+    }
+  }
+  text_ = text_.substr(0, change.from) + std::string(inserted) +
+          text_.substr(change.from + change.removed);
   selStart_ = std::clamp(caret, 0, length());
   selLength_ = 0;
   notifyView();

@@ -2,12 +2,21 @@
 // and the character filter its OnKeyPress applies before the field sees a key.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/controls/control.h"
 
 namespace z9k {
+
+// What a field's characters weigh against its MaxLength, and which of them the
+// user may type or paste. Without one, every character weighs one and any goes.
+struct EditCharset {
+  std::function<int(std::string_view character)> weight;
+  std::function<bool(std::string_view character)> takes;
+};
 
 class Edit final : public Control {
  public:
@@ -26,9 +35,10 @@ class Edit final : public Control {
   void setSelection(int start, int length);
   void selectAll();
 
-  // Counts Latin-1 bytes, one per character; 0 means no limit.
+  // In the charset's weights; 0 means no limit.
   int maxLength() const { return maxLength_; }
   void setMaxLength(int n);
+  void setCharset(EditCharset charset) { charset_ = std::move(charset); }
   char passwordChar() const { return passwordChar_; }  // 0: the text shows as it is
   void setPasswordChar(char c);
   Alignment alignment() const { return alignment_; }
@@ -49,6 +59,10 @@ class Edit final : public Control {
 
  private:
   int length() const;
+  int weight(std::string_view text) const;
+  bool takes(std::string_view text) const;
+  // The longest front of `text`, in whole characters, that weighs at most room.
+  std::string_view fitting(std::string_view text, int room) const;
   void replaceSelection(std::string_view with);
 
   std::string text_;
@@ -57,6 +71,7 @@ class Edit final : public Control {
   int maxLength_ = 0;
   char passwordChar_ = 0;
   Alignment alignment_ = Alignment::Left;
+  EditCharset charset_;
 };
 
 }  // namespace z9k

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "device/codec/cp936_text.h"
 #include "device/link/message_builders.h"
-#include "ui/system/latin1_text.h"
+#include "platform/controls/utf8.h"
+#include "ui/system/field_text.h"
 
 namespace z9k {
 
@@ -42,15 +44,26 @@ void PresetTransfers::RzButton82Click() {
   s_.timers.Timer89.start();
   s_.window.ShowWaitPanel(true);
   const int slot = c.RzComboBox131.itemIndex();
-  const std::string bytes = TextToLatin1(name);
+  const std::string bytes = nameBytes(name, slot);
   s_.writeDirect(messages::PresetSaveMessage(m.settings.DeviceId, slot, bytes));
   m.settings.PresetNumber = slot + 1;
   c.lbl2.setCaption(lastProgramCaption(m.settings.PresetNumber));
   // This form, with the blank before the colon, differs from the names list's.
   if (slot >= 0 && slot < c.RzComboBox132.count()) {
-    c.RzComboBox132.setItemText(slot, lastProgramCaption(slot + 1) + " :" + name);
+    c.RzComboBox132.setItemText(
+        slot, lastProgramCaption(slot + 1) + " :" + codec::DecodeCp936(bytes).text);
   }
   if (slot >= 0 && slot < kPresets) m.settings.PresetName[std::size_t(slot)] = bytes;
+}
+
+std::string PresetTransfers::nameBytes(std::string_view name, int slot) const {
+  // Choosing a slot fills the field with its name, so a U+FFFD left in the
+  // field stands for a byte of that name.
+  codec::DeviceText source;
+  if (slot >= 0 && slot < kPresets) {
+    source = codec::DecodeCp936(utf8::untilNul(s_.model.settings.PresetName[std::size_t(slot)]));
+  }
+  return codec::EncodeCp936(name, source, kNameBytes);
 }
 
 void PresetTransfers::RzButton86Click() {

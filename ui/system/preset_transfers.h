@@ -2,6 +2,9 @@
 // program under a name in one of its 30 slots, and recalling a stored one.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "ui/system/system_services.h"
 
 namespace z9k {
@@ -23,6 +26,8 @@ class PresetTransfers {
   void Timer22Timer();
 
  private:
+  // The bytes a store sends for the name in the field.
+  std::string nameBytes(std::string_view name, int slot) const;
   // One progress tick of a store or recall; true at the twentieth.
   bool progressTick();
 

@@ -4,7 +4,7 @@
 
 #include "device/link/message_builders.h"
 #include "platform/controls/utf8.h"
-#include "ui/system/latin1_text.h"
+#include "ui/system/field_text.h"
 
 namespace z9k {
 
@@ -66,7 +66,8 @@ void SecurityLock::RzButton87Click() {
   s_.serial.PauseWithMessages(kSettleMs);
   link.ReceiveHexBuffer.clear();
   if (!link.PortOpen) return;
-  send(messages::LockMessage(s_.model.settings.DeviceId, TextToLatin1(field.text())));
+  // The password fields take ASCII only, so their text is the password's bytes.
+  send(messages::LockMessage(s_.model.settings.DeviceId, field.text()));
   // The lock reply may show the lock screen during this pause.
   s_.serial.PauseWithMessages(kSettleMs);
   s_.linkTimers.Timer1.start();
@@ -81,7 +82,7 @@ void SecurityLock::RzButton126Click() {
   s_.linkTimers.Timer1.stop();
   s_.serial.PauseWithMessages(kSettleMs);
   link.ReceiveHexBuffer.clear();
-  send(messages::UnlockMessage(s_.model.settings.DeviceId, TextToLatin1(field.text())));
+  send(messages::UnlockMessage(s_.model.settings.DeviceId, field.text()));
   field.setText("");
   s_.serial.PauseWithMessages(kSettleMs);
   s_.linkTimers.Timer1.start();

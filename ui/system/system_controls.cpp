@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "device/codec/cp936_text.h"
 #include "platform/controls/utf8.h"
-#include "ui/system/latin1_text.h"
+#include "ui/system/field_text.h"
 
 namespace z9k {
 
@@ -51,6 +52,7 @@ ComboBox& list(Form& form, const char* name, Container& parent, Rect r,
 Edit& password(Form& form, const char* name, Container& parent, Rect r) {
   Edit& e = form.add<Edit>(name, parent, r);
   e.setMaxLength(6);
+  e.setCharset(PasswordCharset());
   e.setPasswordChar('*');
   return e;
 }
@@ -111,7 +113,8 @@ SystemControls createSystemControls(Form& form) {
       list(form, "RzComboBox131", save, {112, 40, 160, 21}, slotItems("User define ", 1, kPresets));
   label(form, "RzLabel281", save, {16, 83, 90, 14}, "Name：");
   Edit& name = form.add<Edit>("RzEdit265", save, {112, 80, 160, 21});
-  name.setMaxLength(20);
+  name.setMaxLength(kNameBytes);
+  name.setCharset(NameCharset());
   Button& storeOk = button(form, "RzButton82", save, {112, 128, 41, 22}, "OK");
 
   GroupBox& load = group(form, "RzGroupBox53", page, {370, 40, 300, 185}, "Load From Device");
@@ -187,7 +190,7 @@ SystemControls createSystemControls(Form& form) {
 void RzComboBox131Change(SystemControls& c, const DeviceSettings& s) {
   const int k = c.RzComboBox131.itemIndex();
   if (k < 0 || k >= kPresets) return;
-  c.RzEdit265.setText(Latin1ToText(utf8::untilNul(s.PresetName[std::size_t(k)])));
+  c.RzEdit265.setText(codec::DecodeCp936(utf8::untilNul(s.PresetName[std::size_t(k)])).text);
 }
 
 }  // namespace z9k

@@ -93,7 +93,7 @@ TEST_F(ControlsTest, AClickThatSelectsAllLetsTheNextKeyReplaceTheText) {
   EXPECT_EQ(e.text(), "25.5");
 }
 
-TEST_F(ControlsTest, MaxLengthCountsLatin1Bytes) {
+TEST_F(ControlsTest, WithoutACharsetMaxLengthCountsCharacters) {
   auto& name = form.add<Edit>("RzEdit265");
   name.setMaxLength(3);
   name.setText("\xC3\xA9\xC3\xA9");  // two characters, four UTF-8 bytes
@@ -112,6 +112,65 @@ TEST_F(ControlsTest, MaxLengthCountsLatin1Bytes) {
 
   name.setText("longer than three");  // code is not limited
   EXPECT_EQ(name.text(), "longer than three");
+}
+
+// Weighs a character by its UTF-8 bytes and refuses the currency sign.
+EditCharset byteCharset() {
+  return {[](std::string_view c) { return int(c.size()); },
+          [](std::string_view c) { return c != "\xC2\xA4"; }};
+}
+
+TEST_F(ControlsTest, ACharsetWeighsTypedAndPastedCharactersAndRefusesSome) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int selStart, selLength;
+    const char* typed;     // key by key, Latin-1
+    const char* viewText;  // then the view's edit, if any
+    int viewCaret;
+    const char* textAfter;
+    int caretAfter;
+  };
+  const Case cases[] = {
+      {"typing stops at the limit", "", 0, 0, "\xE9\xE9\xE9", nullptr, 0, "\xC3\xA9\xC3\xA9", 2},
+      {"a character without room is refused, a lighter one fits", "\xC3\xA9\xC3\xA9", 2, 0, "\xE9x",
+       nullptr, 0, "\xC3\xA9\xC3\xA9x", 3},
+      {"a selection frees its weight", "abcd", 0, 1, "\xE9", nullptr, 0,
+       "\xC3\xA9"
+       "bcd",
+       1},
+      {"a refused character is not typed", "ab", 2, 0, "\xA4", nullptr, 0, "ab", 2},
+      {"a paste in the middle is cut, not the text behind it", "abc", 2, 0, "",
+       "ab\xC3\xA9\xC3\xA9"
+       "c",
+       4,
+       "ab\xC3\xA9"
+       "c",
+       3},
+      {"a paste replacing a selection", "abcd", 1, 2, "", "aXYZWd", 5, "aXYZd", 4},
+      {"a paste of which nothing fits changes nothing", "abcde", 2, 0, "",
+       "ab\xC3\xA9"
+       "cde",
+       3, "abcde", 2},
+      {"a paste with a refused character changes nothing", "ab", 1, 0, "",
+       "ax\xC2\xA4"
+       "b",
+       3, "ab", 1},
+      {"a deletion over the limit goes through", "abcdefgh", 0, 0, "", "abcdefg", 7, "abcdefg", 7},
+  };
+  int n = 0;
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    auto& e = form.add<Edit>("RzEdit" + std::to_string(++n));
+    e.setMaxLength(5);
+    e.setCharset(byteCharset());
+    e.setText(tc.text);
+    e.setSelection(tc.selStart, tc.selLength);
+    for (const char* k = tc.typed; *k != 0; ++k) e.userKey(*k);
+    if (tc.viewText) e.userEdit(tc.viewText, tc.viewCaret);
+    EXPECT_EQ(e.text(), tc.textAfter);
+    EXPECT_EQ(e.selStart(), tc.caretAfter);
+  }
 }
 
 TEST_F(ControlsTest, TextsSetIntoControlsEndAtTheFirstZeroByte) {

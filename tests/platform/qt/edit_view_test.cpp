@@ -149,6 +149,18 @@ TEST_F(EditViewTest, DroppingAKeystrokeCancelsItsCopyPasteCutUndoOrSelectAll) {
   }
 }
 
+TEST_F(EditViewTest, APasteIsCutWhereItLandsToFitTheLimit) {
+  edit.setText("abcd");
+  edit.setMaxLength(5);
+  edit.setSelection(2, 0);
+  QGuiApplication::clipboard()->setText("xyz");
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "abxcd");
+  EXPECT_EQ(line().text().toStdString(), "abxcd");
+  EXPECT_EQ(edit.selStart(), 3);
+  EXPECT_EQ(line().cursorPosition(), 3);
+}
+
 TEST_F(EditViewTest, NoShortcutTakesACtrlLetterAwayFromTheFilter) {
   int fired = 0;
   QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), &view->window());
