@@ -83,4 +83,9 @@ void PictureView::mouseReleaseEvent(QMouseEvent* e) {
   }
 }
 
+bool PictureView::event(QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate) picture_.userCaptureLost();
+  return QWidget::event(e);
+}
+
 }  // namespace z9k::qt

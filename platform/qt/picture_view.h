@@ -23,6 +23,8 @@ class PictureView final : public QWidget, public ControlView {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // A deactivated window keeps no grab: a release may never come.
+  bool event(QEvent* e) override;
 
  private:
   Picture& picture_;
