@@ -140,8 +140,9 @@ void ReceiveDispatcher::ProcessReceiveBuffer() {
 
 void ReceiveDispatcher::dispatchAgainTimer() {
   t_.dispatchAgain.stop();
-  // A request or a closed link may have emptied the buffer meanwhile.
-  if (frontIsTaken()) ProcessReceiveBuffer();
+  // A request may have emptied the buffer meanwhile; a closed link takes
+  // nothing in.
+  if (model_.link.PortOpen && frontIsTaken()) ProcessReceiveBuffer();
 }
 
 bool ReceiveDispatcher::frontIsTaken() const {

@@ -170,12 +170,15 @@ const LeftAtFront kLeftAtFront[] = {
 };
 
 TEST_F(LinkFixture, AWholeFrameLeftAtTheFrontIsTakenTenMillisecondsLater) {
+  connect();
+  // Nothing but the cases' bytes reaches the buffer, and no poll empties it.
+  sim().script().silent = true;
   for (const LeftAtFront& c : kLeftAtFront) {
     SCOPED_TRACE(c.name);
     window->HideLockScreen();
     model().settings.ChannelGainCode[1] = 0;
+    timers().Timer1.stop();
     link().ReceiveHexBuffer.clear();
-    link().PortOpen = false;  // requests it sends are not written
     dispatch(c.buffer());
     if (c.taken) {
       EXPECT_FALSE(c.taken(*this));
@@ -196,14 +199,27 @@ TEST_F(LinkFixture, AWholeFrameLeftAtTheFrontIsTakenTenMillisecondsLater) {
   }
 }
 
-TEST_F(LinkFixture, AFrameLeftAtTheFrontThatARequestEmptiedIsNotLookedAtAgain) {
-  dispatch(join({sim::foreignFrame(2), program()}));
-  ASSERT_TRUE(timers().dispatchAgain.enabled());
-  link().ReceiveHexBuffer.clear();
-  timers().chcon.start();
-  vt.pump.runFor(10);
-  // The dispatcher did not run: it would have stopped the first-answer watchdog.
-  EXPECT_TRUE(timers().chcon.enabled());
+TEST_F(LinkFixture, AFrameLeftAtTheFrontIsLeftAloneOnceARequestEmptiedItOrTheLinkClosed) {
+  connect();
+  const std::function<void(LinkFixture&)> takenAway[] = {
+      [](LinkFixture& f) { f.link().ReceiveHexBuffer.clear(); },
+      [](LinkFixture& f) { f.click(); },
+  };
+  sim().script().silent = true;
+  for (const auto& takeAway : takenAway) {
+    timers().Timer1.stop();
+    dispatch(join({sim::foreignFrame(2), program()}));
+    ASSERT_TRUE(timers().dispatchAgain.enabled());
+    const int gain = model().settings.ChannelGainCode[1];
+    takeAway(*this);
+    timers().chcon.start();
+    vt.pump.runFor(10);
+    // The dispatcher did not run: it would have stopped the first-answer watchdog.
+    EXPECT_TRUE(timers().chcon.enabled());
+    EXPECT_EQ(model().settings.ChannelGainCode[1], gain);
+    timers().chcon.stop();
+  }
+  EXPECT_TRUE(linkClosed());
 }
 
 TEST_F(LinkFixture, AHandshakeWhoseProgramArrivesBehindAForeignFrameEnds) {
