@@ -38,6 +38,7 @@ void DecodeProgramImage(Model& model, const ProgramImageBytes& image) {
 
   s.ProgramName.assign(image.begin() + kNameAt, image.begin() + kNameAt + kNameSize);
   StoreRun(s.RouteSource, image, kRouteSourceAt);
+  StoreRun(s.ReceivedRouteSource, image, kRouteSourceAt);
   StoreRun(s.RouteReservedBytes, image, kRouteReservedAt);
   StoreRun(s.PolarityMask, image, kPolarityMaskAt);
   StoreRun(s.MuteMask, image, kMuteMaskAt);

@@ -35,6 +35,9 @@ struct DeviceSettings {
   std::array<int, kChannels> LimiterAttack{};
   std::array<int, kChannels> LimiterRelease{};
   std::array<int, kOutputs> RouteSource{};
+  // The route bytes as the last program or file gave them: what the processor
+  // holds for an output whose list shows no selection.
+  std::array<int, kOutputs> ReceivedRouteSource{};
   std::array<int, 4> RouteReservedBytes{};
 
   std::array<int, kBands> EqFreqCode{};

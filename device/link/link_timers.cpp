@@ -18,6 +18,7 @@ LinkTimers::LinkTimers(TimerService& s)
       intimer(s, "intimer", 4000),
       Timer389(s, "Timer389", 500, true),
       identityWait(s, "identityWait", 2000),
-      passwordNotice(s, "passwordNotice", 10) {}
+      passwordNotice(s, "passwordNotice", 10),
+      dispatchAgain(s, "dispatchAgain", 10) {}
 
 }  // namespace z9k

@@ -32,6 +32,9 @@ struct LinkTimers {
   Timer identityWait;
   // Shows the password-change notice outside the receive handler.
   Timer passwordNotice;
+  // Runs the dispatcher again on a whole frame a call left at the front, which
+  // no new bytes may come to wake.
+  Timer dispatchAgain;
 };
 
 }  // namespace z9k

@@ -44,9 +44,14 @@ Bytes CrossoverMessage(int deviceId, int crossover, int freqHigh, int oddFlag, i
   return frames::build(deviceId, Command::Crossover, {crossover, freqHigh, oddFlag, type});
 }
 
+int RouteSourceToSend(const DeviceSettings& s, int k) {
+  const int source = s.RouteSource[std::size_t(k)];
+  return source >= 0 ? source : s.ReceivedRouteSource[std::size_t(k)];
+}
+
 Bytes RouteMessage(int deviceId, const DeviceSettings& s) {
   Bytes f = frames::buildHeader(deviceId, Command::Route);
-  for (int source : s.RouteSource) frames::append(f, {source});
+  for (int k = 0; k < kOutputs; ++k) frames::append(f, {RouteSourceToSend(s, k)});
   // The image's reserved route bytes are not sent back.
   frames::append(f, {0, 0, 0, 0, s.PolarityMask[0], s.PolarityMask[1], s.MuteMask[0], s.MuteMask[1],
                      frames::kEnd});

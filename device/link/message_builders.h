@@ -20,6 +20,9 @@ Bytes LimiterMessage(int deviceId, int channel, int threshold, int aux, int atta
 Bytes EqBandMessage(int deviceId, int band, int freqHigh, int oddFlag, int qIndex, int gainHigh,
                     int gainLow, int type);
 Bytes CrossoverMessage(int deviceId, int crossover, int freqHigh, int oddFlag, int type);
+// The source of output k (0..7) a route frame carries: its list's position,
+// or while the list shows none, the byte the processor holds.
+int RouteSourceToSend(const DeviceSettings& s, int k);
 // Sources of Out 1..8, four zero bytes, the polarity and mute masks.
 Bytes RouteMessage(int deviceId, const DeviceSettings& s);
 Bytes BandEnableMessage(int deviceId, const DeviceSettings& s);

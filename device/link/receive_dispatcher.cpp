@@ -72,6 +72,37 @@ constexpr std::array<ForeignKind, 5> kForeign{{{"52002B000014", 64, true},
                                                {"510021000000", 24, true},
                                                {"510000000000", 24, true}}};
 
+// The tests of the kinds, each on the frame at the front of the buffer.
+// Only a whole identity: its fields reach to its last byte.
+bool wholeIdentity(const std::string& buf) {
+  return own(buf, "A0") && buf.size() >= kIdentityChars;
+}
+bool wholeMeter(const std::string& buf) {
+  return own(buf, "00") && buf.size() == kMeterChars;
+}
+bool wholeLockReply(const std::string& buf) {
+  return own(buf, "16") && buf.size() == 32;
+}
+bool wholePasswordReply(const std::string& buf) {
+  return own(buf, "19") && buf.size() == 32;
+}
+bool wholeUnlockReply(const std::string& buf) {
+  return at(buf, 0, frames::kHeaderHex) && buf.size() == 18 &&
+         (at(buf, 12, "1700") || at(buf, 12, "1701"));
+}
+bool wholeForeign(const std::string& buf, const ForeignKind& f) {
+  return at(buf, 8, f.bytes4to9) && buf.size() >= f.chars;
+}
+bool wholeDump(const std::string& buf, bool saveAllPending) {
+  return buf.size() >= kDumpChars && own(buf, "7F") && saveAllPending;
+}
+bool wholeProgram(const std::string& buf) {
+  return own(buf, "02") && buf.size() == kProgramChars;
+}
+bool wholeNames(const std::string& buf) {
+  return own(buf, "04") && buf.size() == kNamesChars;
+}
+
 }  // namespace
 
 int MeterPosition(int level) {
@@ -92,9 +123,37 @@ ReceiveDispatcher::ReceiveDispatcher(Model& model, LinkControls& controls, LinkT
       window_(window),
       dialogs_(dialogs) {
   t_.passwordNotice.onTimer = [this] { passwordNoticeTimer(); };
+  t_.dispatchAgain.onTimer = [this] { dispatchAgainTimer(); };
 }
 
 void ReceiveDispatcher::ProcessReceiveBuffer() {
+  dispatchFront();
+  // Nothing else looks at a whole frame left at the front until more bytes
+  // come, and none may come.
+  if (frontIsTaken()) t_.dispatchAgain.start();
+}
+
+void ReceiveDispatcher::dispatchAgainTimer() {
+  t_.dispatchAgain.stop();
+  // A request may have emptied the buffer meanwhile; a closed link takes
+  // nothing in.
+  if (model_.link.PortOpen && frontIsTaken()) ProcessReceiveBuffer();
+}
+
+bool ReceiveDispatcher::frontIsTaken() const {
+  const std::string& buf = model_.link.ReceiveHexBuffer;
+  // An identity naming another device stays; the link closes on it.
+  if (wholeIdentity(buf)) return bytesAt(buf, kIdentityAt, kIdentityBytes) == link_text::kModel;
+  if (wholeMeter(buf) || wholeLockReply(buf) || wholePasswordReply(buf) || wholeUnlockReply(buf))
+    return true;
+  for (const ForeignKind& f : kForeign) {
+    if (wholeForeign(buf, f)) return true;
+  }
+  return wholeDump(buf, model_.transfer.SaveAllPending == 1) || wholeProgram(buf) ||
+         wholeNames(buf);
+}
+
+void ReceiveDispatcher::dispatchFront() {
   t_.chcon.stop();
   t_.chcon3.stop();
   t_.intimer.stop();
@@ -103,20 +162,20 @@ void ReceiveDispatcher::ProcessReceiveBuffer() {
   if (!at(buf, 0, "F0")) buf.clear();
 
   // Only a whole reply: its fields reach to its last byte.
-  if (own(buf, "A0") && buf.size() >= kIdentityChars) identityReply();
-  if (own(buf, "00") && buf.size() == kMeterChars) meterReply();
-  if (own(buf, "16") && buf.size() == 32) {
+  if (wholeIdentity(buf)) identityReply();
+  if (wholeMeter(buf)) meterReply();
+  if (wholeLockReply(buf)) {
     window_.ShowLockScreen();
     buf.clear();
     return;
   }
-  if (own(buf, "19") && buf.size() == 32) {
+  if (wholePasswordReply(buf)) {
     buf.clear();
     // A message box here would hold off reception while it is open.
     t_.passwordNotice.start();
     return;
   }
-  if (at(buf, 0, frames::kHeaderHex) && buf.size() == 18) {
+  if (wholeUnlockReply(buf)) {
     if (at(buf, 12, "1700")) {
       window_.HideLockScreen();
       buf.clear();
@@ -129,18 +188,18 @@ void ReceiveDispatcher::ProcessReceiveBuffer() {
     }
   }
   for (const ForeignKind& f : kForeign) {
-    if (!at(buf, 8, f.bytes4to9) || buf.size() < f.chars) continue;
+    if (!wholeForeign(buf, f)) continue;
     buf.erase(0, f.chars);
     if (!f.goOn) return;
   }
-  if (buf.size() >= kDumpChars && own(buf, "7F") && model_.transfer.SaveAllPending == 1) {
+  if (wholeDump(buf, model_.transfer.SaveAllPending == 1)) {
     presetDumpReply();
   }
-  if (own(buf, "02") && buf.size() == kProgramChars) {
+  if (wholeProgram(buf)) {
     programReply();
     return;
   }
-  if (own(buf, "04") && buf.size() == kNamesChars) namesReply();
+  if (wholeNames(buf)) namesReply();
 }
 
 void ReceiveDispatcher::identityReply() {

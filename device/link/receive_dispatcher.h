@@ -41,8 +41,13 @@ class ReceiveDispatcher {
 
   void ProcessReceiveBuffer();
   void passwordNoticeTimer();
+  void dispatchAgainTimer();
 
  private:
+  // One pass of the tests over the front of the buffer.
+  void dispatchFront();
+  // A test of this pass would remove the frame now at the front.
+  bool frontIsTaken() const;
   void identityReply();
   void meterReply();
   void presetDumpReply();

@@ -17,4 +17,8 @@ void Picture::userMouseUp(MouseButton button, ShiftState shift, int x, int y) {
   if (MouseButtonHandler h = onMouseUp) h(this, button, shift, x, y);
 }
 
+void Picture::userCaptureLost() {
+  runHandler(onCaptureLost, this);
+}
+
 }  // namespace z9k

@@ -22,12 +22,15 @@ class Picture final : public Control {
   MouseButtonHandler onMouseDown;
   MouseMoveHandler onMouseMove;
   MouseButtonHandler onMouseUp;
+  // The capture went elsewhere (the window lost the pointer) before a release.
+  Handler onCaptureLost;
 
   // X and Y in the picture's pixels. The view keeps the capture from press to
   // release, so they may lie outside it.
   void userMouseDown(MouseButton button, ShiftState shift, int x, int y);
   void userMouseMove(ShiftState shift, int x, int y);
   void userMouseUp(MouseButton button, ShiftState shift, int x, int y);
+  void userCaptureLost();
 
  private:
   Bitmap bitmap_;

@@ -2,6 +2,7 @@
 // program, a scripted stand-in in tests.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,14 +22,21 @@ class Dialogs {
   // Modal, one OK button, the window's fixed title. Nothing is shown once the
   // program is closing.
   void showMessage(const std::string& text) {
-    if (!closing_) doShowMessage(text);
+    if (closing_) return;
+    if (beforeModal) beforeModal();
+    doShowMessage(text);
   }
 
   // The chosen path, or nothing on cancel (or while closing).
   std::optional<std::string> runFileDialog(const FileDialogRequest& request) {
     if (closing_) return std::nullopt;
+    if (beforeModal) beforeModal();
     return doRunFileDialog(request);
   }
+
+  // Runs before every box opens: a modal box takes the pointer, and the
+  // release that ends a drag goes to it.
+  std::function<void()> beforeModal;
 
   void setClosing() { closing_ = true; }
   bool closing() const { return closing_; }

@@ -68,6 +68,7 @@ void PictureView::paintEvent(QPaintEvent*) {
 }
 
 void PictureView::mousePressEvent(QMouseEvent* e) {
+  buttonsDown_ = e->buttons();
   if (auto b = modelButton(e->button())) {
     picture_.userMouseDown(*b, shiftOf(*e), floorOf(e->position().x()), floorOf(e->position().y()));
   }
@@ -78,9 +79,18 @@ void PictureView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* e) {
+  buttonsDown_ = e->buttons();
   if (auto b = modelButton(e->button())) {
     picture_.userMouseUp(*b, shiftOf(*e), floorOf(e->position().x()), floorOf(e->position().y()));
   }
+}
+
+bool PictureView::event(QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate && buttonsDown_ != Qt::NoButton) {
+    buttonsDown_ = Qt::NoButton;
+    picture_.userCaptureLost();
+  }
+  return QWidget::event(e);
 }
 
 }  // namespace z9k::qt

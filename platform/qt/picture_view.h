@@ -23,11 +23,15 @@ class PictureView final : public QWidget, public ControlView {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // A window deactivated while a button is down keeps no grab: the release
+  // may never come.
+  bool event(QEvent* e) override;
 
  private:
   Picture& picture_;
   std::uint64_t revision_ = 0;
   const std::uint32_t* pixels_ = nullptr;
+  Qt::MouseButtons buttonsDown_;
 };
 
 }  // namespace z9k::qt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "tests/e2e/link_fixture.h"
@@ -124,6 +125,117 @@ TEST_F(LinkFixture, TheDispatcherRecognisesEachKindByHeaderCommandAndLength) {
       EXPECT_EQ(left, hex.substr(hex.size() - std::size_t(c.left))) << c.name;
     }
   }
+}
+
+// A whole frame a call leaves at the front, and what shows that the dispatcher
+// took it 10 ms later without any new byte (none: it stays).
+struct LeftAtFront {
+  const char* name;
+  std::function<Bytes()> buffer;
+  std::size_t leftBytes;
+  std::function<bool(LinkFixture&)> taken;
+};
+
+bool programTaken(LinkFixture& f) {
+  return f.model().settings.ChannelGainCode[1] == 7792;
+}
+
+Bytes programWithGain() {
+  sim::ProgramImage im = sim::defaultProgram();
+  sim::setGainCode(im, 0, 7792);
+  return sim::programReply(0, im);
+}
+
+const LeftAtFront kLeftAtFront[] = {
+    {"a program behind a 52002B000008 frame",
+     [] {
+       return join({sim::foreignFrame(2), programWithGain()});
+     },
+     668, programTaken},
+    {"a foreign frame of a kind tested before the one just removed",
+     [] {
+       return join({sim::foreignFrame(3), sim::foreignFrame(0), programWithGain()});
+     },
+     32 + 668, programTaken},
+    {"a lock reply behind a foreign frame",
+     [] {
+       return join({sim::foreignFrame(4), sim::lockReply(0)});
+     },
+     16, [](LinkFixture& f) { return f.shell().RzGroupBox67.visible(); }},
+    {"an identity naming another device behind a foreign frame",
+     [] {
+       return join({sim::foreignFrame(3), identity("MORVENZ8K")});
+     },
+     identity("MORVENZ8K").size(), nullptr},
+};
+
+TEST_F(LinkFixture, AWholeFrameLeftAtTheFrontIsTakenTenMillisecondsLater) {
+  connect();
+  // Nothing but the cases' bytes reaches the buffer, and no poll empties it.
+  sim().script().silent = true;
+  for (const LeftAtFront& c : kLeftAtFront) {
+    SCOPED_TRACE(c.name);
+    window->HideLockScreen();
+    model().settings.ChannelGainCode[1] = 0;
+    timers().Timer1.stop();
+    link().ReceiveHexBuffer.clear();
+    dispatch(c.buffer());
+    if (c.taken) {
+      EXPECT_FALSE(c.taken(*this));
+    }
+    const std::string left = link().ReceiveHexBuffer;
+    EXPECT_EQ(left.size(), 2 * c.leftBytes);
+    EXPECT_EQ(timers().dispatchAgain.enabled(), c.taken != nullptr);
+    vt.pump.runFor(9);
+    EXPECT_EQ(link().ReceiveHexBuffer, left);
+    vt.pump.runFor(1);
+    if (!c.taken) {
+      EXPECT_EQ(link().ReceiveHexBuffer, left);
+      continue;
+    }
+    EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+    EXPECT_FALSE(timers().dispatchAgain.enabled());
+    EXPECT_TRUE(c.taken(*this));
+  }
+}
+
+TEST_F(LinkFixture, AFrameLeftAtTheFrontIsLeftAloneOnceARequestEmptiedItOrTheLinkClosed) {
+  connect();
+  const std::function<void(LinkFixture&)> takenAway[] = {
+      [](LinkFixture& f) { f.link().ReceiveHexBuffer.clear(); },
+      [](LinkFixture& f) { f.click(); },
+  };
+  sim().script().silent = true;
+  for (const auto& takeAway : takenAway) {
+    timers().Timer1.stop();
+    dispatch(join({sim::foreignFrame(2), program()}));
+    ASSERT_TRUE(timers().dispatchAgain.enabled());
+    const int gain = model().settings.ChannelGainCode[1];
+    takeAway(*this);
+    timers().chcon.start();
+    vt.pump.runFor(10);
+    // The dispatcher did not run: it would have stopped the first-answer watchdog.
+    EXPECT_TRUE(timers().chcon.enabled());
+    EXPECT_EQ(model().settings.ChannelGainCode[1], gain);
+    timers().chcon.stop();
+  }
+  EXPECT_TRUE(linkClosed());
+}
+
+TEST_F(LinkFixture, AHandshakeWhoseProgramArrivesBehindAForeignFrameEnds) {
+  sim().script().inFront[sim::cmd::kProgramRequest] = sim::foreignFrame(2);
+  sim().script().inOneRead.insert(sim::cmd::kProgramRequest);
+  connect(3000);
+  EXPECT_TRUE(link().PortOpen);
+  EXPECT_EQ(shell().RzButton25.caption(), "Connect");
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_TRUE(shell().RzGroupBox56.enabled());
+  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(dialogs.messages().empty());
+  // One program request, answered once; the names followed.
+  const std::vector<int> cmds = commands();
+  EXPECT_EQ(std::count(cmds.begin(), cmds.end(), 0x01), 1);
+  EXPECT_EQ(std::count(cmds.begin(), cmds.end(), 0x03), 1);
 }
 
 TEST_F(LinkFixture, EveryCallStopsTheFirstAnswerAndPollingWatchdogsFirst) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/link_fixture.h"
+#include "ui/filters/code_texts.h"
 #include "ui/main/channel_pages.h"
 
 namespace z9k::test {
@@ -101,6 +102,30 @@ TEST_F(EqEndToEnd, ACrossoverTypeSendsTheFilter) {
   EXPECT_EQ(frames[0].bytes,
             (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 1, std::uint8_t(code >> 1),
                    std::uint8_t(code % 2 ? 0x40 : 0), 4, 0xF7}));
+}
+
+TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
+  window->ShowSheet(8);
+  Picture& g = window->filters().graph(4);
+  const Point h = model().display.BandHandles[26];
+  g.userMouseDown(MouseButton::Left, kLeftHeld, h.x, h.y);
+  g.userMouseMove(kLeftHeld, 400, 120);
+  const Tick t0 = vt.clock.now();
+  // A program arrives meanwhile; its refresh walks every band.
+  dispatch(sim::programReply(0, sim().state().program));
+  link().ReceiveHexBuffer.clear();
+  const auto out8Band = sim().state().program[sim::offsetOf(sim::Field::kEqBand, 71)];
+  g.userMouseMove(kLeftHeld, 600, 90);
+  g.userMouseUp(MouseButton::Left, 0, 600, 90);
+  EXPECT_EQ(model().display.CurrentBand, 26);
+  EXPECT_EQ(link().PendingSend[41 + 71], 0);
+  vt.pump.runFor(1500);
+  const auto frames = received(0x07, t0);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].bytes, bandFrame(26));
+  EXPECT_EQ(sim().state().program[sim::offsetOf(sim::Field::kEqBand, 71)], out8Band);
+  EXPECT_EQ(filters().bands.field(BandField::Freq, 26).text(),
+            EqFreqText(settings().EqFreqCode[26]));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void Processor::handle(const ReceivedFrame& frame) {
   if (reply->at(6) == cmd::kProgramReply && script_.splitProgram)
     transmitSplit(piece, *script_.splitProgram);
   else
-    transmit(piece, !glued.empty());
+    transmit(piece, !glued.empty() || script_.inOneRead.contains(command));
 }
 
 bool Processor::shouldAnswer(std::uint8_t command) {

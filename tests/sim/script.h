@@ -27,6 +27,8 @@ struct Script {
   // Sent right behind every answer to the command, the answer and these bytes
   // arriving together in one chunk (two replies glued into one read).
   std::map<std::uint8_t, Bytes> glueBehind;
+  // Answers to these commands, with what goes in front, arrive in one chunk.
+  std::set<std::uint8_t> inOneRead;
 
   // Program dumps (the answers to program requests and recalls) go out in two
   // pieces: the first `firstBytes`, then the rest `restAfterMs` after the first

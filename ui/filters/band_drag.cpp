@@ -26,18 +26,21 @@ BandDrag::BandDrag(FilterContext& ctx, EqBands& bands) : ctx_(ctx), bands_(bands
       GraphMouseMove(ch, s, x, y);
     };
     g.onMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { Image33MouseUp(); };
+    g.onCaptureLost = [this](Control*) { Image33MouseUp(); };
   }
 }
 
 void BandDrag::GraphMouseDown(int ch, int x, int y) {
   // A field that holds the focus applies before anything is dragged.
   ctx_.shell.RzPageControl1.setFocus();
+  // A press off every handle drags nothing, whatever drag a lost release left.
+  ctx_.drag.end();
   DisplayState& d = ctx_.model.display;
   for (int b = 6 * ch; b < 6 * ch + 6; ++b) {
     const Point h = d.BandHandles[std::size_t(b)];
     if (std::abs(x - h.x) < kHitRadius && std::abs(y - h.y) < kHitRadius) {
       d.CurrentBand = b;
-      ctx_.drag.begin(ctx_.graphs.graph(ch));
+      ctx_.drag.begin(ctx_.graphs.graph(ch), b);
       return;
     }
   }
@@ -47,8 +50,10 @@ void BandDrag::GraphMouseMove(int ch, ShiftState shift, int x, int y) {
   if (!ctx_.drag.moveActs(ctx_.graphs.graph(ch), shift)) return;
   DisplayState& d = ctx_.model.display;
   DeviceSettings& s = ctx_.model.settings;
-  const int b = d.CurrentBand;
-  if (b < 0 || b >= kBands) return;
+  // The band pressed on this graph; the curve and the queued frame act on the
+  // current band, which a program taken in meanwhile may have moved.
+  const int b = ctx_.drag.band();
+  d.CurrentBand = b;
   Point& h = d.BandHandles[std::size_t(b)];
   // Each axis follows the pointer only within its range.
   if (x >= kLeftmostX && x <= kRightmostX) h.x = x;
@@ -59,13 +64,11 @@ void BandDrag::GraphMouseMove(int ch, ShiftState shift, int x, int y) {
   s.EqGainCode[std::size_t(b)] =
       std::clamp(codec::GraphYToEqGainCode(h.y, g), codec::kEqGainCodeMin, codec::kEqGainCodeMax);
   ctx_.graphs.DrawEqGrid(ch);
-  if (b / 6 == ch) {
-    for (BandField f : {BandField::Gain, BandField::Freq}) {
-      Edit& e = bands_.field(f, b);
-      e.setText(f == BandField::Gain ? EqGainText(s.EqGainCode[std::size_t(b)])
-                                     : EqFreqText(s.EqFreqCode[std::size_t(b)]));
-      ctx_.fields.noteShown(e);
-    }
+  for (BandField f : {BandField::Gain, BandField::Freq}) {
+    Edit& e = bands_.field(f, b);
+    e.setText(f == BandField::Gain ? EqGainText(s.EqGainCode[std::size_t(b)])
+                                   : EqFreqText(s.EqFreqCode[std::size_t(b)]));
+    ctx_.fields.noteShown(e);
   }
   ctx_.graphs.UpdateBandCurve(s.EqBandType[std::size_t(b)]);
   ctx_.queue.QueueEqBandMessage();

@@ -167,8 +167,8 @@ void Crossovers::RedrawOutputGraph(int i) {
 void Crossovers::CrossoverTypeChange(ComboBox& list, int i) {
   ctx_.model.display.CurrentCrossover = i;
   int& type = ctx_.model.settings.CrossoverType[std::size_t(i)];
-  // Frame data bytes stay below 0x80.
-  type = list.itemIndex() >= 0 ? list.itemIndex() : type & 0x7F;
+  // A list showing no selection keeps the type the processor holds.
+  if (list.itemIndex() >= 0) type = list.itemIndex();
   RedrawOutputGraph(i);
   ctx_.queue.QueueCrossoverMessage();
 }

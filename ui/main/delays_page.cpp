@@ -95,6 +95,7 @@ DelaysPage::DelaysPage(PageContext& ctx) : ctx_(ctx) {
       SliderMouseMove(n, s, x, y);
     };
     pic.onMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { SliderMouseUp(); };
+    pic.onCaptureLost = [this](Control*) { SliderMouseUp(); };
 
     Edit& edit = form.add<Edit>("RzEdit" + std::to_string(12 + n), box, editRect);
     edit.setText("0.00 mS");
@@ -140,6 +141,8 @@ void DelaysPage::DrawSliders() {
 
 void DelaysPage::SliderMouseDown(int n, int x, int y) {
   ctx_.shell.RzPageControl1.setFocus();
+  // A press beside the knob drags nothing, whatever drag a lost release left.
+  ctx_.drag.end();
   const Point k = ctx_.model.display.DelayKnobs[std::size_t(n)];
   if (!(x > k.x && x < k.x + 24 && y > k.y && y < k.y + 14)) return;
   ctx_.drag.begin(slider(n));

@@ -13,10 +13,14 @@ class DragState {
  public:
   explicit DragState(DisplayState& display) : display_(display) {}
 
-  void begin(const Picture& source) {
+  // The pressed picture, and on an EQ graph the pressed band: a move uses
+  // them until the release, whatever else changes the current band meanwhile.
+  void begin(const Picture& source, int band = -1) {
     source_ = &source;
+    band_ = band;
     display_.Dragging = true;
   }
+  int band() const { return band_; }
   // A move acts only on the picture that took the press while a button is
   // held. A move there without a button means the release went elsewhere (a
   // message box took it): the capture is gone, and so is the drag.
@@ -28,14 +32,17 @@ class DragState {
     }
     return true;
   }
+  // The release, a lost capture, a box about to open, and every new press.
   void end() {
     display_.Dragging = false;
     source_ = nullptr;
+    band_ = -1;
   }
 
  private:
   DisplayState& display_;
   const Picture* source_ = nullptr;
+  int band_ = -1;
 };
 
 }  // namespace z9k

@@ -52,6 +52,7 @@ GainPage::GainPage(PageContext& ctx) : ctx_(ctx) {
       FaderMouseMove(n, s, x, y);
     };
     pic.onMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { FaderMouseUp(); };
+    pic.onCaptureLost = [this](Control*) { FaderMouseUp(); };
 
     Edit& edit = form.add<Edit>("RzEdit" + num, box, {5, 396, 70, 22});
     edit.setText("12.0 dB");
@@ -96,6 +97,8 @@ void GainPage::SelectFader(int n) {
 void GainPage::FaderMouseDown(int n, int x, int y) {
   // A field that holds the focus applies before anything is dragged.
   ctx_.shell.RzPageControl1.setFocus();
+  // A press beside the knob drags nothing, whatever drag a lost release left.
+  ctx_.drag.end();
   const int top = ctx_.model.display.FaderKnobs[std::size_t(n)].y;
   if (!(x > kKnobX && x < kKnobX + 17 && y > top && y < top + 25)) return;
   SelectFader(n);

@@ -109,7 +109,8 @@ void LimitersPage::ListChange(int n, LimiterList which) {
   const std::size_t ch = std::size_t(n + 3);
   switch (which) {
     case LimiterList::Threshold:
-      s.LimiterThreshold[ch] = p + kThresholdFirstCode;
+      // A list showing no selection keeps the threshold the processor holds.
+      if (p >= 0) s.LimiterThreshold[ch] = p + kThresholdFirstCode;
       break;
     case LimiterList::Attack:
       s.LimiterAttack[ch] = p;

@@ -44,6 +44,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   systemPage_ = std::make_unique<SystemPage>(
       SystemServices{model_, form_, system_, systemTimers_, link_->timers(), link_->serial(), *this,
                      dialogs_, pages_->fields, filters_, link_->queue(), fileDialogs_});
+  dialogs_.beforeModal = [this] { pages_->drag.end(); };
 }
 
 void MainWindow::FormCreate() {
@@ -128,6 +129,7 @@ void MainWindow::Close() {
 }
 
 MainWindow::~MainWindow() {
+  dialogs_.beforeModal = nullptr;
   link_.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "device/codec/number_text.h"
+#include "device/link/message_builders.h"
 #include "ui/filters/code_texts.h"
 
 namespace z9k {
@@ -147,10 +148,12 @@ void ChannelCopy::copyDelay(int S, int T) {
 }
 
 void ChannelCopy::copyRoute(int s, int t) {
-  const auto& route = s_.model.settings.RouteSource;
-  if (route[std::size_t(t - 1)] == route[std::size_t(s - 1)]) return;
+  DeviceSettings& m = s_.model.settings;
+  if (messages::RouteSourceToSend(m, t - 1) == messages::RouteSourceToSend(m, s - 1)) return;
+  // A source list showing no selection passes on the byte the processor holds.
+  m.ReceivedRouteSource[std::size_t(t - 1)] = m.ReceivedRouteSource[std::size_t(s - 1)];
   ComboBox& list = control<ComboBox>("RzComboBox", 122 + t);
-  list.setItemIndex(route[std::size_t(s - 1)]);
+  list.setItemIndex(m.RouteSource[std::size_t(s - 1)]);
   runHandler(list.onChange, &list);
 }
 

@@ -32,6 +32,7 @@ struct PictureViewTest : test::ViewTest {
       std::snprintf(line, sizeof line, "move %d,%d %x", x, y, s);
       log.push_back(line);
     };
+    picture.onCaptureLost = [this](Control*) { log.push_back("capture lost"); };
     watchFocus(edit);
     show();
     edit.setFocus();
@@ -62,6 +63,15 @@ TEST_F(PictureViewTest, PositionsAreRoundedDown) {
                 Qt::NoModifier);
   QApplication::sendEvent(&widget(picture), &e);
   EXPECT_EQ(log, Log{"move -1,3 0"});
+}
+
+TEST_F(PictureViewTest, AWindowThatLosesActivationMidPressTellsThePictureItsCaptureIsGone) {
+  QEvent e(QEvent::WindowDeactivate);
+  QApplication::sendEvent(&view->window(), &e);  // no button down: nothing to lose
+  QTest::mousePress(win(), Qt::LeftButton, {}, {70, 60});
+  QApplication::sendEvent(&view->window(), &e);
+  QApplication::sendEvent(&view->window(), &e);
+  EXPECT_EQ(log, (Log{"move 20,20 0", "down L 20,20 8", "capture lost"}));
 }
 
 // Counts the paints a widget gets.

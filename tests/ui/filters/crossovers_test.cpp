@@ -131,12 +131,12 @@ TEST_F(CrossoversTest, ARefreshThroughTheTypeHandlerRecomputesAndQueuesNothing) 
   EXPECT_EQ(settings().CrossoverType[2], 0);
   EXPECT_NEAR(crossoverAt(2, 561), -3.005, 0.001);
   EXPECT_TRUE(nothingPending());
-  // A type beyond the list: no entry shown, the number kept in seven bits, a flat row.
+  // A type beyond the list: no entry shown, the byte kept whole, a flat row.
   settings().CrossoverType[2] = 200;
   list.setItemIndex(200);
   crossovers().CrossoverTypeChange(list, 2);
   EXPECT_EQ(list.itemIndex(), -1);
-  EXPECT_EQ(settings().CrossoverType[2], 200 & 0x7F);
+  EXPECT_EQ(settings().CrossoverType[2], 200);
   EXPECT_EQ(crossoverAt(2, 561), 0.0);
 }
 
