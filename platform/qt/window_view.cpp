@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -50,7 +51,11 @@ void WindowView::mirrorState() {
 }
 
 bool WindowView::focusNextPrevChild(bool next) {
-  if (mirroring_ == 0) control().form().userTab(next);
+  if (mirroring_ == 0) {
+    const QScopedValueRollback reason(focusReason_,
+                                      next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    control().form().userTab(next);
+  }
   return true;
 }
 

@@ -21,6 +21,11 @@ class WindowView final : public QWidget, public ControlView {
   explicit WindowView(Container& window);
   QWidget& widget() override { return *this; }
 
+  // The reason of the focus move under way, which Qt's focus follows with:
+  // Tab or Shift+Tab while the model takes that key, else Other. After a Tab
+  // the style shows focus frames, as it does after Qt's own.
+  Qt::FocusReason focusReason() const { return focusReason_; }
+
   // Runs on every change of the client size, with the outer width.
   std::function<void(int outerWidth)> onResize;
 
@@ -51,6 +56,7 @@ class WindowView final : public QWidget, public ControlView {
  private:
   int mirroring_ = 0;
   bool shown_ = false;
+  Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
 };
 
 }  // namespace z9k::qt
