@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/controls/page_control.h"
+
 namespace z9k {
 
 namespace {
@@ -97,6 +99,20 @@ bool Form::userTab(bool forward) {
     if (c != focused_ && c->tabStop() && c->canFocus()) return setFocus(*c);
   }
   return false;
+}
+
+bool Form::userStepPage(bool forward) {
+  Control* around = focused_;
+  while (around && around->kind() != ControlKind::PageControl) around = around->parent();
+  if (!around) {
+    for (Control* c : order_) {
+      if (c->kind() == ControlKind::PageControl) {
+        around = c;
+        break;
+      }
+    }
+  }
+  return around && static_cast<PageControl&>(*around).userStepPage(forward);
 }
 
 }  // namespace z9k

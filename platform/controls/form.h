@@ -102,6 +102,11 @@ class Form {
   // are tab stops, in tab order, depth first; wraps around.
   bool userTab(bool forward = true);
 
+  // Ctrl+Tab (forward) or Ctrl+Shift+Tab from anywhere in the window: the page
+  // control around the focused control, else the window's first one, steps
+  // to its next page.
+  bool userStepPage(bool forward);
+
   // Called after each change of the focus, for the views.
   std::function<void()> focusChanged;
 

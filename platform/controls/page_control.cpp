@@ -49,4 +49,14 @@ bool PageControl::userSelectTab(TabSheet& page) {
   return true;
 }
 
+bool PageControl::userStepPage(bool forward) {
+  const int n = int(pages_.size());
+  const int at = activePageIndex();
+  for (int step = 1; step < n; ++step) {
+    TabSheet& page = *pages_[std::size_t(((at + (forward ? step : -step)) % n + n) % n)];
+    if (page.tabVisible()) return userSelectTab(page);
+  }
+  return false;
+}
+
 }  // namespace z9k

@@ -28,6 +28,9 @@ class PageControl final : public Container {
   // focused field's OnExit runs, then the page changes, then OnChange. Hidden
   // tabs cannot be clicked. Returns whether the tab was reached.
   bool userSelectTab(TabSheet& page);
+  // Ctrl+Tab (forward) or Ctrl+Shift+Tab: the next or previous page whose tab
+  // shows, wrapping around, reached as a click on its tab reaches it.
+  bool userStepPage(bool forward);
 
  protected:
   bool showsChild(const Control& child) const override { return &child == active_; }

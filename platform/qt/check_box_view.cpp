@@ -10,7 +10,7 @@ CheckBoxView::CheckBoxView(CheckBox& box, QWidget* parent)
 }
 
 void CheckBoxView::mirrorState() {
-  mirrorCommon(Background::WindowIfOwnColour);
+  mirrorCommon(Background::WindowIfOwnColour, Placement::Own, Ink::CaptionOnly);
   const QString caption = toQString(box_.caption());
   if (text() != caption) setText(caption);
   if (isChecked() != box_.checked()) setChecked(box_.checked());

@@ -15,7 +15,7 @@ void ControlView::mirror() {
   mirrorState();
 }
 
-void ControlView::mirrorCommon(Background background, Placement placement) {
+void ControlView::mirrorCommon(Background background, Placement placement, Ink ink) {
   QWidget& w = widget();
   const Control& c = control_;
   if (placement == Placement::Own) {
@@ -30,6 +30,7 @@ void ControlView::mirrorCommon(Background background, Placement placement) {
   QPalette p = w.palette();
   const QColor text = toQColor(c.font().color);
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    if (ink == Ink::CaptionOnly && role != QPalette::WindowText) continue;
     p.setColor(QPalette::Active, role, text);
     p.setColor(QPalette::Inactive, role, text);
   }

@@ -35,8 +35,12 @@ class ControlView {
   enum class Background { None, Window, Base, Button, WindowIfOwnColour };
   // Managed: the parent places and shows the widget (pages, the window itself).
   enum class Placement { Own, Managed };
+  // Which of the widget's texts the font colour paints. Boxes draw their mark
+  // in the style's text colour, which must stay readable on the box's white.
+  enum class Ink { AllText, CaptionOnly };
   // What every kind shares: place, own Visible and Enabled, font, colours.
-  void mirrorCommon(Background background, Placement placement = Placement::Own);
+  void mirrorCommon(Background background, Placement placement = Placement::Own,
+                    Ink ink = Ink::AllText);
 
  private:
   Control& control_;

@@ -73,8 +73,9 @@ void EditView::mirrorState() {
   }
   if (alignment() != toQt(edit_.alignment())) setAlignment(toQt(edit_.alignment()));
 
+  // A field out of focus keeps its selection in the model but shows none.
   const int from = utf16Offset(t, edit_.selStart());
-  const int to = utf16Offset(t, edit_.selStart() + edit_.selLength());
+  const int to = edit_.focused() ? utf16Offset(t, edit_.selStart() + edit_.selLength()) : from;
   const int shownFrom = hasSelectedText() ? selectionStart() : cursorPosition();
   const int shownLength = hasSelectedText() ? selectionLength() : 0;
   if (shownFrom != from || shownLength != to - from) {

@@ -113,7 +113,7 @@ void FormView::followFocus() {
   ControlView* view = focused ? viewOf(*focused) : nullptr;
   QWidget& target = view ? view->focusWidget() : *window_;
   if (target.window()->focusWidget() != &target || !target.hasFocus()) {
-    target.setFocus(Qt::OtherFocusReason);
+    target.setFocus(window_->focusReason());
   }
 }
 

@@ -16,7 +16,7 @@ RadioButtonView::RadioButtonView(RadioButton& button, QWidget* parent)
 }
 
 void RadioButtonView::mirrorState() {
-  mirrorCommon(Background::WindowIfOwnColour);
+  mirrorCommon(Background::WindowIfOwnColour, Placement::Own, Ink::CaptionOnly);
   const QString caption = toQString(button_.caption());
   if (text() != caption) setText(caption);
   if (isChecked() != button_.checked()) setChecked(button_.checked());

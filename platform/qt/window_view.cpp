@@ -1,16 +1,40 @@
 #include "platform/qt/window_view.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <optional>
 
 #include "platform/controls/form.h"
 #include "platform/qt/qt_convert.h"
 
 namespace z9k::qt {
+
+namespace {
+
+// Ctrl+Tab and Ctrl+PageDown step forward, Ctrl+Shift+Tab and Ctrl+PageUp back.
+std::optional<bool> pageStepOf(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers mods = e.modifiers();
+  if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier))) return {};
+  switch (e.key()) {
+    case Qt::Key_Tab:
+      return !(mods & Qt::ShiftModifier);
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp:
+      return false;
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return {};
+  }
+}
+
+}  // namespace
 
 WindowView::Mirroring::Mirroring(QWidget& anyWidget)
     : window_(dynamic_cast<WindowView*>(anyWidget.window())) {
@@ -24,6 +48,11 @@ WindowView::Mirroring::~Mirroring() {
 WindowView::WindowView(Container& window) : QWidget(nullptr), ControlView(window) {
   setFixedSize(kClientWidth, kClientHeight);
   mirror();
+  qApp->installEventFilter(this);
+}
+
+WindowView::~WindowView() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
 void WindowView::showEvent(QShowEvent* e) {
@@ -50,7 +79,22 @@ void WindowView::mirrorState() {
 }
 
 bool WindowView::focusNextPrevChild(bool next) {
-  if (mirroring_ == 0) control().form().userTab(next);
+  if (mirroring_ == 0) {
+    const QScopedValueRollback reason(focusReason_,
+                                      next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    control().form().userTab(next);
+  }
+  return true;
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+      static_cast<QWidget*>(watched)->window() != this) {
+    return false;
+  }
+  const std::optional<bool> forward = pageStepOf(static_cast<QKeyEvent&>(*e));
+  if (!forward) return false;
+  control().form().userStepPage(*forward);
   return true;
 }
 

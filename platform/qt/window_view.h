@@ -10,7 +10,8 @@
 
 namespace z9k::qt {
 
-// Tab goes to the model's focus order, and a resize reports the outer width.
+// Tab goes to the model's focus order, Ctrl+Tab to its page step wherever the
+// focus is, and a resize reports the outer width.
 class WindowView final : public QWidget, public ControlView {
  public:
   static constexpr int kClientWidth = 1114;
@@ -19,7 +20,13 @@ class WindowView final : public QWidget, public ControlView {
   static constexpr int kFrameWidth = 16;
 
   explicit WindowView(Container& window);
+  ~WindowView() override;
   QWidget& widget() override { return *this; }
+
+  // The reason of the focus move under way, which Qt's focus follows with:
+  // Tab or Shift+Tab while the model takes that key, else Other. After a Tab
+  // the style shows focus frames, as it does after Qt's own.
+  Qt::FocusReason focusReason() const { return focusReason_; }
 
   // Runs on every change of the client size, with the outer width.
   std::function<void(int outerWidth)> onResize;
@@ -44,6 +51,8 @@ class WindowView final : public QWidget, public ControlView {
  protected:
   void mirrorState() override;
   bool focusNextPrevChild(bool next) override;
+  // Sees the window's keystrokes before any widget does, which may take them.
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -51,6 +60,7 @@ class WindowView final : public QWidget, public ControlView {
  private:
   int mirroring_ = 0;
   bool shown_ = false;
+  Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
 };
 
 }  // namespace z9k::qt

@@ -10,7 +10,17 @@ namespace {
 
 constexpr Color kDarkGrey = rgb(64, 64, 64);
 constexpr Color kDarkRed = rgb(150, 0, 0);
-constexpr int kFaderTicks[] = {27, 60, 94, 127, 159, 192, 225, 257, 291, 313};
+
+struct FaderTick {
+  int row;
+  const char* label;
+};
+constexpr FaderTick kFaderTicks[] = {{27, "+12"},  {60, "+6"},   {94, "0dB"},  {127, "-6"},
+                                     {159, "-12"}, {192, "-18"}, {225, "-24"}, {257, "-30"},
+                                     {291, "-36"}, {313, "-40"}};
+// Everything left of the knob: the labels end where the short ticks begin.
+constexpr int kTickLeft = 18;
+constexpr int kKnobLeft = 24;
 
 // A framed knob with a white mark from (x1, y1) up to (x2, y2).
 Bitmap knob(int width, int height, Color body, int x1, int y1, int x2, int y2) {
@@ -40,9 +50,13 @@ Bitmap fader() {
   c.pen.color = rgb(60, 60, 60);
   c.rectangle(31, 20, 35, 320);  // the slot the knob runs in
   c.pen.color = colors::black;
-  for (int y : kFaderTicks) {
-    c.moveTo(6, y);
-    c.lineTo(22, y);
+  c.brush.style = BrushStyle::Clear;
+  c.font.pixelHeight = 9;
+  for (const FaderTick& t : kFaderTicks) {
+    c.moveTo(kTickLeft, t.row);
+    c.lineTo(kKnobLeft - 1, t.row);
+    // Right-aligned against the tick and centred on its row.
+    c.textOut(kTickLeft - 1 - c.textWidth(t.label), t.row - c.textHeight(t.label) / 2, t.label);
   }
   return b;
 }

@@ -35,6 +35,44 @@ TEST_F(PageControlTabs, ATabClickRunsTheExitThenChangesThePageThenOnChange) {
   EXPECT_EQ(log, Log{});
 }
 
+TEST_F(PageControlTabs, CtrlTabRunsTheExitThenStepsOverHiddenTabsAndWraps) {
+  EXPECT_TRUE(form.userStepPage(true));
+  EXPECT_EQ(log, (Log{"exit on TabSheet1", "RzPageControl1.enter", "change to TabSheet18"}));
+  struct Step {
+    bool forward;
+    TabSheet* lands;
+  };
+  const Step steps[] = {{true, &gain}, {false, &view}, {false, &gain}};
+  for (const Step& s : steps) {
+    log.clear();
+    EXPECT_TRUE(form.userStepPage(s.forward));
+    EXPECT_EQ(log, Log{"change to " + s.lands->name()});
+  }
+  // From a hidden tab that code made active, the step still goes by page order.
+  pages.setActivePage(inD);
+  log.clear();
+  EXPECT_TRUE(form.userStepPage(true));
+  EXPECT_EQ(log, Log{"change to TabSheet18"});
+}
+
+TEST_F(PageControlTabs, CtrlTabReachesThePagesFromOutsideButNoDisabledOrLonePage) {
+  Edit& outside = form.add<Edit>("RzEdit2");
+  watchFocus(outside);
+  outside.setFocus();
+  log.clear();
+  EXPECT_TRUE(form.userStepPage(false));
+  EXPECT_EQ(log, (Log{"RzEdit2.exit", "RzPageControl1.enter", "change to TabSheet18"}));
+
+  pages.setEnabled(false);  // a transfer runs
+  log.clear();
+  EXPECT_FALSE(form.userStepPage(true));
+  pages.setEnabled(true);
+  gain.setTabVisible(false);  // only the page shown has a tab
+  EXPECT_FALSE(form.userStepPage(true));
+  EXPECT_EQ(log, Log{});
+  EXPECT_EQ(pages.activePage(), &view);
+}
+
 TEST_F(PageControlTabs, CodeChangesRunOnChangeOnlyWhenThePageReallyChanges) {
   field.setVisible(false);  // keep the focus out of it
   log.clear();

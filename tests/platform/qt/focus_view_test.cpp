@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "tests/platform/qt/view_fixture.h"
@@ -137,6 +138,21 @@ TEST_F(FocusViewTest, AnExitThatTakesTheFocusBackKeepsQtsFocusThere) {
   QTest::mouseClick(&widget(e2), Qt::LeftButton);
   EXPECT_EQ(form.focused(), &e1);
   EXPECT_EQ(qtFocus(), &widget(e1));
+}
+
+TEST_F(FocusViewTest, AFieldOutOfFocusShowsNoSelectionButKeepsIt) {
+  auto& line = widget<QLineEdit>(e1);
+  e1.setText("12.5 dB");
+  e1.setSelection(1, 3);
+  EXPECT_EQ(line.selectedText(), "2.5");
+  QTest::keyClick(&line, Qt::Key_Tab);
+  ASSERT_EQ(form.focused(), &e2);
+  EXPECT_FALSE(line.hasSelectedText());
+  EXPECT_EQ(e1.selectedText(), "2.5");
+  e1.setSelection(0, 2);  // from code while out of focus
+  EXPECT_FALSE(line.hasSelectedText());
+  e1.setFocus();
+  EXPECT_EQ(line.selectedText(), "12");
 }
 
 TEST_F(FocusViewTest, TabAndShiftTabFollowTheModelsOrder) {

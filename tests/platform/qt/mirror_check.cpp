@@ -84,7 +84,7 @@ void expectKind(const Control& c, QWidget& w, const qt::FormView& view) {
       EXPECT_EQ(line.text(), q(e.text()));
       const int from = line.hasSelectedText() ? line.selectionStart() : line.cursorPosition();
       EXPECT_EQ(from, e.selStart());
-      EXPECT_EQ(line.selectedText().size(), e.selLength());
+      EXPECT_EQ(line.selectedText().size(), e.focused() ? e.selLength() : 0);
       EXPECT_EQ(line.echoMode() == QLineEdit::Password, e.passwordChar() != 0);
       break;
     }

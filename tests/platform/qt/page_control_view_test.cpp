@@ -18,6 +18,7 @@ struct PageControlViewTest : test::ViewTest {
   TabSheet& three = form.add<TabSheet>("TabSheet3", pc);
   Edit& onOne = form.add<Edit>("RzEdit1", one, {5, 7, 80, 21});
   Edit& onThree = form.add<Edit>("RzEdit2", three, {5, 7, 80, 21});
+  ComboBox& outside = form.add<ComboBox>("RzComboBox1", {440, 10, 80, 22});
 
   void SetUp() override {
     one.setCaption("One");
@@ -84,6 +85,41 @@ TEST_F(PageControlViewTest, HiddenTabsAreReachedByNoClickKeyOrWheel) {
   EXPECT_EQ(bar().currentIndex(), 2);
   clickTab(1);
   EXPECT_EQ(pc.activePage(), &two);
+}
+
+TEST_F(PageControlViewTest, CtrlTabStepsThePagesFromAnyWidgetAsATabClickWould) {
+  watchFocus(outside);
+  onOne.setFocus();
+  log.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(log, (Log{"RzEdit1.exit on One", "RzPageControl1.enter", "RzPageControl1.change"}));
+  EXPECT_EQ(pc.activePage(), &three);
+  EXPECT_EQ(QApplication::focusWidget(), &bar());
+
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    TabSheet* lands;
+  };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = ctrl | Qt::ShiftModifier;
+  const Step steps[] = {
+      {Qt::Key_Tab, ctrl, &one},      {Qt::Key_Backtab, ctrlShift, &three},
+      {Qt::Key_Tab, ctrlShift, &one}, {Qt::Key_PageDown, ctrl, &three},
+      {Qt::Key_PageUp, ctrl, &one},   {Qt::Key_PageUp, ctrl, &three},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(QKeySequence(s.key | s.mods).toString().toStdString());
+    // A list would take Ctrl+Tab for its own search; the window sees it first.
+    outside.setFocus();
+    log.clear();
+    QTest::keyClick(&widget(outside), s.key, s.mods);
+    EXPECT_EQ(log, (Log{"RzComboBox1.exit", "RzPageControl1.enter", "RzPageControl1.change"}));
+    EXPECT_EQ(pc.activePage(), s.lands);
+    EXPECT_EQ(shownPage(), &widget(*s.lands));
+  }
+  pc.setEnabled(false);  // a transfer runs
+  QTest::keyClick(&widget(outside), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(pc.activePage(), &three);
 }
 
 TEST_F(PageControlViewTest, PagesLieBelowTheTabsOrWhereTheLayoutPutsThem) {

@@ -188,13 +188,51 @@ TEST(SourcePictures, HaveTheirSizesAndMarks) {
   }
   EXPECT_EQ(p.InputKnobBitmap.pixel(8, 11), colors::white);
   EXPECT_EQ(p.OutputDelayKnobBitmap.pixel(12, 6), colors::white);
-  EXPECT_EQ(p.FaderBitmap.pixel(10, 313), colors::black);
+  EXPECT_EQ(p.FaderBitmap.pixel(20, 313), colors::black);
   // Muted and inverted must show at a glance.
   EXPECT_NE(p.MuteOffGlyph.pixel(2, 2), p.MuteOnGlyph.pixel(2, 2));
   auto differ = [](const Bitmap& a, const Bitmap& b) {
     return !std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
   };
   EXPECT_TRUE(differ(p.PolarityNormalGlyph, p.PolarityInvertedGlyph));
+}
+
+// The scale reads +12 .. -40: a label beside every tick, each on its tick's
+// row, all of it left of the knob, none cut off at the picture's edge.
+TEST(SourcePictures, FaderScaleLabelsEveryTickLeftOfTheKnob) {
+  const Bitmap f = makeSourcePictures().FaderBitmap;
+  const std::vector<int> ticks{27, 60, 94, 127, 159, 192, 225, 257, 291, 313};
+  constexpr int kTickLeft = 18, kKnobLeft = 24;
+  const Color ground = f.pixel(0, 0);
+  const Color slot = f.pixel(32, 100);
+
+  std::vector<std::pair<int, int>> labelRows;  // runs of rows with ink left of the ticks
+  for (int y = 0; y < f.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < kTickLeft; ++x) ink |= f.pixel(x, y) != ground;
+    if (!ink) continue;
+    if (!labelRows.empty() && labelRows.back().second == y - 1) {
+      labelRows.back().second = y;
+    } else {
+      labelRows.emplace_back(y, y);
+    }
+  }
+  ASSERT_EQ(labelRows.size(), ticks.size());
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    EXPECT_LE(labelRows[i].first, ticks[i]) << ticks[i];
+    EXPECT_GE(labelRows[i].second, ticks[i]) << ticks[i];
+  }
+  for (int y = 0; y < f.height(); ++y) {
+    const bool tick = std::find(ticks.begin(), ticks.end(), y) != ticks.end();
+    for (int x = kTickLeft; x < kKnobLeft - 1; ++x) {
+      EXPECT_EQ(f.pixel(x, y) == colors::black, tick) << x << "," << y;
+    }
+    EXPECT_EQ(f.pixel(0, y), ground) << y;
+    for (int x = kKnobLeft - 1; x < f.width(); ++x) {
+      const Color c = f.pixel(x, y);
+      EXPECT_TRUE(c == ground || c == slot) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace
