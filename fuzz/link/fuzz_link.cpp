@@ -63,7 +63,8 @@ struct Rig {
     for (int i = 1; i <= 12; ++i) form.add<LedBar>("iLedBar" + std::to_string(i));
     model.setStartValues();
     link = std::make_unique<DeviceLink>(
-        model, form, vt.pump, dialogs, window, TransferTimers{t22, t38, t89, t56, t13, t14, show, t789, pcTimeout, allTimeout},
+        model, form, vt.pump, dialogs, window,
+        TransferTimers{t22, t38, t89, t56, t13, t14, show, t789, pcTimeout, allTimeout},
         [] { return std::optional<std::vector<PortEntry>>(std::vector<PortEntry>{}); },
         [this](SerialPort::NotifySink sink) {
           auto p = std::make_unique<test::ScriptedPort>(std::move(sink), vt.host, vt.timers);

@@ -41,10 +41,9 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   w.setFont(f);
   system_.RzComboBox131.onChange = [this](Control*) { RzComboBox131Change(); };
   // The System page.
-  systemPage_ = std::make_unique<SystemPage>(
-      SystemServices{model_, form_, system_, systemTimers_, link_->timers(), link_->serial(), *this,
-                     dialogs_, pages_->fields, filters_, link_->queue(), fileDialogs_,
-                     link_->connection()});
+  systemPage_ = std::make_unique<SystemPage>(SystemServices{
+      model_, form_, system_, systemTimers_, link_->timers(), link_->serial(), *this, dialogs_,
+      pages_->fields, filters_, link_->queue(), fileDialogs_, link_->connection()});
 }
 
 void MainWindow::FormCreate() {

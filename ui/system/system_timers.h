@@ -16,8 +16,8 @@ struct SystemTimers {
   SystemTimers& operator=(const SystemTimers&) = delete;
 
   TransferTimers refs() {
-    return {Timer22,  Timer38,   Timer89,         Timer56,       Timer13,
-            Timer14,  Timershow, Timer789,        saveToPcTimeout, saveAllTimeout};
+    return {Timer22, Timer38,   Timer89,  Timer56,         Timer13,
+            Timer14, Timershow, Timer789, saveToPcTimeout, saveAllTimeout};
   }
   void TimershowTimer();
 
