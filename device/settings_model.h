@@ -70,6 +70,8 @@ struct LinkState {
   Bytes TransmitFrame;
   OneBased<int, kPendingSlots> PendingSend;
   int SendingSlot = 0;
+  // A transfer owns the line: Timer4 restarts neither the poll nor the scan.
+  bool PollingHeld = false;
   std::string DeviceIdentity;  // raw bytes
   std::string DeviceVersion;   // raw bytes
 };

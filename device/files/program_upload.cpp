@@ -13,7 +13,7 @@ constexpr int kLastChainedRecord = 29;
 }  // namespace
 
 bool SendProgramImage(Model& model, SerialLink& serial, Timer& Timer14) {
-  if (!model.link.PortOpen) return true;
+  if (!model.link.PortOpen) return false;
   const std::string_view hex = model.transfer.LoadedImageHex;
   Bytes frame;
   frame.reserve(kProgramImageSize + 1);
@@ -26,7 +26,7 @@ bool SendProgramImage(Model& model, SerialLink& serial, Timer& Timer14) {
   }
   frame.push_back(kFrameEnd);
   model.link.TransmitFrame = std::move(frame);
-  serial.WriteTransmitFrame();
+  if (!serial.WriteTransmitFrame()) return false;
   const int next = model.transfer.PresetUploadIndex;
   if (next > 0 && next <= kLastChainedRecord) Timer14.start();
   return true;

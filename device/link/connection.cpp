@@ -66,10 +66,18 @@ void Connection::forgetTransfers() {
   tr.SaveAllPending = 0;
   tr.DumpCount = 0;
   tr.PresetUploadIndex = 0;
-  for (Timer* t : {&transfer_.Timer22, &transfer_.Timer38, &transfer_.Timer89, &transfer_.Timer56,
-                   &transfer_.Timer13, &transfer_.Timer14}) {
+  stopTransfers();
+}
+
+// Nothing begun on a link goes on after it closes, nor on the next one.
+void Connection::stopTransfers() {
+  for (Timer* t :
+       {&transfer_.Timer22, &transfer_.Timer38, &transfer_.Timer89, &transfer_.Timer56,
+        &transfer_.Timer13, &transfer_.Timer14, &transfer_.Timer789, &transfer_.saveToPcTimeout,
+        &transfer_.saveAllTimeout, &t_.chcon112, &t_.chcon188, &t_.chcon189}) {
     t->stop();
   }
+  model_.link.PollingHeld = false;
 }
 
 void Connection::connectSequence() {
@@ -120,6 +128,7 @@ void Connection::disconnectSequence() {
   c_.RzComboBox2.setEnabled(true);
   c_.RzComboBox1.setEnabled(true);
   stopSendQueue();
+  stopTransfers();
   link.TransmitFrame.clear();
   link.PortNumber.clear();
   serial_.PauseWithMessages(kClosePauseMs);

@@ -56,13 +56,15 @@ class Connection {
   // The window is closing: every timer of the link stops and the port closes.
   void shutDown();
 
+  // Closes the link through the disconnect sequence, then says why.
+  void endWith(const char* message);
+
  private:
   void connectSequence();
   void disconnectSequence();
   void stopSendQueue();
+  void stopTransfers();
   void forgetTransfers();
-  // Ends the attempt, then says why.
-  void endWith(const char* message);
 
   Model& model_;
   LinkControls& c_;

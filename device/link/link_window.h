@@ -25,9 +25,10 @@ class LinkWindow {
   virtual void RefreshControlsFirstHalf() = 0;
   virtual void RefreshControlsSecondHalf() = 0;
 
-  // "Save To PC": offer the single-program file for this reply text and write it.
+  // "Save To PC": offer the single-program file for this reply text and write
+  // it, then resume polling, all after the receive handler has returned.
   virtual void SaveProgramFile(const std::string& replyHex) = 0;
-  // "Save All Group": offer the all-programs file and write the memo's lines.
+  // "Save All Group": the same for the all-programs file of the memo's lines.
   virtual void SaveAllProgramsFile() = 0;
 
   // The "Save To Device" list's change handler.
@@ -43,6 +44,9 @@ struct TransferTimers {
   Timer& Timer13;
   Timer& Timer14;
   Timer& Timershow;  // the unlock refusal's message
+  Timer& Timer789;   // channel copy progress
+  Timer& saveToPcTimeout;
+  Timer& saveAllTimeout;
 };
 
 }  // namespace z9k

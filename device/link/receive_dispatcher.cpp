@@ -253,7 +253,6 @@ void ReceiveDispatcher::presetDumpReply() {
   tr.DumpCount = 0;
   tr.SaveAllPending = 0;
   window_.SaveAllProgramsFile();
-  startPolling();
 }
 
 void ReceiveDispatcher::programReply() {
@@ -267,7 +266,6 @@ void ReceiveDispatcher::programReply() {
     tr.SaveToPcPending = 0;
     window_.SaveProgramFile(link.ReceiveHexBuffer);
     link.ReceiveHexBuffer.clear();
-    startPolling();
     return;
   }
   if (auto image = ReadProgramImageHex(link.ReceiveHexBuffer)) {

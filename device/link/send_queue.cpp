@@ -173,7 +173,22 @@ void SendQueue::Timer7Timer() {
 
 void SendQueue::Timer4Timer() {
   timers_.Timer4.stop();
+  if (model_.link.PollingHeld) return;
   timers_.Timer1.start();
+  timers_.sendTimer.start();
+}
+
+void SendQueue::HoldPolling() {
+  model_.link.PollingHeld = true;
+  timers_.Timer1.stop();
+  timers_.sendTimer.stop();
+  timers_.intimer.stop();
+}
+
+void SendQueue::ReleaseHoldAndResume(bool withPoll) {
+  ReleaseHold();
+  if (timers_.Timer7.enabled() || timers_.Timer4.enabled()) return;
+  if (withPoll) timers_.Timer1.start();
   timers_.sendTimer.start();
 }
 

@@ -74,6 +74,18 @@ class SendQueue {
   void SplitEqGainCode(int code);
   void SplitCrossoverFreqCode(int crossover);
 
+  // A transfer takes the line: the meter poll, the slot scan and the reply
+  // watchdog stop, and a frame already picked is still written but restarts
+  // nothing afterwards.
+  void HoldPolling();
+  // The frame picked before the hold is not yet out.
+  bool FramePicked() const { return timers_.Timer7.enabled(); }
+  // Lets Timer4 restart the poll and the scan again; starts neither.
+  void ReleaseHold() { model_.link.PollingHeld = false; }
+  // Lifts the hold and runs the scan (and the poll) again, unless a frame in
+  // flight will restart both once written.
+  void ReleaseHoldAndResume(bool withPoll);
+
   void Timer1Timer();
   void sendTimerTimer();
   void Timer7Timer();

@@ -55,6 +55,7 @@ SerialLink::~SerialLink() {
 
 void SerialLink::OpenCommPort() {
   link_.PortOpen = !link_.PortNumber.empty() && port_->open(link_.PortNumber);
+  if (link_.PortOpen) ++linkId_;
 }
 
 void SerialLink::StartCommReader() {
@@ -69,9 +70,9 @@ void SerialLink::CloseCommPort() {
   link_.PortOpen = false;
 }
 
-void SerialLink::WriteTransmitFrame() {
-  if (!link_.PortOpen || port_->broken() || link_.TransmitFrame.empty()) return;
-  port_->write(link_.TransmitFrame);
+bool SerialLink::WriteTransmitFrame() {
+  if (!link_.PortOpen || port_->broken()) return false;
+  return link_.TransmitFrame.empty() || port_->write(link_.TransmitFrame);
 }
 
 void SerialLink::WMCommNotify(std::uint64_t session) {

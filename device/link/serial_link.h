@@ -29,9 +29,14 @@ class SerialLink {
   void StartCommReader();
   // Only while PortOpen: closes the port (ending a broken state too), clears PortOpen.
   void CloseCommPort();
-  // Writes TransmitFrame while the port is open and usable; a failed write
-  // leaves the port broken and PortOpen set, for the watchdogs to notice.
-  void WriteTransmitFrame();
+  // Writes TransmitFrame while the port is open and usable; true once the port
+  // has taken every byte. A failed write leaves the port broken and PortOpen
+  // set, for the watchdogs to notice.
+  bool WriteTransmitFrame();
+  // Each open begins a new link; an operation that pauses keeps the one it
+  // began on and goes on only while that one is still open.
+  std::uint64_t linkId() const { return linkId_; }
+  bool linkUp(std::uint64_t id) const { return link_.PortOpen && id == linkId_; }
   void PauseWithMessages(int ms) { pump_.pauseWithMessages(ms); }
 
   // Runs on the main thread for every notification the reader posted.
@@ -48,6 +53,7 @@ class SerialLink {
   // Notifications still queued in the pump when the link goes away do nothing.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::unique_ptr<SerialPort> port_;
+  std::uint64_t linkId_ = 0;
 };
 
 // Every byte as two upper-case hex digits, appended in order.

@@ -39,7 +39,8 @@ struct Rig {
   Timer t22{vt.timers, "Timer22", 8000}, t38{vt.timers, "Timer38", 400},
       t89{vt.timers, "Timer89", 400}, t56{vt.timers, "Timer56", 400},
       t13{vt.timers, "Timer13", 700}, t14{vt.timers, "Timer14", 1000},
-      show{vt.timers, "Timershow", 10};
+      show{vt.timers, "Timershow", 10}, t789{vt.timers, "Timer789", 400},
+      pcTimeout{vt.timers, "saveToPcTimeout", 2000}, allTimeout{vt.timers, "saveAllTimeout", 16000};
   test::ScriptedPort* port = nullptr;
   Model model;
   std::unique_ptr<DeviceLink> link;
@@ -62,7 +63,8 @@ struct Rig {
     for (int i = 1; i <= 12; ++i) form.add<LedBar>("iLedBar" + std::to_string(i));
     model.setStartValues();
     link = std::make_unique<DeviceLink>(
-        model, form, vt.pump, dialogs, window, TransferTimers{t22, t38, t89, t56, t13, t14, show},
+        model, form, vt.pump, dialogs, window,
+        TransferTimers{t22, t38, t89, t56, t13, t14, show, t789, pcTimeout, allTimeout},
         [] { return std::optional<std::vector<PortEntry>>(std::vector<PortEntry>{}); },
         [this](SerialPort::NotifySink sink) {
           auto p = std::make_unique<test::ScriptedPort>(std::move(sink), vt.host, vt.timers);

@@ -339,6 +339,11 @@ TEST_F(LinkFixture, AProgramReplyForSaveToPcLeavesTheModelAndGoesToTheFile) {
   EXPECT_EQ(model().transfer.SaveToPcPending, 0);
   EXPECT_EQ(model().settings.ChannelGainCode[1], gainBefore);
   EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+  // The dialog opens after the receive handler, and polling resumes after it.
+  EXPECT_TRUE(dialogs.fileDialogs().empty());
+  EXPECT_FALSE(timers().Timer1.enabled());
+  vt.pump.runFor(20);
+  EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
   EXPECT_TRUE(timers().Timer1.enabled());
   EXPECT_TRUE(timers().sendTimer.enabled());
 }
@@ -371,6 +376,10 @@ TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
   EXPECT_EQ(model().transfer.DumpCount, 0);
   EXPECT_EQ(model().transfer.SaveAllPending, 0);
   EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_TRUE(dialogs.fileDialogs().empty());
+  EXPECT_FALSE(timers().Timer1.enabled());
+  vt.pump.runFor(20);
+  EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
   EXPECT_TRUE(timers().Timer1.enabled());
 }
 

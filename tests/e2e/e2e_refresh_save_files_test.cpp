@@ -89,6 +89,7 @@ TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
                                            sim().state().stored[std::size_t(slot)])) +
                 "\r\n";
   }
+  vt.pump.runFor(20);  // the dialog opens after the receive handler
   EXPECT_EQ(read(dir / "all"), expected);
   EXPECT_EQ(expected.size(), 30u * 1340u);
   EXPECT_EQ(expected.substr(12, 4), "7F05");

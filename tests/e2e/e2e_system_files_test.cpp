@@ -1,52 +1,14 @@
 // The four PC-file buttons against the simulated processor and real files:
 // what is written, what a file sends back, and what each rejects.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "tests/e2e/e2e_system_fixture.h"
+#include "tests/e2e/e2e_files_fixture.h"
 #include "ui/system/pc_files.h"
 
 namespace z9k::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Files : SystemEndToEnd {
-  fs::path dir;
-
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("e2e_system_files_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    SystemEndToEnd::SetUp();
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string path(const char* name) { return (dir / name).string(); }
-  static std::string read(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  static void writeFile(const std::string& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-  }
-  Button& button(const char* name) { return named<Button>(name); }
-
-  static sim::ProgramImage fileProgram() {
-    sim::ProgramImage im = sim::defaultProgram();
-    sim::setName(im, "From the PC");
-    sim::setGainCode(im, 4, 7900);  // Out 1 -29.2 dB
-    im[sim::offsetOf(sim::Field::kPresetNumber)] = 12;
-    return im;
-  }
-};
 
 TEST_F(Files, SaveToPcWritesTheReplyAsReceivedAndChangesNothingShown) {
   sim().state().program[sim::offsetOf(sim::Field::kPresetNumber)] = 9;
@@ -230,13 +192,26 @@ TEST_F(Files, AnUnansweredProgramRequestAfterTheUploadEndsTheLink) {
 TEST_F(Files, SaveAllGroupWritesNothingWithTwentyNineAnswers) {
   sim().script().ignoreOnce = {sim::cmd::kDumpRequest};
   dialogs.answerNext({path("all")});
+  const Tick t0 = vt.clock.now();
   button("btn4").userClick();
   vt.pump.runFor(30 * 700 + 5000);
   EXPECT_FALSE(fs::exists(path("all")));
   EXPECT_EQ(model().transfer.DumpCount, 29);
-  EXPECT_TRUE(shell().RzPanel1.visible());  // until the user closes the link
-  click();
+  EXPECT_TRUE(shell().RzPanel1.visible());
+  EXPECT_TRUE(dialogs.messages().empty());
+  // 16 s after the last request the wait gives up, and the link goes on.
+  runUntil(t0 + 50 + 30 * 700 + 16000 + 100);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Overtime,Please try again"});
+  EXPECT_FALSE(fs::exists(path("all")));
+  EXPECT_TRUE(dialogs.fileDialogs().empty());
+  EXPECT_EQ(model().transfer.SaveAllPending, 0);
+  EXPECT_EQ(model().transfer.DumpCount, 0);
   EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_TRUE(shell().RzPageControl1.enabled());
+  const Tick t1 = vt.clock.now();
+  vt.pump.runFor(1000);
+  EXPECT_GE(pollsSince(t1), 1u);
+  EXPECT_TRUE(link().PortOpen);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ void FakeSerialPort::hangUp() {
 bool FakeSerialPort::write(std::span<const std::uint8_t> bytes) {
   if (!usable()) return false;
   if (bytes.empty()) return true;
+  if (faults.writesBeforeFailure && (*faults.writesBeforeFailure)-- <= 0) faults.write = true;
   if (faults.write || hungUp_ || !line_) return markBroken();
   VirtualHost& host = line_->host();
   const Tick at = host.clock().now();

@@ -56,6 +56,8 @@ class FakeSerialPort final : public SerialPort {
     bool read = false;
     bool status = false;  // bytesWaiting()
     bool reader = false;  // startReader()
+    // This many more writes succeed, then every write fails.
+    std::optional<int> writesBeforeFailure;
   };
 
   struct Write {

@@ -41,9 +41,9 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   w.setFont(f);
   system_.RzComboBox131.onChange = [this](Control*) { RzComboBox131Change(); };
   // The System page.
-  systemPage_ = std::make_unique<SystemPage>(
-      SystemServices{model_, form_, system_, systemTimers_, link_->timers(), link_->serial(), *this,
-                     dialogs_, pages_->fields, filters_, link_->queue(), fileDialogs_});
+  systemPage_ = std::make_unique<SystemPage>(SystemServices{
+      model_, form_, system_, systemTimers_, link_->timers(), link_->serial(), *this, dialogs_,
+      pages_->fields, filters_, link_->queue(), fileDialogs_, link_->connection()});
   dialogs_.beforeModal = [this] { pages_->drag.end(); };
 }
 
@@ -146,11 +146,11 @@ void MainWindow::ApplyProgramImageText() {
 }
 
 void MainWindow::SaveProgramFile(const std::string& replyHex) {
-  z9k::SaveProgramFile(dialogs_, fileDialogs_.SaveDialog2, shell_.RzMemo1, replyHex);
+  systemPage_->files.ProgramReplyTaken(replyHex);
 }
 
 void MainWindow::SaveAllProgramsFile() {
-  z9k::SaveAllProgramsFile(dialogs_, fileDialogs_.SaveDialog1, shell_.RzMemo1);
+  systemPage_->files.AllProgramsTaken();
 }
 
 }  // namespace z9k

@@ -3,6 +3,7 @@
 #include "device/codec/hex_text.h"
 #include "device/files/program_file_apply.h"
 #include "device/files/program_upload.h"
+#include "device/link/connection.h"
 #include "device/link/message_builders.h"
 #include "device/link/receive_dispatcher.h"
 
@@ -43,18 +44,23 @@ PcFiles::PcFiles(SystemServices& s) : s_(s) {
   bind("RzButton85", &PcFiles::RzButton85Click, this);
   bind("btn4", &PcFiles::btn4Click, this);
   bind("btn5", &PcFiles::btn5Click, this);
-  s.timers.Timer56.onTimer = [this] { Timer56Timer(); };
-  s.timers.Timer13.onTimer = [this] { Timer13Timer(); };
-  s.timers.Timer14.onTimer = [this] { Timer14Timer(); };
+  SystemTimers& t = s.timers;
+  t.Timer56.onTimer = [this] { Timer56Timer(); };
+  t.Timer13.onTimer = [this] { Timer13Timer(); };
+  t.Timer14.onTimer = [this] { Timer14Timer(); };
+  t.saveToPcTimeout.onTimer = [this] { saveToPcTimeoutTimer(); };
+  t.saveAllTimeout.onTimer = [this] { saveAllTimeoutTimer(); };
+  t.saveToPcDialog.onTimer = [this] { saveToPcDialogTimer(); };
+  t.saveAllDialog.onTimer = [this] { saveAllDialogTimer(); };
 }
 
 ProgressBar& PcFiles::progress() {
   return s_.form.get<ProgressBar>("RzProgressBar2");
 }
 
-void PcFiles::write(Bytes frame) {
+bool PcFiles::write(Bytes frame) {
   s_.model.link.TransmitFrame = std::move(frame);
-  s_.serial.WriteTransmitFrame();
+  return s_.serial.WriteTransmitFrame();
 }
 
 std::string PcFiles::readChosen(FileDialog& dialog) {
@@ -63,26 +69,72 @@ std::string PcFiles::readChosen(FileDialog& dialog) {
   return ReadProgramFileText(s_.dialogs, memo, dialog.fileName()).value_or(std::string());
 }
 
+PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs) {
+  // A frame picked before the hold goes out whole, ahead of the header.
+  while (s_.queue.FramePicked() && s_.serial.linkUp(onLink)) s_.serial.PauseWithMessages(1);
+  if (!s_.serial.linkUp(onLink)) return Upload::kLinkGone;
+  bool written = write(std::move(header));
+  if (written) {
+    s_.serial.PauseWithMessages(pauseMs);
+    if (!s_.serial.linkUp(onLink)) return Upload::kLinkGone;
+    written = SendProgramImage(s_.model, s_.serial, s_.timers.Timer14);
+  }
+  if (written) return Upload::kWritten;
+  // The processor holds a header without its image, or a part of one.
+  s_.connection.endWith(link_text::kLost);
+  return Upload::kWriteFailed;
+}
+
 void PcFiles::RzButton84Click() {
   Model& m = s_.model;
   if (!m.link.PortOpen) return;
-  s_.pausePolling();
+  const std::uint64_t onLink = s_.serial.linkId();
+  // A frame picked before the click restarts no poll under the reply.
+  s_.queue.HoldPolling();
   m.transfer.SaveToPcPending = 1;
   s_.serial.PauseWithMessages(kRequestPauseMs);
+  if (!s_.serial.linkUp(onLink)) return;
   s_.form.get<Memo>("RzMemo1").clear();
-  // The dispatcher writes the next program reply into the file.
+  // The dispatcher hands the next program reply to the file.
   s_.writeDirect(messages::Request(m.settings.DeviceId, frames::Command::ProgramRequest));
+  s_.timers.saveToPcTimeout.stop();
+  s_.timers.saveToPcTimeout.start();
+}
+
+void PcFiles::ProgramReplyTaken(const std::string& replyHex) {
+  s_.timers.saveToPcTimeout.stop();
+  replyToSave_ = replyHex;
+  saveToPcLink_ = s_.serial.linkId();
+  s_.timers.saveToPcDialog.start();
+}
+
+void PcFiles::saveToPcDialogTimer() {
+  s_.timers.saveToPcDialog.stop();
+  SaveProgramFile(s_.dialogs, s_.fileDialogs.SaveDialog2, s_.form.get<Memo>("RzMemo1"),
+                  replyToSave_);
+  s_.resumePolling(saveToPcLink_);
+}
+
+void PcFiles::saveToPcTimeoutTimer() {
+  s_.timers.saveToPcTimeout.stop();
+  // A reply that comes later is taken in like any other.
+  s_.model.transfer.SaveToPcPending = 0;
+  s_.resumePolling();
+  s_.dialogs.showMessage(link_text::kTryAgain);
 }
 
 void PcFiles::RzButton85Click() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
   if (!m.link.PortOpen) return;
-  s_.linkTimers.Timer1.stop();
-  s_.linkTimers.intimer.stop();
+  const std::uint64_t onLink = s_.serial.linkId();
+  // Nothing may reach the line between the header and the image.
+  s_.queue.HoldPolling();
   tr.LoadedImageHex.clear();
   s_.form.get<Memo>("RzMemo1").clear();
   tr.LoadedImageHex = readChosen(s_.fileDialogs.OpenDialog2);
+  // A link that closed under the dialog took the hold with it.
+  if (!s_.serial.linkUp(onLink)) return;
   const char* damaged = nullptr;
   if (tr.LoadedImageHex.empty()) {
     // Cancelled, empty or unreadable: nothing more to say.
@@ -95,23 +147,24 @@ void PcFiles::RzButton85Click() {
     s_.window.ShowWaitPanel(true);
     tr.ProgressTicks = 0;
     s_.timers.Timer56.start();
-    write(messages::ProgramWriteHeader(m.settings.DeviceId));
-    s_.serial.PauseWithMessages(kHeaderPauseMs);
     // Outside 1..29, so no stored-program upload follows.
     tr.PresetUploadIndex = 0;
-    SendProgramImage(m, s_.serial, s_.timers.Timer14);
-    // The file's program is shown only while the link it went out on is up.
-    if (m.link.PortOpen) {
-      m.link.ReceiveHexBuffer = tr.LoadedImageHex;
-      ApplyProgramImageText(m, s_.window);
+    if (upload(onLink, messages::ProgramWriteHeader(m.settings.DeviceId), kHeaderPauseMs) !=
+        Upload::kWritten) {
+      return;
     }
+    // Edits still pending are dropped by the apply.
+    s_.queue.ReleaseHold();
+    m.link.ReceiveHexBuffer = tr.LoadedImageHex;
+    ApplyProgramImageText(m, s_.window);
     m.link.ReceiveHexBuffer.clear();
     s_.serial.PauseWithMessages(kApplyWaitMs);
+    if (!s_.serial.linkUp(onLink)) return;
     s_.window.HideWaitPanel(true);
-    s_.resumePolling();
+    s_.resumePolling(onLink);
     return;
   }
-  s_.linkTimers.Timer1.start();
+  s_.queue.ReleaseHoldAndResume(true);
   if (damaged) s_.dialogs.showMessage(damaged);
 }
 
@@ -126,8 +179,10 @@ void PcFiles::btn4Click() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
   if (!m.link.PortOpen) return;
-  s_.pausePolling();
+  const std::uint64_t onLink = s_.serial.linkId();
+  s_.queue.HoldPolling();
   s_.serial.PauseWithMessages(kRequestPauseMs);
+  if (!s_.serial.linkUp(onLink)) return;
   m.link.ReceiveHexBuffer.clear();
   tr.DumpRequestIndex = 0;
   tr.SaveAllPending = 1;
@@ -144,19 +199,48 @@ void PcFiles::Timer13Timer() {
   write(messages::PresetDumpRequestMessage(s_.model.settings.DeviceId, tr.DumpRequestIndex));
   ++tr.DumpRequestIndex;
   progress().setPercent(kProgramStep * tr.DumpRequestIndex);
-  if (tr.DumpRequestIndex >= kPresets) s_.timers.Timer13.stop();
+  if (tr.DumpRequestIndex < kPresets) return;
+  s_.timers.Timer13.stop();
+  s_.timers.saveAllTimeout.stop();
+  s_.timers.saveAllTimeout.start();
+}
+
+void PcFiles::AllProgramsTaken() {
+  s_.timers.saveAllTimeout.stop();
+  saveAllLink_ = s_.serial.linkId();
+  s_.timers.saveAllDialog.start();
+}
+
+void PcFiles::saveAllDialogTimer() {
+  s_.timers.saveAllDialog.stop();
+  SaveAllProgramsFile(s_.dialogs, s_.fileDialogs.SaveDialog1, s_.form.get<Memo>("RzMemo1"));
+  s_.resumePolling(saveAllLink_);
+}
+
+void PcFiles::saveAllTimeoutTimer() {
+  s_.timers.saveAllTimeout.stop();
+  TransferState& tr = s_.model.transfer;
+  if (tr.SaveAllPending != 1) return;
+  tr.SaveAllPending = 0;
+  tr.DumpCount = 0;
+  s_.window.HideWaitPanel(false);
+  s_.resumePolling();
+  s_.dialogs.showMessage(kSaveAllOvertime);
 }
 
 void PcFiles::btn5Click() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
   if (!m.link.PortOpen) return;
+  const std::uint64_t onLink = s_.serial.linkId();
   progress().setPercent(0);
+  // The queue keeps running until the first record's tick holds it.
   s_.linkTimers.Timer1.stop();
   s_.linkTimers.intimer.stop();
   s_.form.get<Memo>("RzMemo1").clear();
   tr.AllGroupsText.clear();
   tr.AllGroupsText = readChosen(s_.fileDialogs.OpenDialog1);
+  if (!s_.serial.linkUp(onLink)) return;
   if (tr.AllGroupsText.empty()) {
     s_.linkTimers.Timer1.start();
     return;
@@ -168,6 +252,7 @@ void PcFiles::btn5Click() {
   }
   s_.window.ShowWaitPanel(false);
   s_.serial.PauseWithMessages(kCheckPauseMs);
+  if (!s_.serial.linkUp(onLink)) return;
   if (!AllPairsHex(tr.AllGroupsText)) {
     s_.window.HideWaitPanel(false);
     s_.linkTimers.Timer1.start();
@@ -187,23 +272,34 @@ void PcFiles::Timer14Timer() {
   const int k = tr.PresetUploadIndex;
   const std::size_t from = kDumpChars * std::size_t(k) + kRecordShift;
   if (k < 0 || from >= tr.AllGroupsText.size()) return;
+  const std::uint64_t onLink = s_.serial.linkId();
+  // From here until the record's image is out, nothing else reaches the line.
+  s_.queue.HoldPolling();
   tr.LoadedImageHex = tr.AllGroupsText.substr(from);
-  // Record k goes to slot k, whatever slot byte it carries.
-  write(messages::PresetWriteHeader(m.settings.DeviceId, k));
   tr.PresetUploadIndex = k + 1;
-  s_.serial.PauseWithMessages(kRequestPauseMs);
-  SendProgramImage(m, s_.serial, s_.timers.Timer14);
+  // Record k goes to slot k, whatever slot byte it carries.
+  if (upload(onLink, messages::PresetWriteHeader(m.settings.DeviceId, k), kRequestPauseMs) !=
+      Upload::kWritten) {
+    return;
+  }
   progress().setPercent(kProgramStep * tr.PresetUploadIndex);
-  if (tr.PresetUploadIndex < kPresets) return;
+  if (tr.PresetUploadIndex < kPresets) {
+    // Edits still pending go out between the records.
+    s_.queue.ReleaseHoldAndResume(false);
+    return;
+  }
   tr.PresetUploadIndex = 0;
   s_.serial.PauseWithMessages(kLastUploadPauseMs);
+  if (!s_.serial.linkUp(onLink)) return;
   // The answer is taken as the handshake takes its program: shown, then the
-  // names requested, whose reply resumes polling. A poll started now would
-  // empty the buffer under the 668-byte reply, so the handshake's program
-  // watchdog bounds the wait instead.
+  // names requested, whose reply resumes polling. A poll now would empty the
+  // buffer under the 668-byte reply, so the hold stays and the handshake's
+  // program watchdog bounds the wait.
   s_.writeDirect(messages::Request(m.settings.DeviceId, frames::Command::ProgramRequest));
   s_.linkTimers.chcon112.start();
   s_.serial.PauseWithMessages(kRequestPauseMs);
+  if (!s_.serial.linkUp(onLink)) return;
+  s_.queue.ReleaseHold();
   s_.window.HideWaitPanel(false);
 }
 

@@ -11,13 +11,15 @@ namespace z9k {
 inline constexpr const char* kFileDamaged = "文件已损坏";
 inline constexpr const char* kFileDamagedPair = "文件已损坏！";
 inline constexpr const char* kAllFileDamaged = "File damaged.";
+inline constexpr const char* kSaveAllOvertime = "Overtime,Please try again";
 
 // Every pair of the text, from its first character, is two hexadecimal digits.
 bool AllPairsHex(std::string_view text);
 
 class PcFiles {
  public:
-  // Binds the four buttons and Timer56, Timer13 and Timer14.
+  // Binds the four buttons, Timer56, Timer13, Timer14 and the saves' time-outs
+  // and dialog timers.
   explicit PcFiles(SystemServices& s);
   PcFiles(const PcFiles&) = delete;
   PcFiles& operator=(const PcFiles&) = delete;
@@ -29,14 +31,32 @@ class PcFiles {
   void Timer56Timer();
   void Timer13Timer();
   void Timer14Timer();
+  void saveToPcTimeoutTimer();
+  void saveAllTimeoutTimer();
+  void saveToPcDialogTimer();
+  void saveAllDialogTimer();
+
+  // The dispatcher took the reply that "Save To PC" waits for, or the last of
+  // the thirty stored programs: the save dialog opens shortly after.
+  void ProgramReplyTaken(const std::string& replyHex);
+  void AllProgramsTaken();
 
  private:
+  enum class Upload { kWritten, kLinkGone, kWriteFailed };
+
   // The chosen file's joined lines; empty on cancel or after a read error.
   std::string readChosen(FileDialog& dialog);
-  void write(Bytes frame);
+  bool write(Bytes frame);
   ProgressBar& progress();
+  // Header, pause, LoadedImageHex's image, with polling held by the caller;
+  // a failed write has closed the link with its message.
+  Upload upload(std::uint64_t onLink, Bytes header, int pauseMs);
 
   SystemServices& s_;
+  std::string replyToSave_;
+  // The link each save dialog's reply came on, where polling resumes.
+  std::uint64_t saveToPcLink_ = 0;
+  std::uint64_t saveAllLink_ = 0;
 };
 
 }  // namespace z9k

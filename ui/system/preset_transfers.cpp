@@ -45,7 +45,9 @@ void PresetTransfers::RzButton82Click() {
   s_.window.ShowWaitPanel(true);
   const int slot = c.RzComboBox131.itemIndex();
   const std::string bytes = nameBytes(name, slot);
-  s_.writeDirect(messages::PresetSaveMessage(m.settings.DeviceId, slot, bytes));
+  // A store the processor never got changes no name nor number; the wait runs
+  // on and the polling watchdog ends the broken link.
+  if (!s_.writeDirect(messages::PresetSaveMessage(m.settings.DeviceId, slot, bytes))) return;
   m.settings.PresetNumber = slot + 1;
   c.lbl2.setCaption(lastProgramCaption(m.settings.PresetNumber));
   // This form, with the blank before the colon, differs from the names list's.
@@ -70,9 +72,11 @@ void PresetTransfers::RzButton86Click() {
   Model& m = s_.model;
   if (!m.link.PortOpen) return;
   SystemControls& c = s_.controls;
+  const std::uint64_t onLink = s_.serial.linkId();
   m.transfer.RecallPending = 1;
   s_.pausePolling();
   s_.serial.PauseWithMessages(kRecallPauseMs);
+  if (!s_.serial.linkUp(onLink)) return;
   const int slot = c.RzComboBox132.itemIndex();
   s_.writeDirect(
       messages::PresetRecallMessage(m.settings.DeviceId, slot, m.settings.MuteAllOnRecall));

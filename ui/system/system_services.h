@@ -4,6 +4,7 @@
 #pragma once
 
 #include "device/files/program_files.h"
+#include "device/link/connection.h"
 #include "device/link/link_timers.h"
 #include "device/link/link_window.h"
 #include "device/link/send_queue.h"
@@ -32,6 +33,8 @@ struct SystemServices {
   FilterGraphs& graphs;
   SendQueue& queue;
   ProgramFileDialogs& fileDialogs;
+  // Closes the link when a transfer's write fails.
+  Connection& connection;
 
   // Meter poll, send queue and reply watchdog off; the next poll arms the watchdog.
   void pausePolling() {
@@ -39,15 +42,21 @@ struct SystemServices {
     linkTimers.sendTimer.stop();
     linkTimers.intimer.stop();
   }
-  void resumePolling() {
+  // Only on the link the operation began on, never on a later one; a hold
+  // that operation took goes with it.
+  void resumePolling(std::uint64_t onLink) {
+    if (!serial.linkUp(onLink)) return;
+    queue.ReleaseHold();
     linkTimers.Timer1.start();
     linkTimers.sendTimer.start();
   }
-  // Empties both buffers and writes the frame at once.
-  void writeDirect(Bytes frame) {
+  // For the timers' handlers, which every disconnect stops: the link now open.
+  void resumePolling() { resumePolling(serial.linkId()); }
+  // Empties both buffers and writes the frame at once; true once written.
+  bool writeDirect(Bytes frame) {
     model.link.ReceiveHexBuffer.clear();
     model.link.TransmitFrame = std::move(frame);
-    serial.WriteTransmitFrame();
+    return serial.WriteTransmitFrame();
   }
 };
 

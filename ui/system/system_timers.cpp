@@ -11,6 +11,10 @@ SystemTimers::SystemTimers(TimerService& s, Dialogs& dialogs)
       Timer14(s, "Timer14", 1000),
       Timershow(s, "Timershow", 10),
       Timer789(s, "Timer789", 400),
+      saveToPcTimeout(s, "saveToPcTimeout", 2000),
+      saveAllTimeout(s, "saveAllTimeout", 16000),
+      saveToPcDialog(s, "saveToPcDialog", 10),
+      saveAllDialog(s, "saveAllDialog", 10),
       dialogs_(dialogs) {
   Timershow.onTimer = [this] { TimershowTimer(); };
 }

@@ -16,7 +16,8 @@ struct SystemTimers {
   SystemTimers& operator=(const SystemTimers&) = delete;
 
   TransferTimers refs() {
-    return {Timer22, Timer38, Timer89, Timer56, Timer13, Timer14, Timershow};
+    return {Timer22, Timer38,   Timer89,  Timer56,         Timer13,
+            Timer14, Timershow, Timer789, saveToPcTimeout, saveAllTimeout};
   }
   void TimershowTimer();
 
@@ -28,6 +29,12 @@ struct SystemTimers {
   Timer Timer14;  // one stored-program upload after another
   Timer Timershow;
   Timer Timer789;  // channel copy progress and end
+  // No program reply for "Save To PC", or a stored program missing for "Save All Group".
+  Timer saveToPcTimeout;
+  Timer saveAllTimeout;
+  // The save dialogs open from these, outside the receive handler.
+  Timer saveToPcDialog;
+  Timer saveAllDialog;
 
  private:
   Dialogs& dialogs_;

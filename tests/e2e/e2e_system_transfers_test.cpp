@@ -1,0 +1,349 @@
+// The PC-file transfers when something else wants the line, a write fails, an
+// answer never comes or the link closes half-way: what the processor stored,
+// what the user sees and what is left running.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "tests/e2e/e2e_files_fixture.h"
+
+namespace z9k::test {
+namespace {
+
+constexpr const char* kLost = "Disconnect.";
+
+struct Transfers : Files {
+  // Runs the action once, from a timer, as soon as the condition holds: the
+  // transfers pause inside their handlers, so only a timer gets in between.
+  Timer watcher{vt.timers, "watcher", 1};
+  std::function<bool()> when;
+  std::function<void()> then;
+
+  void SetUp() override {
+    Files::SetUp();
+    watcher.onTimer = [this] {
+      if (!when()) return;
+      watcher.stop();
+      then();
+    };
+  }
+  void onceWhen(std::function<bool()> condition, std::function<void()> action) {
+    when = std::move(condition);
+    then = std::move(action);
+    watcher.start();
+  }
+  void closeLink() { window->link().connection().RzButton25Click(); }
+
+  // An edit as its field's handler leaves it: the model changed, its slot marked.
+  void queueGain(int channel, int code) {
+    model().settings.ChannelGainCode[std::size_t(channel + 1)] = code;
+    window->link().queue().QueueGainMessage(channel);
+  }
+  bool nothingPending() {
+    for (int k = 1; k <= kPendingSlots; ++k) {
+      if (link().PendingSend[std::size_t(k)] != 0) return false;
+    }
+    return true;
+  }
+
+  // The processor keeps its own lock byte, program number and password.
+  static sim::ProgramImage uploaded(const sim::ProgramImage& image, sim::ProgramImage kept) {
+    const auto tail = static_cast<std::ptrdiff_t>(sim::offsetOf(sim::Field::kLocked));
+    std::copy(image.begin(), image.begin() + tail, kept.begin());
+    return kept;
+  }
+  static sim::ProgramImage record(int k) {
+    sim::ProgramImage im = sim::defaultStoredProgram(k);
+    sim::setGainCode(im, 1, 7800 + k);
+    return im;
+  }
+  static std::string allPrograms() {
+    std::string all;
+    for (int k = 0; k < 30; ++k) {
+      all += hexOf(sim::presetDumpReply(0, std::uint8_t(k), record(k))) + "\r\n";
+    }
+    return all;
+  }
+};
+
+TEST_F(Transfers, NoFrameLandsBetweenALoadFromPcHeaderAndItsImage) {
+  writeFile(path("one"), hexOf(sim::programReply(0, fileProgram())) + "\r\n");
+  struct Case {
+    const char* name;
+    std::vector<std::uint32_t> leadsMs;   // from the edit to the click
+    std::vector<std::uint32_t> dialogMs;  // how long the open dialog stays up
+  };
+  const Case cases[] = {
+      {"a frame picked just before the click", {20, 50, 80, 110, 140, 170, 190}, {0}},
+      {"a frame picked while the dialog is open, then the polls it restarts",
+       {0},
+       {2000, 2050, 2100, 2150, 2200, 2250, 2300, 2350, 2400}},
+  };
+  for (const Case& c : cases) {
+    for (std::uint32_t lead : c.leadsMs) {
+      for (std::uint32_t open : c.dialogMs) {
+        SCOPED_TRACE(std::string(c.name) + ", lead " + std::to_string(lead) + " ms, dialog " +
+                     std::to_string(open) + " ms");
+        sim().state().program = sim::defaultProgram();
+        vt.pump.runFor(1000);
+        queueGain(0, 8000);
+        vt.pump.runFor(lead);
+        dialogs.answerNext({path("one"), open});
+        const Tick t0 = vt.clock.now();
+        button("RzButton85").userClick();
+        ASSERT_EQ(received(sim::cmd::kProgramWrite, t0).size(), 1u);
+        EXPECT_EQ(sim().state().program, uploaded(fileProgram(), sim::defaultProgram()));
+        // The file's gain, not the edit's.
+        EXPECT_EQ(model().settings.ChannelGainCode[1], sim::gainCode(fileProgram(), 0));
+        EXPECT_TRUE(nothingPending());
+        EXPECT_FALSE(shell().RzPanel1.visible());
+        EXPECT_TRUE(shell().RzPageControl1.enabled());
+        EXPECT_TRUE(dialogs.messages().empty());
+        const Tick t1 = vt.clock.now();
+        vt.pump.runFor(600);
+        EXPECT_GE(pollsSince(t1), 1u);
+      }
+    }
+  }
+}
+
+TEST_F(Transfers, LoadAllGroupStoresEveryRecordAndStillSendsTheEditsBeforeIt) {
+  writeFile(path("all"), allPrograms());
+  for (int ch = 0; ch < 9; ++ch) queueGain(ch, 8000 + ch);
+  dialogs.answerNext({path("all")});
+  const Tick t0 = vt.clock.now();
+  button("btn5").userClick();
+  vt.pump.runFor(60000);
+  ASSERT_EQ(received(sim::cmd::kPresetWrite, t0).size(), 30u);
+  for (int k = 0; k < 30; ++k) EXPECT_EQ(sim().state().stored[std::size_t(k)], record(k)) << k;
+  for (int ch = 0; ch < 9; ++ch) EXPECT_EQ(sim::gainCode(sim().state().program, ch), 8000 + ch);
+  EXPECT_TRUE(nothingPending());
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_TRUE(dialogs.messages().empty());
+  EXPECT_TRUE(link().PortOpen);
+}
+
+struct FailedUpload {
+  const char* name;
+  const char* button;
+  const char* file;
+  int writesBeforeFailure;
+  std::size_t uploadsStored;
+};
+
+// Each on a fresh processor: one left holding a header waits for its image.
+struct FailedUploads : Transfers, ::testing::WithParamInterface<FailedUpload> {};
+
+TEST_P(FailedUploads, EndTheLinkAndShowNothingAsLoaded) {
+  const FailedUpload& c = GetParam();
+  writeFile(path("one"), hexOf(sim::programReply(0, fileProgram())) + "\r\n");
+  writeFile(path("all"), allPrograms());
+  const std::string gainText = named<Edit>("RzEdit5").text();
+  const sim::ProgramImage before = sim().state().program;
+  dialogs.answerNext({path(c.file)});
+  const Tick t0 = vt.clock.now();
+  // The polls are held from the click on, so the upload makes the next writes.
+  port->faults.writesBeforeFailure = c.writesBeforeFailure;
+  button(c.button).userClick();
+  vt.pump.runFor(12000);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLost});
+  EXPECT_TRUE(linkClosed());
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_TRUE(shell().RzPageControl1.enabled());
+  EXPECT_TRUE(shell().RzGroupBox56.enabled());
+  EXPECT_EQ(named<Edit>("RzEdit5").text(), gainText);
+  EXPECT_EQ(sim().state().program, before);
+  EXPECT_EQ(received(sim::cmd::kPresetWrite, t0).size(), c.uploadsStored);
+  EXPECT_FALSE(window->systemTimers().Timer14.enabled());
+  EXPECT_FALSE(window->systemTimers().Timer56.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, FailedUploads,
+    ::testing::Values(FailedUpload{"SingleProgramHeader", "RzButton85", "one", 0, 0},
+                      FailedUpload{"SingleProgramImage", "RzButton85", "one", 1, 0},
+                      FailedUpload{"FourthStoredProgramHeader", "btn5", "all", 6, 3},
+                      FailedUpload{"FourthStoredProgramImage", "btn5", "all", 7, 3}),
+    [](const ::testing::TestParamInfo<FailedUpload>& info) { return info.param.name; });
+
+TEST_F(Transfers, AStoreWhoseWriteFailsChangesNoNameNorNumber) {
+  const std::string item = sys().RzComboBox132.item(3);
+  const std::string label = sys().lbl2.caption();
+  const std::string name = model().settings.PresetName[3];
+  sys().RzComboBox131.setItemIndex(3);
+  sys().RzEdit265.setText("Never stored");
+  port->faults.write = true;
+  sys().RzButton82.userClick();
+  EXPECT_EQ(sys().RzComboBox132.item(3), item);
+  EXPECT_EQ(sys().lbl2.caption(), label);
+  EXPECT_EQ(model().settings.PresetName[3], name);
+  // The store's wait runs out and the polling watchdog ends the broken link.
+  vt.pump.runFor(15000);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLost});
+  EXPECT_TRUE(linkClosed());
+}
+
+TEST_F(Transfers, SaveToPcWithoutAnAnswerGivesUpAndTheLinkGoesOn) {
+  sim().script().unanswered = {sim::cmd::kProgramRequest};
+  dialogs.answerNext({path("one")});
+  const Tick t0 = vt.clock.now();
+  button("RzButton84").userClick();
+  vt.pump.runFor(3000);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"overtime,please try again."});
+  EXPECT_EQ(model().transfer.SaveToPcPending, 0);
+  EXPECT_TRUE(link().PortOpen);
+  EXPECT_GE(pollsSince(t0 + 2100), 1u);
+
+  // An edit still goes out, and a later recall's answer is taken in, not saved.
+  sim().script().unanswered.clear();
+  queueGain(4, 8100);
+  vt.pump.runFor(1000);
+  EXPECT_EQ(sim::gainCode(sim().state().program, 4), 8100);
+  sim::setGainCode(sim().state().stored[2], 4, 7950);
+  sys().RzComboBox132.setItemIndex(2);
+  sys().RzButton86.userClick();
+  vt.pump.runFor(2000);
+  EXPECT_EQ(model().settings.ChannelGainCode[5], 7950);
+  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_TRUE(dialogs.fileDialogs().empty());
+  EXPECT_FALSE(fs::exists(path("one")));
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
+TEST_F(Transfers, NothingGoesOnAfterTheLinkClosesMidTransfer) {
+  writeFile(path("one"), hexOf(sim::programReply(0, fileProgram())) + "\r\n");
+  writeFile(path("all"), allPrograms());
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    std::function<bool(Tick since)> closeWhen;
+  };
+  auto got = [this](int command, std::size_t n) {
+    return [this, command, n](Tick since) { return received(command, since).size() >= n; };
+  };
+  const Case cases[] = {
+      {"Load All Group in its last pause",
+       [this] {
+         dialogs.answerNext({path("all")});
+         button("btn5").userClick();
+       },
+       got(sim::cmd::kPresetWrite, 30)},
+      {"Load From PC in its wait",
+       [this] {
+         dialogs.answerNext({path("one")});
+         button("RzButton85").userClick();
+       },
+       got(sim::cmd::kProgramWrite, 1)},
+      {"Save To PC before its answer",
+       [this] {
+         sim().script().unanswered = {sim::cmd::kProgramRequest};
+         button("RzButton84").userClick();
+       },
+       got(sim::cmd::kProgramRequest, 1)},
+      {"Save All Group waiting for its answers",
+       [this] {
+         sim().script().unanswered = {sim::cmd::kDumpRequest};
+         button("btn4").userClick();
+       },
+       got(sim::cmd::kDumpRequest, 30)},
+      {"a store in its wait", [this] { sys().RzButton82.userClick(); }, got(sim::cmd::kStore, 1)},
+      {"a recall before its answer",
+       [this] {
+         sim().script().unanswered = {sim::cmd::kRecall};
+         sys().RzButton86.userClick();
+       },
+       got(sim::cmd::kRecall, 1)},
+  };
+  const std::set<int> handshake{sim::cmd::kIdentity, sim::cmd::kProgramRequest,
+                                sim::cmd::kNamesRequest, sim::cmd::kMeterPoll};
+  for (bool reconnect : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (reconnect ? ", reconnected" : ", closed"));
+      sim().script().unanswered.clear();
+      if (!link().PortOpen) connect();
+      ASSERT_TRUE(link().PortOpen);
+      window->ShowSheet(17);
+      dialogs.clear();
+      std::size_t closedAt = 0;
+      const Tick t0 = vt.clock.now();
+      onceWhen([&] { return c.closeWhen(t0); },
+               [&] {
+                 sim().script().unanswered.clear();
+                 closeLink();
+                 closedAt = sim().frames().size();
+                 if (reconnect) closeLink();
+               });
+      c.start();
+      vt.pump.runFor(70000);  // thirty uploads take about 53 s
+      ASSERT_NE(closedAt, 0u);
+      EXPECT_TRUE(dialogs.messages().empty());
+      std::vector<int> after;
+      for (std::size_t i = closedAt; i < sim().frames().size(); ++i) {
+        after.push_back(sim().frames()[i].bytes.at(6));
+      }
+      if (!reconnect) {
+        EXPECT_TRUE(after.empty());
+        EXPECT_TRUE(linkClosed());
+        continue;
+      }
+      for (int command : after) EXPECT_TRUE(handshake.contains(command)) << command;
+      EXPECT_EQ(std::count(after.begin(), after.end(), sim::cmd::kProgramRequest), 1);
+      EXPECT_EQ(std::count(after.begin(), after.end(), sim::cmd::kNamesRequest), 1);
+      EXPECT_TRUE(link().PortOpen);
+      EXPECT_FALSE(shell().RzPanel1.visible());
+      EXPECT_TRUE(shell().RzPageControl1.enabled());
+    }
+  }
+}
+
+TEST_F(Transfers, SaveDialogsOpenOutsideTheReceiveHandlerWithPollingHeldUnderThem) {
+  struct Case {
+    const char* name;
+    const char* button;
+    std::function<std::string()> expected;
+  };
+  const Case cases[] = {
+      {"Save To PC", "RzButton84",
+       [this] { return hexOf(sim::programReply(0, sim().state().program)) + "\r\n"; }},
+      {"Save All Group", "btn4",
+       [this] {
+         std::string all;
+         for (int k = 0; k < 30; ++k) {
+           all += hexOf(sim::presetDumpReply(0, std::uint8_t(k),
+                                             sim().state().stored[std::size_t(k)])) +
+                  "\r\n";
+         }
+         return all;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.clear();
+    fs::remove(path("saved"));
+    // A frame picked just before the click, whose Timer4 would restart polling;
+    // it changes nothing, so the file holds the program as it was.
+    const std::string expected = c.expected();
+    const Tick queuedAt = vt.clock.now();
+    queueGain(2, sim::gainCode(sim().state().program, 2));
+    vt.pump.runFor(150);
+    dialogs.answerNext({path("saved"), 7000});
+    const Tick t0 = vt.clock.now();
+    button(c.button).userClick();
+    vt.pump.runFor(40000);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(link().PortOpen);
+    EXPECT_EQ(read(path("saved")), expected);
+    EXPECT_EQ(received(sim::cmd::kGain, queuedAt).size(), 1u);
+    // No poll from the click until the dialog has closed.
+    const auto polls = received(sim::cmd::kMeterPoll, t0);
+    ASSERT_FALSE(polls.empty());
+    EXPECT_GE(static_cast<Tick>(polls.front().at - t0), 7000u);
+    EXPECT_FALSE(shell().RzPanel1.visible());
+    EXPECT_TRUE(shell().RzPageControl1.enabled());
+  }
+}
+
+}  // namespace
+}  // namespace z9k::test
