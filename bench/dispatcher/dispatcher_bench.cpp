@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/dialogs/scripted_dialogs.h"
 #include "platform/qt/form_view.h"
-#include "tests/platform/time/time_fixture.h"
-#include "tests/sim/wire.h"
+#include "sim/wire.h"
+#include "testing/scripted_dialogs.h"
+#include "testing/time_fixture.h"
 #include "ui/main/main_window.h"
 
 namespace z9k {

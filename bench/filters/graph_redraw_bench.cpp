@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "platform/dialogs/scripted_dialogs.h"
-#include "tests/platform/time/time_fixture.h"
+#include "testing/scripted_dialogs.h"
+#include "testing/time_fixture.h"
 #include "ui/main/main_window.h"
 
 namespace z9k {

@@ -9,9 +9,9 @@
 
 #include "device/link/device_link.h"
 #include "platform/controls/controls.h"
-#include "platform/dialogs/scripted_dialogs.h"
-#include "tests/device/link/scripted_port.h"
-#include "tests/platform/time/time_fixture.h"
+#include "testing/scripted_dialogs.h"
+#include "testing/scripted_port.h"
+#include "testing/time_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // on the line: what it receives, when, and what the window shows.
 #include <gtest/gtest.h>
 
+#include "sim/program_image.h"
 #include "tests/e2e/link_fixture.h"
-#include "tests/sim/program_image.h"
 #include "ui/main/channel_pages.h"
 
 namespace z9k::test {

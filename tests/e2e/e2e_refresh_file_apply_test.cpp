@@ -5,9 +5,9 @@
 #include <cctype>
 #include <functional>
 
+#include "sim/program_image.h"
+#include "sim/wire.h"
 #include "tests/e2e/link_fixture.h"
-#include "tests/sim/program_image.h"
-#include "tests/sim/wire.h"
 #include "ui/main/channel_pages.h"
 
 namespace z9k::test {

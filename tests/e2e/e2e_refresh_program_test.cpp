@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "sim/program_image.h"
 #include "tests/e2e/link_fixture.h"
-#include "tests/sim/program_image.h"
 #include "ui/main/channel_pages.h"
 
 namespace z9k::test {

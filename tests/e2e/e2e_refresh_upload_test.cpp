@@ -4,9 +4,9 @@
 
 #include "device/files/program_upload.h"
 #include "device/link/message_builders.h"
+#include "sim/program_image.h"
+#include "sim/wire.h"
 #include "tests/e2e/link_fixture.h"
-#include "tests/sim/program_image.h"
-#include "tests/sim/wire.h"
 
 namespace z9k::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/wire.h"
 #include "tests/e2e/link_fixture.h"
-#include "tests/sim/wire.h"
 
 namespace z9k::test {
 

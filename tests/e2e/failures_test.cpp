@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "sim/wire.h"
 #include "tests/e2e/link_fixture.h"
-#include "tests/sim/wire.h"
 
 namespace z9k::test {
 namespace {

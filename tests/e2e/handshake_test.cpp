@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "device/program_image.h"
+#include "sim/program_image.h"
 #include "tests/e2e/link_fixture.h"
-#include "tests/sim/program_image.h"
 
 namespace z9k::test {
 namespace {

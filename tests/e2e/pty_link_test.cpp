@@ -4,8 +4,8 @@
 #include <mutex>
 #include <thread>
 
+#include "sim/pty_processor.h"
 #include "tests/e2e/link_fixture.h"
-#include "tests/sim/pty_processor.h"
 
 namespace z9k::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/sim/fake_serial_port.h"
+#include "sim/fake_serial_port.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/sim/pty_processor.h"
+#include "sim/pty_processor.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/time/virtual_host.h"
-#include "tests/sim/processor.h"
+#include "sim/processor.h"
 
 namespace z9k::sim::test {
 

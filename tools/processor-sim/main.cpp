@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/sim/pty_processor.h"
+#include "sim/pty_processor.h"
 
 namespace {
 

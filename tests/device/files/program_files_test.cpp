@@ -8,9 +8,9 @@
 #include <iterator>
 
 #include "platform/controls/form.h"
-#include "platform/dialogs/scripted_dialogs.h"
 #include "platform/time/timer.h"
-#include "tests/platform/time/time_fixture.h"
+#include "testing/scripted_dialogs.h"
+#include "testing/time_fixture.h"
 
 namespace z9k {
 namespace {

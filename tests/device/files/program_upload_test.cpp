@@ -4,8 +4,8 @@
 
 #include <cctype>
 
-#include "tests/device/link/scripted_port.h"
-#include "tests/platform/time/time_fixture.h"
+#include "testing/scripted_port.h"
+#include "testing/time_fixture.h"
 
 namespace z9k {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/sim/program_image.h"
+#include "sim/program_image.h"
 
 namespace z9k {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/time_fixture.h"
 #include "tests/device/link/hex_bytes.h"
-#include "tests/platform/time/time_fixture.h"
 
 namespace z9k {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/controls/controls.h"
-#include "tests/platform/time/time_fixture.h"
+#include "testing/time_fixture.h"
 
 namespace z9k::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/dialogs/scripted_dialogs.h"
-#include "tests/platform/time/time_fixture.h"
+#include "testing/scripted_dialogs.h"
+#include "testing/time_fixture.h"
 
 namespace z9k {
 namespace {

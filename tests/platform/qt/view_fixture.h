@@ -12,7 +12,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/qt/form_view.h"
-#include "tests/platform/time/time_fixture.h"
+#include "testing/time_fixture.h"
 
 namespace z9k::test {
 

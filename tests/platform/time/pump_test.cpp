@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/platform/time/time_fixture.h"
+#include "testing/time_fixture.h"
 
 namespace z9k {
 namespace {

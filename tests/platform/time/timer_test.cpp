@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/time/time_fixture.h"
+#include "testing/time_fixture.h"
 
 namespace z9k {
 namespace {

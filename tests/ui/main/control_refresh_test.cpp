@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "device/program_image.h"
-#include "tests/sim/program_image.h"
+#include "sim/program_image.h"
 #include "tests/ui/main/pages_fixture.h"
 
 namespace z9k {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/time/clock.h"
-#include "tests/sim/wire.h"
+#include "sim/wire.h"
 
 namespace z9k::sim {
 

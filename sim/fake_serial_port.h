@@ -13,7 +13,7 @@
 
 #include "platform/serial/serial_port.h"
 #include "platform/time/virtual_host.h"
-#include "tests/sim/processor.h"
+#include "sim/processor.h"
 
 namespace z9k::sim {
 

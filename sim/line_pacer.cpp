@@ -1,4 +1,4 @@
-#include "tests/sim/line_pacer.h"
+#include "sim/line_pacer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
-// A virtual clock, its timers, host and pump, wired as the tests need them.
+// A virtual clock, its timers, host and pump, wired together for the tests,
+// benchmarks and fuzzers that run the program on virtual time.
 #pragma once
 
 #include "platform/time/event_pump.h"

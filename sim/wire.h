@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/sim/program_image.h"
+#include "sim/program_image.h"
 
 namespace z9k::sim {
 

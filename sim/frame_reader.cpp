@@ -1,4 +1,4 @@
-#include "tests/sim/frame_reader.h"
+#include "sim/frame_reader.h"
 
 #include <algorithm>
 

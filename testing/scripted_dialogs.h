@@ -1,5 +1,5 @@
-// The tests' dialogs: every text and dialog is recorded, file dialogs answer
-// from a script, and virtual time may pass while a dialog is "open".
+// Dialogs for tests and benchmarks: every text and dialog is recorded, file
+// dialogs answer from a script, and virtual time may pass while a dialog is "open".
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "tests/sim/processor.h"
+#include "sim/processor.h"
 
 #include <algorithm>
 #include <utility>

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/time/clock.h"
-#include "tests/sim/frame_reader.h"
-#include "tests/sim/line_pacer.h"
-#include "tests/sim/processor_state.h"
-#include "tests/sim/script.h"
-#include "tests/sim/wire.h"
+#include "sim/frame_reader.h"
+#include "sim/line_pacer.h"
+#include "sim/processor_state.h"
+#include "sim/script.h"
+#include "sim/wire.h"
 
 namespace z9k::sim {
 

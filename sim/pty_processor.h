@@ -16,7 +16,7 @@
 
 #include "platform/serial/unique_fd.h"
 #include "platform/time/clock.h"
-#include "tests/sim/processor.h"
+#include "sim/processor.h"
 
 namespace z9k::sim {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-#include "tests/sim/wire.h"
+#include "sim/wire.h"
 
 namespace z9k::sim {
 

@@ -1,6 +1,6 @@
-// A serial port on virtual time for the link's tests: bytes arrive when a test
-// (or a simulated processor) says so, writes take the line's time and are
-// recorded, and every failure the link must survive can be switched on.
+// A serial port on virtual time for the link's tests and fuzzer: bytes arrive
+// when a test (or a simulated processor) says so, writes take the line's time
+// and are recorded, and every failure the link must survive can be switched on.
 #pragma once
 
 #include <algorithm>

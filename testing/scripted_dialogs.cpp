@@ -1,4 +1,4 @@
-#include "platform/dialogs/scripted_dialogs.h"
+#include "testing/scripted_dialogs.h"
 
 #include "platform/time/event_pump.h"
 

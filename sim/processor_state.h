@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "tests/sim/program_image.h"
-#include "tests/sim/wire.h"
+#include "sim/program_image.h"
+#include "sim/wire.h"
 
 namespace z9k::sim {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "tests/sim/wire.h"
+#include "sim/wire.h"
 
 namespace z9k::sim {
 

@@ -1,4 +1,4 @@
-#include "tests/sim/processor_state.h"
+#include "sim/processor_state.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tests/sim/program_image.h"
+#include "sim/program_image.h"
 
 #include <algorithm>
 #include <stdexcept>
