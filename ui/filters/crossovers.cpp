@@ -8,7 +8,7 @@
 #include "device/codec/tables.h"
 #include "ui/filters/code_texts.h"
 #include "ui/filters/crossover_curves.h"
-#include "ui/main/channel_title.h"
+#include "ui/shared/channel_title.h"
 
 namespace z9k {
 

@@ -6,9 +6,9 @@
 #include "platform/controls/form.h"
 #include "ui/filters/filter_graphs.h"
 #include "ui/filters/filter_queue.h"
-#include "ui/main/drag_state.h"
-#include "ui/main/edit_fields.h"
-#include "ui/main/shell_controls.h"
+#include "ui/shared/drag_state.h"
+#include "ui/shared/edit_fields.h"
+#include "ui/shared/shell_controls.h"
 
 namespace z9k {
 

@@ -13,7 +13,7 @@
 #include "ui/filters/graph_panels.h"
 #include "ui/filters/response_rows.h"
 #include "ui/filters/view_page.h"
-#include "ui/main/shell_controls.h"
+#include "ui/shared/shell_controls.h"
 
 namespace z9k {
 

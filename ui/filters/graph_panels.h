@@ -6,7 +6,7 @@
 
 #include "device/settings_model.h"
 #include "platform/controls/controls.h"
-#include "ui/main/shell_controls.h"
+#include "ui/shared/shell_controls.h"
 
 namespace z9k {
 

@@ -7,7 +7,7 @@
 #include "device/codec/number_text.h"
 #include "device/codec/tables.h"
 #include "platform/canvas/canvas.h"
-#include "ui/main/channel_title.h"
+#include "ui/shared/channel_title.h"
 
 namespace z9k {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
-#include "ui/main/channel_title.h"
+#include "ui/shared/channel_title.h"
 #include "ui/main/meter_scale.h"
 
 namespace z9k {

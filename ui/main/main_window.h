@@ -14,7 +14,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/time/event_pump.h"
 #include "ui/filters/filter_graphs.h"
-#include "ui/main/shell_controls.h"
+#include "ui/shared/shell_controls.h"
 #include "ui/main/source_pictures.h"
 #include "ui/system/lock_screen.h"
 #include "ui/system/system_controls.h"

@@ -4,10 +4,10 @@
 
 #include "device/settings_model.h"
 #include "platform/controls/form.h"
-#include "ui/main/drag_state.h"
-#include "ui/main/edit_fields.h"
+#include "ui/shared/drag_state.h"
+#include "ui/shared/edit_fields.h"
 #include "ui/main/parameter_queue.h"
-#include "ui/main/shell_controls.h"
+#include "ui/shared/shell_controls.h"
 #include "ui/main/source_pictures.h"
 
 namespace z9k {

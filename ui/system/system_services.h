@@ -13,7 +13,7 @@
 #include "platform/controls/form.h"
 #include "platform/dialogs/dialogs.h"
 #include "ui/filters/filter_graphs.h"
-#include "ui/main/edit_fields.h"
+#include "ui/shared/edit_fields.h"
 #include "ui/system/system_controls.h"
 #include "ui/system/system_timers.h"
 

@@ -1,4 +1,4 @@
-#include "ui/main/channel_title.h"
+#include "ui/shared/channel_title.h"
 
 namespace z9k {
 

@@ -1,4 +1,4 @@
-#include "ui/main/edit_fields.h"
+#include "ui/shared/edit_fields.h"
 
 #include <array>
 #include <stdexcept>

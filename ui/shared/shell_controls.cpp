@@ -1,4 +1,4 @@
-#include "ui/main/shell_controls.h"
+#include "ui/shared/shell_controls.h"
 
 #include <string>
 #include <vector>
