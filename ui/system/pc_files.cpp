@@ -57,10 +57,10 @@ void PcFiles::write(Bytes frame) {
   s_.serial.WriteTransmitFrame();
 }
 
-std::string PcFiles::readChosen(FileDialog& dialog) {
+ProgramFileText PcFiles::readChosen(FileDialog& dialog) {
   Memo& memo = s_.form.get<Memo>("RzMemo1");
   if (!dialog.execute(s_.dialogs)) return {};
-  return ReadProgramFileText(s_.dialogs, memo, dialog.fileName()).value_or(std::string());
+  return ReadProgramFileText(s_.dialogs, memo, dialog.fileName());
 }
 
 void PcFiles::RzButton84Click() {
@@ -82,9 +82,12 @@ void PcFiles::RzButton85Click() {
   s_.linkTimers.intimer.stop();
   tr.LoadedImageHex.clear();
   s_.form.get<Memo>("RzMemo1").clear();
-  tr.LoadedImageHex = readChosen(s_.fileDialogs.OpenDialog2);
+  const ProgramFileText file = readChosen(s_.fileDialogs.OpenDialog2);
+  tr.LoadedImageHex = file.joined;
   const char* damaged = nullptr;
-  if (tr.LoadedImageHex.empty()) {
+  if (file.unfit) {
+    damaged = kFileDamaged;
+  } else if (tr.LoadedImageHex.empty()) {
     // Cancelled, empty or unreadable: nothing more to say.
   } else if (tr.LoadedImageHex.size() != kProgramChars) {
     damaged = kFileDamaged;
@@ -156,12 +159,13 @@ void PcFiles::btn5Click() {
   s_.linkTimers.intimer.stop();
   s_.form.get<Memo>("RzMemo1").clear();
   tr.AllGroupsText.clear();
-  tr.AllGroupsText = readChosen(s_.fileDialogs.OpenDialog1);
-  if (tr.AllGroupsText.empty()) {
+  const ProgramFileText file = readChosen(s_.fileDialogs.OpenDialog1);
+  tr.AllGroupsText = file.joined;
+  if (tr.AllGroupsText.empty() && !file.unfit) {
     s_.linkTimers.Timer1.start();
     return;
   }
-  if (tr.AllGroupsText.size() != kAllProgramsChars) {
+  if (file.unfit || tr.AllGroupsText.size() != kAllProgramsChars) {
     s_.linkTimers.Timer1.start();
     s_.dialogs.showMessage(kAllFileDamaged);
     return;

@@ -32,7 +32,7 @@ class PcFiles {
 
  private:
   // The chosen file's joined lines; empty on cancel or after a read error.
-  std::string readChosen(FileDialog& dialog);
+  ProgramFileText readChosen(FileDialog& dialog);
   void write(Bytes frame);
   ProgressBar& progress();
 
