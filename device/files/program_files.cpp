@@ -69,11 +69,11 @@ FileLoad readBoundedText(const std::string& path, std::string& text) {
   if (!fd) {
     // A socket cannot be opened at all; it is still no program file.
     const int openError = errno;
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && unfitType(st.st_mode)) return kUnfit;
     return failed(openError);
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return failed(errno);
   if (S_ISDIR(st.st_mode)) return failed(EISDIR);
   if (unfitType(st.st_mode)) return kUnfit;
