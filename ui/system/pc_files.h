@@ -31,7 +31,8 @@ class PcFiles {
   void Timer14Timer();
 
  private:
-  // The chosen file's joined lines; empty on cancel or after a read error.
+  // The chosen file's joined lines, or that it is no program file; empty on
+  // cancel or after a read error.
   ProgramFileText readChosen(FileDialog& dialog);
   void write(Bytes frame);
   ProgressBar& progress();
