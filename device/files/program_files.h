@@ -2,6 +2,7 @@
 // each with CR LF, and reading a file's lines back through the memo.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,26 @@ struct ProgramFileDialogs {
 // byte a character. The system's error text when it cannot be written.
 std::optional<std::string> SaveMemoLines(const Memo& memo, const std::string& path);
 
+// The most text a load reads: far above the 40,200 bytes of an all-programs file.
+inline constexpr std::size_t kMaxProgramFileText = std::size_t{1} << 20;
+
+// How reading a program file ended.
+struct FileLoad {
+  enum class Outcome {
+    Loaded,
+    Unfit,   // text above kMaxProgramFileText, or a FIFO, socket or device
+    Failed,  // the system's error text is in error
+  };
+  Outcome outcome = Outcome::Loaded;
+  std::string error;
+  bool operator==(const FileLoad&) const = default;
+};
+
 // Replaces the memo's lines by the file's: the text ends at its first zero byte
-// and splits at CR LF, CR or LF. The system's error text when it cannot be read.
-std::optional<std::string> LoadMemoLines(Memo& memo, const std::string& path);
+// and splits at CR LF, CR or LF. Only a regular file is read, and never more than
+// the bound, so no file can block or exhaust the program. On Unfit or Failed the
+// memo is left as it was.
+FileLoad LoadMemoLines(Memo& memo, const std::string& path);
 
 // The lines as the memo gives them (at most 4096 characters each), joined with
 // nothing between, one byte a character.
@@ -40,9 +58,14 @@ void SaveProgramFile(Dialogs& dialogs, FileDialog& SaveDialog2, Memo& RzMemo1,
 // to the file.
 void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& SaveDialog1, const Memo& RzMemo1);
 
-// The loads' reading of the chosen file: its joined lines, or nothing once the
-// system's error text has been shown.
-std::optional<std::string> ReadProgramFileText(Dialogs& dialogs, Memo& RzMemo1,
-                                               const std::string& path);
+// What a load read from the chosen file.
+struct ProgramFileText {
+  std::string joined;  // empty when the file holds no text or could not be read
+  bool unfit = false;  // the file is reported as damaged, whatever its text
+};
+
+// The loads' reading of the chosen file: its joined lines; the system's error
+// text has been shown when it could not be read.
+ProgramFileText ReadProgramFileText(Dialogs& dialogs, Memo& RzMemo1, const std::string& path);
 
 }  // namespace z9k

@@ -70,7 +70,7 @@ TEST_F(SaveFiles, SaveToPcWritesTheProgramReplyAsOneLine) {
   EXPECT_TRUE(timers().Timer1.enabled());
 
   // Read back the way both loads read: the same 1336 characters.
-  EXPECT_EQ(ReadProgramFileText(dialogs, shell().RzMemo1, (dir / "Pro_Z9K").string()), line);
+  EXPECT_EQ(ReadProgramFileText(dialogs, shell().RzMemo1, (dir / "Pro_Z9K").string()).joined, line);
 }
 
 TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
@@ -98,9 +98,9 @@ TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
   EXPECT_EQ(dialogs.fileDialogs()[0].filter, "Pro_AllGroup_Data");
   EXPECT_EQ(model().transfer.SaveAllPending, 0);
 
-  const auto joined = ReadProgramFileText(dialogs, shell().RzMemo1, (dir / "all").string());
-  ASSERT_TRUE(joined);
-  EXPECT_EQ(joined->size(), 40140u);
+  const auto file = ReadProgramFileText(dialogs, shell().RzMemo1, (dir / "all").string());
+  EXPECT_FALSE(file.unfit);
+  EXPECT_EQ(file.joined.size(), 40140u);
 }
 
 TEST_F(SaveFiles, ACancelledSaveWritesNothingAndPollingResumes) {

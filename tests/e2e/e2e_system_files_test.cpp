@@ -1,6 +1,8 @@
 // The four PC-file buttons against the simulated processor and real files:
 // what is written, what a file sends back, and what each rejects.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -120,6 +122,50 @@ TEST_F(Files, DamagedOrCancelledLoadsSendNothing) {
     const Tick t0 = vt.clock.now();
     button(c.button).userClick();
     EXPECT_EQ(dialogs.messages(), c.messages);
+    EXPECT_FALSE(shell().RzPanel1.visible());
+    EXPECT_TRUE(shell().RzPageControl1.enabled());
+    vt.pump.runFor(1200);
+    EXPECT_GE(pollsSince(t0), 1u);
+    EXPECT_TRUE(received(sim::cmd::kProgramWrite, t0).empty());
+    EXPECT_TRUE(received(sim::cmd::kPresetWrite, t0).empty());
+  }
+}
+
+// Neither load may block on a stream or read a huge file whole; each says what
+// that button says of a damaged file, or the system's text, and sends nothing.
+TEST_F(Files, StreamsDirectoriesAndHugeFilesSendNothing) {
+  // Sound files but for blank lines that take them past the bound.
+  const std::string blankLines(kMaxProgramFileText, '\n');
+  writeFile(path("huge one"), hexOf(sim::programReply(0, fileProgram())) + blankLines);
+  std::string all;
+  for (int k = 0; k < 30; ++k) {
+    all += hexOf(sim::presetDumpReply(0, std::uint8_t(k), sim::defaultStoredProgram(k))) + "\r\n";
+  }
+  writeFile(path("huge all"), all + blankLines);
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  fs::create_directory(path("folder"));
+  struct Case {
+    const char* button;
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"RzButton85", path("huge one"), kFileDamaged},
+      {"RzButton85", "/dev/zero", kFileDamaged},
+      {"RzButton85", path("fifo"), kFileDamaged},
+      {"RzButton85", path("folder"), "Is a directory"},
+      {"btn5", path("huge all"), kAllFileDamaged},
+      {"btn5", "/dev/zero", kAllFileDamaged},
+      {"btn5", path("fifo"), kAllFileDamaged},
+      {"btn5", path("folder"), "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " " + c.path);
+    dialogs.clear();
+    dialogs.answerNext({c.path});
+    const Tick t0 = vt.clock.now();
+    button(c.button).userClick();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message});
     EXPECT_FALSE(shell().RzPanel1.visible());
     EXPECT_TRUE(shell().RzPageControl1.enabled());
     vt.pump.runFor(1200);

@@ -63,10 +63,10 @@ bool PcFiles::write(Bytes frame) {
   return s_.serial.WriteTransmitFrame();
 }
 
-std::string PcFiles::readChosen(FileDialog& dialog) {
+ProgramFileText PcFiles::readChosen(FileDialog& dialog) {
   Memo& memo = s_.form.get<Memo>("RzMemo1");
   if (!dialog.execute(s_.dialogs)) return {};
-  return ReadProgramFileText(s_.dialogs, memo, dialog.fileName()).value_or(std::string());
+  return ReadProgramFileText(s_.dialogs, memo, dialog.fileName());
 }
 
 PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs) {
@@ -132,11 +132,14 @@ void PcFiles::RzButton85Click() {
   s_.queue.HoldPolling();
   tr.LoadedImageHex.clear();
   s_.form.get<Memo>("RzMemo1").clear();
-  tr.LoadedImageHex = readChosen(s_.fileDialogs.OpenDialog2);
+  const ProgramFileText file = readChosen(s_.fileDialogs.OpenDialog2);
+  tr.LoadedImageHex = file.joined;
   // A link that closed under the dialog took the hold with it.
   if (!s_.serial.linkUp(onLink)) return;
   const char* damaged = nullptr;
-  if (tr.LoadedImageHex.empty()) {
+  if (file.unfit) {
+    damaged = kFileDamaged;
+  } else if (tr.LoadedImageHex.empty()) {
     // Cancelled, empty or unreadable: nothing more to say.
   } else if (tr.LoadedImageHex.size() != kProgramChars) {
     damaged = kFileDamaged;
@@ -239,13 +242,14 @@ void PcFiles::btn5Click() {
   s_.linkTimers.intimer.stop();
   s_.form.get<Memo>("RzMemo1").clear();
   tr.AllGroupsText.clear();
-  tr.AllGroupsText = readChosen(s_.fileDialogs.OpenDialog1);
+  const ProgramFileText file = readChosen(s_.fileDialogs.OpenDialog1);
+  tr.AllGroupsText = file.joined;
   if (!s_.serial.linkUp(onLink)) return;
-  if (tr.AllGroupsText.empty()) {
+  if (tr.AllGroupsText.empty() && !file.unfit) {
     s_.linkTimers.Timer1.start();
     return;
   }
-  if (tr.AllGroupsText.size() != kAllProgramsChars) {
+  if (file.unfit || tr.AllGroupsText.size() != kAllProgramsChars) {
     s_.linkTimers.Timer1.start();
     s_.dialogs.showMessage(kAllFileDamaged);
     return;

@@ -44,8 +44,9 @@ class PcFiles {
  private:
   enum class Upload { kWritten, kLinkGone, kWriteFailed };
 
-  // The chosen file's joined lines; empty on cancel or after a read error.
-  std::string readChosen(FileDialog& dialog);
+  // The chosen file's joined lines, or that it is no program file; empty on
+  // cancel or after a read error.
+  ProgramFileText readChosen(FileDialog& dialog);
   bool write(Bytes frame);
   ProgressBar& progress();
   // Header, pause, LoadedImageHex's image, with polling held by the caller;
