@@ -71,7 +71,6 @@ class MainWindow final : public LinkWindow {
   DeviceLink& link() { return *link_; }
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
-  SystemPage& systemPage() { return *systemPage_; }
   ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
   void ShowLockScreen() override { lockScreen_.ShowLockScreen(); }
   void HideLockScreen() override { lockScreen_.HideLockScreen(); }
