@@ -1,4 +1,4 @@
-// The main window Form1: its shell (top bar, pages, version, wait and lock
+// The main window: its shell (top bar, pages, version, wait and lock
 // panels), its creation and layout, and the one path by which it closes.
 #pragma once
 
