@@ -88,6 +88,10 @@ Bytes UnlockMessage(int deviceId, std::string_view password) {
   return passwordMessage(deviceId, Command::Unlock, password);
 }
 
+Bytes PasswordChangeMessage(int deviceId, std::string_view password) {
+  return passwordMessage(deviceId, Command::PasswordChange, password);
+}
+
 Bytes ProgramWriteHeader(int deviceId) {
   return frames::buildHeader(deviceId, Command::ProgramWrite);
 }

@@ -34,6 +34,7 @@ Bytes PresetRecallMessage(int deviceId, int slot, int muteAll);
 // Six password characters, then two zero bytes.
 Bytes LockMessage(int deviceId, std::string_view password);
 Bytes UnlockMessage(int deviceId, std::string_view password);
+Bytes PasswordChangeMessage(int deviceId, std::string_view password);
 
 // The first write of each upload, without F7; the second is ImageWrite.
 Bytes ProgramWriteHeader(int deviceId);

@@ -70,6 +70,8 @@ const FrameCase kFrames[] = {
      "F0 00 01 2A 03 ID 16 61 62 63 31 32 33 00 00 F7"},
     {"unlock", [](int id) { return messages::UnlockMessage(id, "abc123"); },
      "F0 00 01 2A 03 ID 17 61 62 63 31 32 33 00 00 F7"},
+    {"password change", [](int id) { return messages::PasswordChangeMessage(id, "zzzzzz"); },
+     "F0 00 01 2A 03 ID 19 7A 7A 7A 7A 7A 7A 00 00 F7"},
     {"program write header", [](int id) { return messages::ProgramWriteHeader(id); },
      "F0 00 01 2A 03 ID 05"},
     {"preset write header", [](int id) { return messages::PresetWriteHeader(id, 29); },
