@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "device/codec/binary_text.h"
 #include "device/codec/frequency.h"
 #include "device/codec/gain.h"
 #include "device/codec/hex_text.h"
@@ -99,6 +100,21 @@ void CheckHex(const std::string& text) {
     char buffer[16];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, *value, 16).ptr;
     Check(HexToInt(std::string_view(buffer, static_cast<std::size_t>(end - buffer))) == value);
+  }
+
+  const auto bits = HexTextToBinaryText(text, "x");
+  Check(bits.has_value() == AllHex(text));
+  if (bits) {
+    Check(bits->size() == 4 * text.size() + 1 && bits->back() == 'x');
+    Check(bits->find_first_not_of("01", 0) == bits->size() - 1);
+    if (value)
+      Check(BinaryTextToNumber(std::string_view(*bits).substr(0, bits->size() - 1)) == *value);
+  }
+  if (value) {
+    const std::string binary = NumberToBinaryText(*value);
+    Check(binary.back() == ' ');
+    Check(BinaryTextToNumber(std::string_view(binary).substr(0, binary.size() - 1)) == *value);
+    Check(BinaryTextToNumber(binary) == 2.0 * *value);
   }
 }
 
