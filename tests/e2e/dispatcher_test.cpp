@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "device/link/pending_slots.h"
 #include "sim/wire.h"
 #include "tests/e2e/link_fixture.h"
 
@@ -295,11 +296,12 @@ TEST_F(LinkFixture, ALockedProgramShowsTheLockScreenAndStillAsksForTheNames) {
 
 TEST_F(LinkFixture, AProgramReplyClearsTheQueueAndDisablesThePortAndIdLists) {
   connect();
-  for (int k : {1, 150, 151}) link().PendingSend[std::size_t(k)] = 1;
+  for (int k : {gainSlot(0), kProgramSlots, kProgramSlots + 1})
+    link().PendingSend[std::size_t(k)] = 1;
   dispatch(program());
-  EXPECT_EQ(link().PendingSend[1], 0);
-  EXPECT_EQ(link().PendingSend[150], 0);
-  EXPECT_EQ(link().PendingSend[151], 1);  // past every slot in use
+  EXPECT_EQ(link().PendingSend[std::size_t(gainSlot(0))], 0);
+  EXPECT_EQ(link().PendingSend[std::size_t(kProgramSlots)], 0);
+  EXPECT_EQ(link().PendingSend[std::size_t(kProgramSlots + 1)], 1);  // past every slot in use
   EXPECT_TRUE(link().PortOpen);
   EXPECT_FALSE(shell().RzComboBox1.enabled());
   EXPECT_FALSE(shell().RzComboBox2.enabled());

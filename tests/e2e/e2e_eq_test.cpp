@@ -2,6 +2,7 @@
 // processor on the line: the frames it receives and what the pages show.
 #include <gtest/gtest.h>
 
+#include "device/link/pending_slots.h"
 #include "tests/e2e/link_fixture.h"
 #include "ui/filters/code_texts.h"
 #include "ui/main/channel_pages.h"
@@ -118,7 +119,7 @@ TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
   g.userMouseMove(kLeftHeld, 600, 90);
   g.userMouseUp(MouseButton::Left, 0, 600, 90);
   EXPECT_EQ(model().display.CurrentBand, 26);
-  EXPECT_EQ(link().PendingSend[41 + 71], 0);
+  EXPECT_EQ(link().PendingSend[std::size_t(eqBandSlot(71))], 0);
   vt.pump.runFor(1500);
   const auto frames = received(0x07, t0);
   ASSERT_EQ(frames.size(), 1u);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 
+#include "device/link/pending_slots.h"
 #include "sim/program_image.h"
 #include "sim/wire.h"
 #include "tests/e2e/link_fixture.h"
@@ -73,7 +74,7 @@ TEST_F(FileApply, AGainStillWaitingToBeSentIsDropped) {
   Edit& gain = window->pages().gain.gainEdit(5);
   gain.userClick();
   for (char k : std::string("3\r")) gain.userKey(k);
-  ASSERT_EQ(link().PendingSend[5], 1);
+  ASSERT_EQ(link().PendingSend[std::size_t(gainSlot(4))], 1);
   apply(hexOf(sim::programReply(0, aFile(0))));
   EXPECT_EQ(gain.text(), "-19.2 dB");
   for (int slot = 1; slot <= kPendingSlots; ++slot)

@@ -157,22 +157,20 @@ void FilterGraphs::ComputeHighShelfCurve() {
 }
 
 void FilterGraphs::ComputeHighpassCurve(int type) {
-  const int i = model_.display.CurrentCrossover;
-  if (i < 0 || i >= kCrossovers) return;
-  const codec::GraphGeometry g = geometry();
-  const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
-  if (hasColumns(g.width))
-    FillRow(rows_->CrossoverCurves[std::size_t(i)], HighpassSections(type, f), g);
-  DrawChannelSumCurve(4 + i / 2);
+  computeCrossoverRow(HighpassSections, type);
 }
 
 void FilterGraphs::ComputeLowpassCurve(int type) {
+  computeCrossoverRow(LowpassSections, type);
+}
+
+void FilterGraphs::computeCrossoverRow(CrossoverSections (*sectionsOf)(int type, double f),
+                                       int type) {
   const int i = model_.display.CurrentCrossover;
   if (i < 0 || i >= kCrossovers) return;
   const codec::GraphGeometry g = geometry();
   const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
-  if (hasColumns(g.width))
-    FillRow(rows_->CrossoverCurves[std::size_t(i)], LowpassSections(type, f), g);
+  if (hasColumns(g.width)) FillRow(rows_->CrossoverCurves[std::size_t(i)], sectionsOf(type, f), g);
   DrawChannelSumCurve(4 + i / 2);
 }
 

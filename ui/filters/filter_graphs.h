@@ -9,6 +9,7 @@
 #include "device/settings_model.h"
 #include "platform/canvas/canvas.h"
 #include "platform/controls/controls.h"
+#include "ui/filters/crossover_curves.h"
 #include "ui/filters/eq_grid.h"
 #include "ui/filters/graph_panels.h"
 #include "ui/filters/response_rows.h"
@@ -73,6 +74,7 @@ class FilterGraphs {
  private:
   bool bandInRange() const;
   void computeBandRow(const Section& section, double pi);
+  void computeCrossoverRow(CrossoverSections (*sectionsOf)(int type, double f), int type);
 
   Model& model_;
   ShellControls& shell_;

@@ -1,4 +1,4 @@
-// The main window Form1: its shell (top bar, pages, version, wait and lock
+// The main window: its shell (top bar, pages, version, wait and lock
 // panels), its creation and layout, and the one path by which it closes.
 #pragma once
 
@@ -71,7 +71,6 @@ class MainWindow final : public LinkWindow {
   DeviceLink& link() { return *link_; }
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
-  SystemPage& systemPage() { return *systemPage_; }
   ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
   void ShowLockScreen() override { lockScreen_.ShowLockScreen(); }
   void HideLockScreen() override { lockScreen_.HideLockScreen(); }

@@ -37,7 +37,7 @@ void ChannelCopy::RzButton89Click() {
   if (!s || !t || *s == *t) return;
   const int S = *s - 1;
   const int T = *t - 1;
-  // The third box, "Limiter", is never shown and never read.
+  // Inputs have no limiter: the group's third box stays hidden and unread.
   if (c.inputItems[0]->checked()) copyGain(S, T);
   if (c.inputItems[1]->checked()) copyEq(S, T);
   if (c.inputItems[3]->checked()) copyDelay(S, T);
@@ -119,7 +119,8 @@ void ChannelCopy::copyEq(int S, int T) {
   for (int b = to; b < to + kBandsPerChannel; ++b) {
     control<ComboBox>("RzComboBox", 27 + b).setItemIndex(m.EqBandType[std::size_t(b)]);
   }
-  // A box that changes state runs its click handler, which queues the masks.
+  // setChecked runs a box's click handler only when its state changes; that
+  // handler sets the target's mask bit, redraws and queues the masks.
   for (int k = 0; k < kBandsPerChannel; ++k) {
     control<CheckBox>("RzCheckBox", 1 + to + k)
         .setChecked(control<CheckBox>("RzCheckBox", 1 + from + k).checked());

@@ -1,6 +1,6 @@
-// The wait of every channel copy: the panel goes up with the copy and comes
-// down once the send queue has taken every pending message, after 2.4 s at
-// the earliest and 8 s at the latest.
+// The wait panel of a channel copy, up while the copied values drain through
+// the send queue: long enough (2.4 s) to be read, never longer than 8 s, so a
+// queue that keeps refilling cannot hold the window.
 #pragma once
 
 #include "ui/system/system_services.h"

@@ -1,5 +1,5 @@
-// The lock screen: the lock panel in place of the pages, the top bar, the
-// version panel and the wait panel. It only shows and hides containers.
+// A locked processor leaves the user nothing but the unlock: the lock panel
+// takes the place of the pages and panels, by visibility alone, and back.
 #pragma once
 
 #include "platform/controls/controls.h"

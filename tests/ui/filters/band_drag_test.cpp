@@ -98,8 +98,8 @@ TEST_F(BandDragTest, EveryMoveQueuesTheNewestFrameAndNothingWithThePortClosed) {
   EXPECT_NE(settings().EqFreqCode[28], 91);
   openPort();
   move(610, 120);
-  ASSERT_TRUE(pending(41 + 28));
-  const Bytes& f = frame(41 + 28);
+  ASSERT_TRUE(pending(eqBandSlot(28)));
+  const Bytes& f = frame(eqBandSlot(28));
   const int code = settings().EqFreqCode[28];
   EXPECT_EQ(f.at(7), 28);
   EXPECT_EQ(f.at(8), code >> 1);

@@ -56,7 +56,7 @@ TEST_F(BandSpinsTest, OneStepPerClickAndNothingPastTheEnds) {
       EXPECT_EQ(codeOf(settings(), c.field, b), c.to);
       EXPECT_EQ(e.text(), c.shown);
       EXPECT_EQ(display().CurrentBand, b);
-      EXPECT_EQ(pending(41 + b), c.from != c.to);
+      EXPECT_EQ(pending(eqBandSlot(b)), c.from != c.to);
     }
   }
 }
@@ -84,7 +84,7 @@ TEST_F(BandSpinsTest, TheFocusedFieldKeepsFocusAndSnapshotSoLeavingAppliesOnceMo
   clearPending();
   leave();  // "20.3" differs from the snapshot: applied again, same code
   EXPECT_EQ(settings().EqFreqCode[0], 12);
-  EXPECT_TRUE(pending(41));
+  EXPECT_TRUE(pending(eqBandSlot(0)));
 
   // Away and back to the entered value leaves nothing to apply.
   e.userClick();

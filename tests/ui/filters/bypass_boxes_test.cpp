@@ -21,8 +21,8 @@ TEST_F(BypassBoxesTest, ABypassedBandLeavesTheCurveAndTheMaskTravels) {
   EXPECT_EQ(settings().BandEnableMask[1], 59);
   EXPECT_EQ(display().CurrentBand, 6);
   EXPECT_TRUE(redAt(eq(1), 580, 108));
-  ASSERT_TRUE(pending(34));
-  const Bytes& f = frame(34);
+  ASSERT_TRUE(pending(kBandEnableSlot));
+  const Bytes& f = frame(kBandEnableSlot);
   ASSERT_EQ(f.size(), 20u);
   EXPECT_EQ(f[6], 0x18);
   EXPECT_EQ(f[7], 63);
@@ -30,7 +30,7 @@ TEST_F(BypassBoxesTest, ABypassedBandLeavesTheCurveAndTheMaskTravels) {
 
   box.userClick();
   EXPECT_EQ(settings().BandEnableMask[1], 63);
-  EXPECT_EQ(frame(34)[8], 63);
+  EXPECT_EQ(frame(kBandEnableSlot)[8], 63);
   EXPECT_FALSE(redAt(eq(1), 580, 108));
   // The band itself is untouched.
   EXPECT_EQ(settings().EqFreqCode[8], 147);
@@ -58,14 +58,14 @@ TEST_F(BypassBoxesTest, CodeSettingTheShownStateRunsNothing) {
   EXPECT_EQ(settings().BandEnableMask[5], 63);
   bands().bypassBox(70).setChecked(true);  // Out 8, hidden: runs like any other
   EXPECT_EQ(settings().BandEnableMask[11], 63 - 16);
-  EXPECT_TRUE(pending(34));
+  EXPECT_TRUE(pending(kBandEnableSlot));
 }
 
 TEST_F(BypassBoxesTest, WithThePortClosedTheMaskChangesAndNothingIsQueued) {
   bands().bypassBox(24).setChecked(true);
   EXPECT_EQ(settings().BandEnableMask[4], 62);
   EXPECT_TRUE(nothingPending());
-  EXPECT_TRUE(frame(34).empty());
+  EXPECT_TRUE(frame(kBandEnableSlot).empty());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(CrossoversTest, TypedFrequenciesMapToCodesAndTheirTexts) {
       EXPECT_EQ(e.text(), c.shown);
       EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(i)], c.code);
       EXPECT_EQ(display().CurrentCrossover, i);
-      EXPECT_TRUE(pending(120 + i));
+      EXPECT_TRUE(pending(crossoverSlot(i)));
       leave();
     }
   }
@@ -49,7 +49,8 @@ TEST_F(CrossoversTest, EnterThenLeavingQueuesOnceAndKeysOutsideTheSetAreDropped)
   EXPECT_EQ(e.text(), "500");
   e.userKey('\r');
   EXPECT_EQ(e.text(), "500.0");
-  EXPECT_EQ(frame(123), (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 3, 61, 0x40, 0, 0xF7}));
+  EXPECT_EQ(frame(crossoverSlot(3)),
+            (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 3, 61, 0x40, 0, 0xF7}));
   clearPending();
   leave();
   EXPECT_TRUE(nothingPending());
@@ -83,7 +84,7 @@ TEST_F(CrossoversTest, SpinPairsStepWithinTenTo255) {
       fire(crossovers().spin(i), c.up);
       EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(i)], c.to);
       EXPECT_EQ(crossovers().field(i).text(), c.shown);
-      EXPECT_EQ(pending(120 + i), c.from != c.to);
+      EXPECT_EQ(pending(crossoverSlot(i)), c.from != c.to);
     }
   }
 }
@@ -99,7 +100,7 @@ TEST_F(CrossoversTest, ASpunEndTextInTheFocusedFieldKeepsItsCode) {
   leave();
   EXPECT_EQ(e.text(), "<19.7");
   EXPECT_EQ(settings().CrossoverFreqCode[0], 10);
-  EXPECT_EQ(frame(120).at(8), 5);  // code 10 again, sent once more
+  EXPECT_EQ(frame(crossoverSlot(0)).at(8), 5);  // code 10 again, sent once more
   // An untouched end text applies nothing.
   e.userClick();
   clearPending();
@@ -117,8 +118,8 @@ TEST_F(CrossoversTest, TheTypeIsThePositionInTheFiltersOwnList) {
   EXPECT_EQ(crossovers().typeList(0).text(), "24db-Bworth");
   EXPECT_EQ(settings().CrossoverType[1], 4);
   EXPECT_EQ(settings().CrossoverType[0], 5);
-  EXPECT_EQ(frame(121).at(10), 4);
-  EXPECT_EQ(frame(120).at(10), 5);
+  EXPECT_EQ(frame(crossoverSlot(1)).at(10), 4);
+  EXPECT_EQ(frame(crossoverSlot(0)).at(10), 5);
   EXPECT_EQ(crossovers().typeList(0).count(), 11);
   EXPECT_EQ(crossovers().typeList(1).count(), 10);
 }
@@ -148,7 +149,8 @@ TEST_F(CrossoversTest, ACopyWritesTheTableValueAndForcesTheExit) {
   window->pages().fields.ForcedApply(crossovers().field(4), "1.0", kCopyMarker);
   EXPECT_EQ(crossovers().field(4).text(), "<19.7");
   EXPECT_EQ(settings().CrossoverFreqCode[4], 10);
-  EXPECT_EQ(frame(124), (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 4, 5, 0x00, 7, 0xF7}));
+  EXPECT_EQ(frame(crossoverSlot(4)),
+            (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 4, 5, 0x00, 7, 0xF7}));
 }
 
 TEST_F(CrossoversTest, HiddenOutputsDrawOnTheirOwnGraphs) {

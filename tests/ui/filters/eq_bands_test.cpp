@@ -40,7 +40,7 @@ TEST_F(EqBandsTest, TypedTextsTakeTheNearestCodeAndShowItsTableValue) {
                                                     : s.EqQIndex[b];
     EXPECT_EQ(stored, c.code);
     EXPECT_EQ(display().CurrentBand, b);
-    EXPECT_TRUE(pending(41 + b));
+    EXPECT_TRUE(pending(eqBandSlot(b)));
     EXPECT_EQ(display().EditTextSnapshot, c.shown);
     leave();
   }
@@ -51,7 +51,7 @@ TEST_F(EqBandsTest, TheFrameCarriesTheBandsCodes) {
   showChannel(0);
   typeAndEnter(bands().field(BandField::Gain, 2), "-3");    // code 8162 = 63 * 128 + 98
   typeAndEnter(bands().field(BandField::Freq, 2), "1000");  // code 147
-  EXPECT_EQ(frame(43),
+  EXPECT_EQ(frame(eqBandSlot(2)),
             (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x07, 2, 73, 0x40, 4, 63, 98, 0, 0xF7}));
 }
 
@@ -91,7 +91,7 @@ TEST_F(EqBandsTest, OnlyAChangedTextApplies) {
   showChannel(0);
   Edit& e = bands().field(BandField::Freq, 0);
   typeAndEnter(e, "19.70");
-  ASSERT_TRUE(pending(41));
+  ASSERT_TRUE(pending(eqBandSlot(0)));
   clearPending();
   leave();  // already applied by Enter
   EXPECT_TRUE(nothingPending());
@@ -126,8 +126,8 @@ TEST_F(EqBandsTest, ATypeChoiceStoresRedrawsAndQueues) {
   bands().typeList(32).userSelect(4);  // "HS12"
   EXPECT_EQ(settings().EqBandType[32], 4);
   EXPECT_EQ(display().CurrentBand, 32);
-  EXPECT_TRUE(pending(73));
-  EXPECT_EQ(frame(73).at(13), 4);
+  EXPECT_TRUE(pending(eqBandSlot(32)));
+  EXPECT_EQ(frame(eqBandSlot(32)).at(13), 4);
   EXPECT_FALSE(test::samePixels(eq(5), withPeak));
   EXPECT_FALSE(test::samePixels(withPeak, before));
   // Code setting the position runs nothing.
@@ -146,7 +146,7 @@ TEST_F(EqBandsTest, HiddenChannelsFieldsApplyThroughTheirOwnBand) {
     EXPECT_EQ(e.text(), "3.0");
     EXPECT_EQ(settings().EqGainCode[std::size_t(b)], 8222);
     EXPECT_EQ(display().BandHandles[std::size_t(b)].y, 89);
-    EXPECT_TRUE(pending(41 + b));
+    EXPECT_TRUE(pending(eqBandSlot(b)));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "device/link/pending_slots.h"
 #include "tests/ui/filters/filters_fixture.h"
 #include "ui/filters/code_texts.h"
 #include "ui/main/channel_pages.h"
