@@ -86,26 +86,25 @@ std::string JoinedMemoLines(const Memo& memo) {
   return joined;
 }
 
-void SaveProgramFile(Dialogs& dialogs, FileDialog& SaveDialog2, Memo& RzMemo1,
-                     std::string_view replyHex) {
-  if (!SaveDialog2.execute(dialogs)) return;
-  RzMemo1.clear();
-  RzMemo1.add(fromBytes(replyHex));
-  if (auto error = SaveMemoLines(RzMemo1, SaveDialog2.fileName())) dialogs.showMessage(*error);
+void SaveProgramFile(Dialogs& dialogs, FileDialog& dialog, Memo& memo, std::string_view replyHex) {
+  if (!dialog.execute(dialogs)) return;
+  memo.clear();
+  memo.add(fromBytes(replyHex));
+  if (auto error = SaveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
 }
 
-void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& SaveDialog1, const Memo& RzMemo1) {
-  if (!SaveDialog1.execute(dialogs)) return;
-  if (auto error = SaveMemoLines(RzMemo1, SaveDialog1.fileName())) dialogs.showMessage(*error);
+void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& dialog, const Memo& memo) {
+  if (!dialog.execute(dialogs)) return;
+  if (auto error = SaveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
 }
 
-std::optional<std::string> ReadProgramFileText(Dialogs& dialogs, Memo& RzMemo1,
+std::optional<std::string> ReadProgramFileText(Dialogs& dialogs, Memo& memo,
                                                const std::string& path) {
-  if (auto error = LoadMemoLines(RzMemo1, path)) {
+  if (auto error = LoadMemoLines(memo, path)) {
     dialogs.showMessage(*error);
     return std::nullopt;
   }
-  return JoinedMemoLines(RzMemo1);
+  return JoinedMemoLines(memo);
 }
 
 }  // namespace z9k
