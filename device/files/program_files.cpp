@@ -130,24 +130,23 @@ std::string JoinedMemoLines(const Memo& memo) {
   return joined;
 }
 
-void SaveProgramFile(Dialogs& dialogs, FileDialog& SaveDialog2, Memo& RzMemo1,
-                     std::string_view replyHex) {
-  if (!SaveDialog2.execute(dialogs)) return;
-  RzMemo1.clear();
-  RzMemo1.add(fromBytes(replyHex));
-  if (auto error = SaveMemoLines(RzMemo1, SaveDialog2.fileName())) dialogs.showMessage(*error);
+void SaveProgramFile(Dialogs& dialogs, FileDialog& dialog, Memo& memo, std::string_view replyHex) {
+  if (!dialog.execute(dialogs)) return;
+  memo.clear();
+  memo.add(fromBytes(replyHex));
+  if (auto error = SaveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
 }
 
-void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& SaveDialog1, const Memo& RzMemo1) {
-  if (!SaveDialog1.execute(dialogs)) return;
-  if (auto error = SaveMemoLines(RzMemo1, SaveDialog1.fileName())) dialogs.showMessage(*error);
+void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& dialog, const Memo& memo) {
+  if (!dialog.execute(dialogs)) return;
+  if (auto error = SaveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
 }
 
-ProgramFileText ReadProgramFileText(Dialogs& dialogs, Memo& RzMemo1, const std::string& path) {
-  const FileLoad load = LoadMemoLines(RzMemo1, path);
+ProgramFileText ReadProgramFileText(Dialogs& dialogs, Memo& memo, const std::string& path) {
+  const FileLoad load = LoadMemoLines(memo, path);
   switch (load.outcome) {
     case FileLoad::Outcome::Loaded:
-      return {JoinedMemoLines(RzMemo1), false};
+      return {JoinedMemoLines(memo), false};
     case FileLoad::Outcome::Unfit:
       return {"", true};
     case FileLoad::Outcome::Failed:

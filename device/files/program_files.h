@@ -14,10 +14,10 @@ namespace z9k {
 
 // Each dialog offers the name last chosen in it; none adds an extension.
 struct ProgramFileDialogs {
-  FileDialog SaveDialog2{FileDialogRequest::Kind::Save, "Pro_Z9K", "Pro_Z9K"};
-  FileDialog SaveDialog1{FileDialogRequest::Kind::Save, "Vaskel_All_data", "Pro_AllGroup_Data"};
-  FileDialog OpenDialog2{FileDialogRequest::Kind::Open, "", "Pro_Z9K"};
-  FileDialog OpenDialog1{FileDialogRequest::Kind::Open, "", "Pro_AllGroup_Data"};
+  FileDialog saveProgram{FileDialogRequest::Kind::Save, "Pro_Z9K", "Pro_Z9K"};
+  FileDialog saveAllPrograms{FileDialogRequest::Kind::Save, "Vaskel_All_data", "Pro_AllGroup_Data"};
+  FileDialog loadProgram{FileDialogRequest::Kind::Open, "", "Pro_Z9K"};
+  FileDialog loadAllPrograms{FileDialogRequest::Kind::Open, "", "Pro_AllGroup_Data"};
 };
 
 // Creates or overwrites the file with every line, each followed by CR LF, one
@@ -51,12 +51,11 @@ std::string JoinedMemoLines(const Memo& memo);
 
 // "Save To PC" once the program reply has come: on OK the memo holds the reply
 // as its only line and the file is written; a failure shows the system's text.
-void SaveProgramFile(Dialogs& dialogs, FileDialog& SaveDialog2, Memo& RzMemo1,
-                     std::string_view replyHex);
+void SaveProgramFile(Dialogs& dialogs, FileDialog& dialog, Memo& memo, std::string_view replyHex);
 
 // "Save All Group" once the thirtieth dump is in the memo: on OK its lines go
 // to the file.
-void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& SaveDialog1, const Memo& RzMemo1);
+void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& dialog, const Memo& memo);
 
 // What a load read from the chosen file.
 struct ProgramFileText {
@@ -66,6 +65,6 @@ struct ProgramFileText {
 
 // The loads' reading of the chosen file: its joined lines; the system's error
 // text has been shown when it could not be read.
-ProgramFileText ReadProgramFileText(Dialogs& dialogs, Memo& RzMemo1, const std::string& path);
+ProgramFileText ReadProgramFileText(Dialogs& dialogs, Memo& memo, const std::string& path);
 
 }  // namespace z9k

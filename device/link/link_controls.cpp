@@ -16,9 +16,9 @@ LinkControls::LinkControls(Form& form)
       Label5(form.get<Label>("Label5")),
       Label2(form.get<Label>("Label2")),
       RzMemo1(form.get<Memo>("RzMemo1")),
-      RzComboBox131(form.get<ComboBox>("RzComboBox131")),
-      RzComboBox132(form.get<ComboBox>("RzComboBox132")),
-      lbl2(form.get<Label>("lbl2")) {
+      RzComboBox131(form.get<ComboBox>("storeList")),
+      RzComboBox132(form.get<ComboBox>("recallList")),
+      lbl2(form.get<Label>("lastProgramLabel")) {
   for (int i = 0; i < kLevelMeters; ++i) {
     iLedBar[std::size_t(i)] = &form.get<LedBar>("iLedBar" + std::to_string(i + 1));
   }

@@ -32,19 +32,19 @@ class LinkWindow {
   virtual void SaveAllProgramsFile() = 0;
 
   // The "Save To Device" list's change handler.
-  virtual void RzComboBox131Change() = 0;
+  virtual void storeSlotChanged() = 0;
 };
 
 // The System page's timers that the link stops or starts.
 struct TransferTimers {
-  Timer& Timer22;  // recall time-out
-  Timer& Timer38;  // recall progress
-  Timer& Timer89;
-  Timer& Timer56;
-  Timer& Timer13;
-  Timer& Timer14;
-  Timer& Timershow;  // the unlock refusal's message
-  Timer& Timer789;   // channel copy progress
+  Timer& recallTimeout;
+  Timer& recallProgress;
+  Timer& storeProgress;
+  Timer& loadProgress;
+  Timer& saveAllRequestTimer;
+  Timer& loadAllUploadTimer;
+  Timer& unlockRefusal;  // the unlock refusal's message
+  Timer& copyProgress;
   Timer& saveToPcTimeout;
   Timer& saveAllTimeout;
 };

@@ -182,7 +182,7 @@ void ReceiveDispatcher::dispatchFront() {
       return;
     }
     if (at(buf, 12, "1701")) {
-      transfer_.Timershow.start();
+      transfer_.unlockRefusal.start();
       buf.clear();
       return;
     }
@@ -258,8 +258,8 @@ void ReceiveDispatcher::presetDumpReply() {
 void ReceiveDispatcher::programReply() {
   LinkState& link = model_.link;
   TransferState& tr = model_.transfer;
-  transfer_.Timer22.stop();
-  transfer_.Timer38.stop();
+  transfer_.recallTimeout.stop();
+  transfer_.recallProgress.stop();
   t_.chcon112.stop();
   t_.chcon189.stop();
   if (tr.SaveToPcPending == 1) {
@@ -307,7 +307,7 @@ void ReceiveDispatcher::namesReply() {
   c_.RzComboBox132.setItems(items);
   c_.RzComboBox132.setItemIndex(0);
   c_.RzComboBox131.setItemIndex(0);
-  window_.RzComboBox131Change();
+  window_.storeSlotChanged();
   link.ReceiveHexBuffer.clear();
   t_.Timer6.stop();
   window_.HideWaitPanel(true);

@@ -134,7 +134,7 @@ std::string FilePath() {
 
 void CheckProgramLoad(Rig& rig, const std::string& joined) {
   const std::size_t from = rig.port->writes().size();
-  rig.window->form().get<Button>("RzButton85").userClick();
+  rig.window->form().get<Button>("loadFromPcButton").userClick();
   const auto& messages = rig.dialogs.messages();
   const std::vector<Bytes> sent = rig.uploads(from);
   if (joined.empty()) {
@@ -152,7 +152,7 @@ void CheckProgramLoad(Rig& rig, const std::string& joined) {
 
 void CheckAllProgramsLoad(Rig& rig, const std::string& joined) {
   const std::size_t from = rig.port->writes().size();
-  rig.window->form().get<Button>("btn5").userClick();
+  rig.window->form().get<Button>("loadAllFromPcButton").userClick();
   const bool accepted = joined.size() == kRecords * kRecordText && PairBytes(joined);
   if (accepted) rig.vt.pump.runFor(60000);
   const auto& messages = rig.dialogs.messages();

@@ -28,7 +28,7 @@ class QuietWindow final : public LinkWindow {
   void RefreshControlsSecondHalf() override {}
   void SaveProgramFile(const std::string&) override {}
   void SaveAllProgramsFile() override {}
-  void RzComboBox131Change() override {}
+  void storeSlotChanged() override {}
 };
 
 struct Rig {
@@ -36,10 +36,12 @@ struct Rig {
   ScriptedDialogs dialogs{&vt.pump};
   Form form{vt.timers};
   QuietWindow window;
-  Timer t22{vt.timers, "Timer22", 8000}, t38{vt.timers, "Timer38", 400},
-      t89{vt.timers, "Timer89", 400}, t56{vt.timers, "Timer56", 400},
-      t13{vt.timers, "Timer13", 700}, t14{vt.timers, "Timer14", 1000},
-      show{vt.timers, "Timershow", 10}, t789{vt.timers, "Timer789", 400},
+  Timer recallTimeout{vt.timers, "recallTimeout", 8000},
+      recallProgress{vt.timers, "recallProgress", 400},
+      storeProgress{vt.timers, "storeProgress", 400}, loadProgress{vt.timers, "loadProgress", 400},
+      saveAllRequestTimer{vt.timers, "saveAllRequestTimer", 700},
+      loadAllUploadTimer{vt.timers, "loadAllUploadTimer", 1000},
+      unlockRefusal{vt.timers, "unlockRefusal", 10}, copyProgress{vt.timers, "copyProgress", 400},
       pcTimeout{vt.timers, "saveToPcTimeout", 2000}, allTimeout{vt.timers, "saveAllTimeout", 16000};
   test::ScriptedPort* port = nullptr;
   Model model;
@@ -57,14 +59,16 @@ struct Rig {
     form.add<Label>("Label5");
     form.add<Label>("Label2");
     form.add<Memo>("RzMemo1");
-    form.add<ComboBox>("RzComboBox131");
-    form.add<ComboBox>("RzComboBox132");
-    form.add<Label>("lbl2");
+    form.add<ComboBox>("storeList");
+    form.add<ComboBox>("recallList");
+    form.add<Label>("lastProgramLabel");
     for (int i = 1; i <= 12; ++i) form.add<LedBar>("iLedBar" + std::to_string(i));
     model.setStartValues();
     link = std::make_unique<DeviceLink>(
         model, form, vt.pump, dialogs, window,
-        TransferTimers{t22, t38, t89, t56, t13, t14, show, t789, pcTimeout, allTimeout},
+        TransferTimers{recallTimeout, recallProgress, storeProgress, loadProgress,
+                       saveAllRequestTimer, loadAllUploadTimer, unlockRefusal, copyProgress,
+                       pcTimeout, allTimeout},
         [] { return std::optional<std::vector<PortEntry>>(std::vector<PortEntry>{}); },
         [this](SerialPort::NotifySink sink) {
           auto p = std::make_unique<test::ScriptedPort>(std::move(sink), vt.host, vt.timers);

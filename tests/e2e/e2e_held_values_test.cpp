@@ -102,10 +102,10 @@ TEST_P(HeldValues, AByteOutsideTheListGoesBackUntilAnItemIsPicked) {
 
   // The output copy passes it on to Out 2.
   window->ShowSheet(17);
-  sys().RzComboBox151.userSelect(0);
-  sys().RzComboBox152.userSelect(1);
-  sys().outputItems[std::size_t(c.copyItem)]->userClick();
-  sys().RzButton90.userClick();
+  sys().outputCopy.source.userSelect(0);
+  sys().outputCopy.target.userSelect(1);
+  sys().outputCopy.items[std::size_t(c.copyItem)]->userClick();
+  sys().outputCopy.okButton.userClick();
   runUntilPanelCloses();
   EXPECT_EQ(processorHolds(2), c.held);
   EXPECT_EQ(named<ComboBox>(c.copyTargetList).itemIndex(), -1);

@@ -49,7 +49,7 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
   for (const std::string& text : {file, lower, foreign}) {
     model().settings.DeviceLocked = 0;
     model().settings.ChannelGainCode[5] = 8192;
-    const std::string label = window->system().lbl2.caption();
+    const std::string label = window->system().lastProgramLabel.caption();
     const auto password = model().settings.DevicePassword;
     const int number = model().settings.PresetNumber;
     const std::size_t frames = sim().frames().size();
@@ -61,7 +61,7 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
     EXPECT_TRUE(shell().RzPageControl1.visible());
     EXPECT_EQ(model().settings.PresetNumber, number);
     EXPECT_EQ(model().settings.DevicePassword, password);
-    EXPECT_EQ(window->system().lbl2.caption(), label);
+    EXPECT_EQ(window->system().lastProgramLabel.caption(), label);
     EXPECT_TRUE(link().PortOpen);
     EXPECT_TRUE(link().ReceiveHexBuffer.empty());
     vt.pump.runFor(0);

@@ -27,11 +27,12 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
       filters_(form_, shell_, model_),
       // Before the link, which finds the meters the pages make.
       pages_(std::make_unique<ChannelPages>(*this)),
-      system_(createSystemControls(form_)),
+      system_(createSystemControls(form_, *shell_.TabSheets[17], shell_.RzGroupBox67)),
       systemTimers_(pump.timers(), dialogs),
-      lockScreen_(form_),
-      link_(std::make_unique<DeviceLink>(model_, form_, pump, dialogs, *this, systemTimers_.refs(),
-                                         listPorts_, makePort ? makePort : terminalPorts())) {
+      lockScreen_(shell_),
+      link_(std::make_unique<DeviceLink>(model_, form_, pump, dialogs, *this,
+                                         systemTimers_.transferTimers(), listPorts_,
+                                         makePort ? makePort : terminalPorts())) {
   Container& w = form_.window();
   w.setCaption("Z9K");
   w.setColor(colors::gradientInactiveCaption);
@@ -39,11 +40,12 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   f.family = "Arial";
   f.pixelHeight = 11;
   w.setFont(f);
-  system_.RzComboBox131.onChange = [this](Control*) { RzComboBox131Change(); };
+  system_.storeList.onChange = [this](Control*) { storeSlotChanged(); };
   // The System page.
-  systemPage_ = std::make_unique<SystemPage>(SystemServices{
-      model_, form_, system_, systemTimers_, link_->timers(), link_->serial(), *this, dialogs_,
-      pages_->fields, filters_, link_->queue(), fileDialogs_, link_->connection()});
+  systemPage_ = std::make_unique<SystemPage>(
+      SystemServices{model_, form_, system_, shell_.RzMemo1, shell_.RzProgressBar2, systemTimers_,
+                     link_->timers(), link_->serial(), *this, dialogs_, pages_->fields, filters_,
+                     link_->queue(), fileDialogs_, link_->connection()});
   dialogs_.beforeModal = [this] { pages_->drag.end(); };
 }
 
@@ -146,11 +148,11 @@ void MainWindow::ApplyProgramImageText() {
 }
 
 void MainWindow::SaveProgramFile(const std::string& replyHex) {
-  systemPage_->files.ProgramReplyTaken(replyHex);
+  systemPage_->files.programReplyTaken(replyHex);
 }
 
 void MainWindow::SaveAllProgramsFile() {
-  systemPage_->files.AllProgramsTaken();
+  systemPage_->files.allProgramsTaken();
 }
 
 }  // namespace z9k

@@ -72,15 +72,15 @@ class MainWindow final : public LinkWindow {
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
   ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
-  void ShowLockScreen() override { lockScreen_.ShowLockScreen(); }
-  void HideLockScreen() override { lockScreen_.HideLockScreen(); }
+  void ShowLockScreen() override { lockScreen_.show(); }
+  void HideLockScreen() override { lockScreen_.hide(); }
   void RefreshControlsFirstHalf() override;
   void RefreshControlsSecondHalf() override;
   void SaveProgramFile(const std::string& replyHex) override;
   // Load From PC's step that shows the file text it put into ReceiveHexBuffer.
   void ApplyProgramImageText();
   void SaveAllProgramsFile() override;
-  void RzComboBox131Change() override { z9k::RzComboBox131Change(system_, model_.settings); }
+  void storeSlotChanged() override { z9k::storeSlotChanged(system_, model_.settings); }
 
  private:
   EventPump& pump_;

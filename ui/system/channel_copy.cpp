@@ -25,42 +25,41 @@ std::optional<int> listNumber(const std::string& text, std::string_view prefix, 
 }  // namespace
 
 ChannelCopy::ChannelCopy(SystemServices& s) : wait(s), s_(s) {
-  s.controls.RzButton89.onClick = [this](Control*) { RzButton89Click(); };
-  s.controls.RzButton90.onClick = [this](Control*) { RzButton90Click(); };
+  s.controls.inputCopy.okButton.onClick = [this](Control*) { inputCopyClicked(); };
+  s.controls.outputCopy.okButton.onClick = [this](Control*) { outputCopyClicked(); };
 }
 
-void ChannelCopy::RzButton89Click() {
-  if (!wait.BeginCopyWait()) return;
-  SystemControls& c = s_.controls;
-  const auto s = listNumber(c.RzComboBox149.text(), "In", 4);
-  const auto t = listNumber(c.RzComboBox150.text(), "In", 4);
+void ChannelCopy::inputCopyClicked() {
+  if (!wait.begin()) return;
+  const auto& c = s_.controls.inputCopy;
+  const auto s = listNumber(c.source.text(), "In", 4);
+  const auto t = listNumber(c.target.text(), "In", 4);
   if (!s || !t || *s == *t) return;
   const int S = *s - 1;
   const int T = *t - 1;
   // Inputs have no limiter: the group's third box stays hidden and unread.
-  if (c.inputItems[0]->checked()) copyGain(S, T);
-  if (c.inputItems[1]->checked()) copyEq(S, T);
-  if (c.inputItems[3]->checked()) copyDelay(S, T);
+  if (c.checked(CopyItem::gain)) copyGain(S, T);
+  if (c.checked(CopyItem::eq)) copyEq(S, T);
+  if (c.checked(CopyItem::delay)) copyDelay(S, T);
 }
 
-void ChannelCopy::RzButton90Click() {
-  if (!wait.BeginCopyWait()) return;
-  SystemControls& c = s_.controls;
-  const auto s = listNumber(c.RzComboBox151.text(), "Out", kOutputs);
-  const auto t = listNumber(c.RzComboBox152.text(), "Out", kOutputs);
+void ChannelCopy::outputCopyClicked() {
+  if (!wait.begin()) return;
+  const auto& c = s_.controls.outputCopy;
+  const auto s = listNumber(c.source.text(), "Out", kOutputs);
+  const auto t = listNumber(c.target.text(), "Out", kOutputs);
   if (!s || !t || *s == *t) return;
   const int S = *s + 3;
   const int T = *t + 3;
-  const auto& items = c.outputItems;
-  if (items[0]->checked()) {
+  if (c.checked(CopyItem::gain)) {
     copyGain(S, T);
     copyPolarity(*s, *t);
   }
-  if (items[1]->checked()) copyEq(S, T);
-  if (items[2]->checked()) copyLimiter(*s, *t);
-  if (items[3]->checked()) copyDelay(S, T);
-  if (items[4]->checked()) copyRoute(*s, *t);
-  if (items[5]->checked()) copyCrossovers(*s, *t);
+  if (c.checked(CopyItem::eq)) copyEq(S, T);
+  if (c.checked(CopyItem::limiter)) copyLimiter(*s, *t);
+  if (c.checked(CopyItem::delay)) copyDelay(S, T);
+  if (c.checked(CopyItem::route)) copyRoute(*s, *t);
+  if (c.checked(CopyItem::crossovers)) copyCrossovers(*s, *t);
 }
 
 void ChannelCopy::copyUnitText(const std::string& prefix, int first, int S, int T) {

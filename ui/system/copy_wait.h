@@ -9,15 +9,15 @@ namespace z9k {
 
 class CopyWait {
  public:
-  // Binds Timer789.
+  // Binds the copy progress timer.
   explicit CopyWait(SystemServices& s);
   CopyWait(const CopyWait&) = delete;
   CopyWait& operator=(const CopyWait&) = delete;
 
   // False, with nothing shown, while the port is closed.
-  bool BeginCopyWait();
-  void Timer789Timer();
-  void EndCopyWait();
+  bool begin();
+  void copyProgressTicked();
+  void end();
 
  private:
   bool anyPending() const;

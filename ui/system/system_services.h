@@ -1,6 +1,7 @@
 // What the System page uses of the window and the device link: the model, the
-// controls by name, the wait panel, the link's timers and queue, the port, the
-// dialogs, and the field protocol and graphs that the channel copy drives.
+// page's controls, the shell's memo and wait progress bar, the wait panel, the
+// link's timers and queue, the port, the dialogs, and the field protocol and
+// graphs that the channel copy drives.
 #pragma once
 
 #include "device/files/program_files.h"
@@ -23,8 +24,10 @@ struct SystemServices {
   Model& model;
   Form& form;
   SystemControls& controls;
+  Memo& memo;  // the file texts pass through it
+  ProgressBar& waitProgress;
   SystemTimers& timers;
-  LinkTimers& linkTimers;  // Timer1, sendTimer, intimer
+  LinkTimers& linkTimers;  // the meter poll, the send queue and the reply watchdog
   SerialLink& serial;
   LinkWindow& window;  // the wait panel, the lock screen and Close
   Dialogs& dialogs;

@@ -153,17 +153,17 @@ TEST_F(ProgramFilesTest, OnlyBoundedTextOfARegularFileIsRead) {
 TEST_F(ProgramFilesTest, TheSingleProgramSaveOffersItsNameAndKeepsTheLastChosen) {
   memo.add("an older line");
   dialogs.answerNext({std::nullopt});
-  SaveProgramFile(dialogs, fileDialogs.SaveDialog2, memo, "F000012A030302F7");
+  SaveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F000012A030302F7");
   EXPECT_EQ(memo.count(), 1);  // a cancel touches nothing
   EXPECT_TRUE(fs::is_empty(dir));
 
   dialogs.answerNext({path("mine")});
-  SaveProgramFile(dialogs, fileDialogs.SaveDialog2, memo, "F000012A030302F7");
+  SaveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F000012A030302F7");
   EXPECT_EQ(read(path("mine")), "F000012A030302F7\r\n");
   EXPECT_EQ(memo.lines(), std::vector<std::string>{"F000012A030302F7"});
 
   dialogs.answerNext({path("gone/x")});
-  SaveProgramFile(dialogs, fileDialogs.SaveDialog2, memo, "F0F7");
+  SaveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F0F7");
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No such file or directory"});
 
   const auto& asked = dialogs.fileDialogs();
