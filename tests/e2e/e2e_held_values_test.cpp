@@ -70,10 +70,10 @@ std::size_t threshold(int output) {
 const HeldField kFields[] = {
     {"RouteSource", routeByte, 0x90, "RzComboBox123", "RzComboBox124", 4, sim::cmd::kRoute, 7, 16,
      1, [](HeldValues& f) { f.named<GlyphButton>("RzBitBtn5").userClick(); }, 2, 2},
-    {"CrossoverType", highpassType, 0x85, "RzComboBox103", "RzComboBox104", 5, sim::cmd::kCrossover,
-     10, 8, 8,
+    {"CrossoverType", highpassType, 0x85, "crossover[0].highPass.type",
+     "crossover[1].highPass.type", 5, sim::cmd::kCrossover, 10, 8, 8,
      [](HeldValues& f) {
-       Edit& e = f.named<Edit>("RzEdit245");
+       Edit& e = f.named<Edit>("crossover[0].highPass.frequency");
        SystemEndToEnd::type(e, "100");
        e.userKey('\r');
      },

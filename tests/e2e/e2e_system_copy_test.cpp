@@ -75,10 +75,11 @@ TEST_F(Copy, InputEqQueuesEveryBandAndOnlyTheChangedBypass) {
   sys().inputCopy.items[1]->userClick();
   const Tick t0 = vt.clock.now();
   sys().inputCopy.okButton.userClick();
-  EXPECT_TRUE(named<CheckBox>("RzCheckBox15").checked());  // In C band 3
+  EXPECT_TRUE(named<CheckBox>("eqBand[2][2].bypass").checked());  // In C band 3
   EXPECT_EQ(model().settings.BandEnableMask[2], 59);
-  EXPECT_EQ(named<Edit>("RzEdit38").text(), named<Edit>("RzEdit26").text());
-  EXPECT_EQ(named<ComboBox>("RzComboBox40").itemIndex(), 3);  // In C band 2 "HS6"
+  EXPECT_EQ(named<Edit>("eqBand[2][1].frequency").text(),
+            named<Edit>("eqBand[0][1].frequency").text());
+  EXPECT_EQ(named<ComboBox>("eqBand[2][1].type").itemIndex(), 3);  // In C band 2 "HS6"
   EXPECT_EQ(model().settings.EqFreqCode[13], 50);
   const std::uint32_t closed = panelClosesAfter(t0);
   std::vector<int> expected(6, sim::cmd::kEqBand);
@@ -188,9 +189,9 @@ TEST_F(Copy, OutputCrossoversKeepTheirCodesAtBothEnds) {
   sys().outputCopy.items[5]->userClick();
   const Tick t0 = vt.clock.now();
   sys().outputCopy.okButton.userClick();
-  EXPECT_EQ(named<ComboBox>("RzComboBox103").itemIndex(), 5);
-  EXPECT_EQ(named<Edit>("RzEdit245").text(), "102.0");
-  EXPECT_EQ(named<Edit>("RzEdit257").text(), ">21900");
+  EXPECT_EQ(named<ComboBox>("crossover[0].highPass.type").itemIndex(), 5);
+  EXPECT_EQ(named<Edit>("crossover[0].highPass.frequency").text(), "102.0");
+  EXPECT_EQ(named<Edit>("crossover[0].lowPass.frequency").text(), ">21900");
   EXPECT_EQ(model().settings.CrossoverFreqCode[0], 68);
   EXPECT_EQ(model().settings.CrossoverFreqCode[1], 255);
   EXPECT_EQ(model().display.CurrentCrossover, 1);

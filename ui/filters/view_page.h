@@ -14,11 +14,11 @@ namespace z9k {
 // The view's own gain mapping: +15..-30 dB over 427 rows below row 16.
 inline constexpr int kViewSpan = 427;
 
-// By channel: RzCheckBox83 (In A) .. RzCheckBox94 (Out 8).
+// By channel, In A first.
 using ViewBoxes = std::array<CheckBox*, kChannels>;
 
 // In A's curve is a shade off its box colour; the others match their boxes.
-Color ViewCurveColor(int ch);
+Color viewCurveColor(int ch);
 
 // Made in their start states, with In D, Out 7 and Out 8 hidden and unchecked.
 // The caller binds the clicks: the redraw they ask for is the graphs' business.
@@ -26,7 +26,7 @@ ViewBoxes createViewBoxes(Form& form, TabSheet& page);
 
 // The grid, then a 2-pixel line per checked box in channel order, so later
 // channels lie on top: all six bands, bypassed ones too, and an output's crossovers.
-void RedrawViewGraph(Canvas& canvas, const Bitmap& grid, const ViewBoxes& boxes,
+void redrawViewGraph(Canvas& canvas, const Bitmap& grid, const ViewBoxes& boxes,
                      const ResponseRows& rows, int graphWidth);
 
 }  // namespace z9k

@@ -45,7 +45,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   systemPage_ = std::make_unique<SystemPage>(
       SystemServices{model_, form_, system_, shell_.RzMemo1, shell_.RzProgressBar2, systemTimers_,
                      link_->timers(), link_->serial(), *this, dialogs_, pages_->fields, filters_,
-                     link_->queue(), fileDialogs_, link_->connection()});
+                     pages_->filters, link_->queue(), fileDialogs_, link_->connection()});
   dialogs_.beforeModal = [this] { pages_->drag.end(); };
 }
 
@@ -82,13 +82,13 @@ void MainWindow::FormCreate() {
   pc.setActivePage(*shell_.TabSheets[1]);
   pc.setRect({pc.left(), pc.top(), 1097, 555});
   model_.setStartValues();
-  filters_.BuildGrids();
+  filters_.buildGrids();
   pictures_ = makeSourcePictures();
   Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.WaitBackground);
   shell_.Image71.invalidate();
   pages_->DrawMeterScales();
   pages_->DrawFadersAndSliders();
-  filters_.DrawFirstCurves();
+  filters_.drawFirstCurves();
   pages_->DrawRoute();
   RefillPortList(shell_.RzComboBox1, model_.link, listPorts_);
 }

@@ -10,7 +10,6 @@ namespace z9k {
 
 namespace {
 
-constexpr int kBandsPerChannel = 6;
 constexpr int kCrossoverPauseMs = 100;
 constexpr int kUnitChars = 3;  // " dB", " mS", " Mt", " Ft"
 
@@ -96,33 +95,35 @@ void ChannelCopy::copyEq(int S, int T) {
     m.EqGainCode[b] = m.EqGainCode[a];
     m.EqBandType[b] = m.EqBandType[a];
     s_.queue.QueueEqBandMessage();
-    s_.graphs.UpdateBandCurve(m.EqBandType[b]);
+    s_.graphs.updateBandCurve(m.EqBandType[b]);
   }
   // Shown only: no field handler runs.
   struct Texts {
-    int firstEdit;
+    BandField field;
     std::string (*text)(int band, const DeviceSettings& m);
   };
   static constexpr Texts kTexts[] = {
-      {25, [](int b, const DeviceSettings& m) { return EqFreqText(m.EqFreqCode[std::size_t(b)]); }},
-      {97, [](int b, const DeviceSettings& m) { return EqGainText(m.EqGainCode[std::size_t(b)]); }},
-      {169, [](int b, const DeviceSettings& m) { return QText(m.EqQIndex[std::size_t(b)]); }},
+      {BandField::Freq,
+       [](int b, const DeviceSettings& m) { return eqFreqText(m.EqFreqCode[std::size_t(b)]); }},
+      {BandField::Gain,
+       [](int b, const DeviceSettings& m) { return eqGainText(m.EqGainCode[std::size_t(b)]); }},
+      {BandField::Q,
+       [](int b, const DeviceSettings& m) { return qText(m.EqQIndex[std::size_t(b)]); }},
   };
   for (const Texts& t : kTexts) {
     for (int b = to; b < to + kBandsPerChannel; ++b) {
-      Edit& e = control<Edit>("RzEdit", t.firstEdit + b);
+      Edit& e = s_.filters.bands.eqBandAt(b).field(t.field);
       e.setText(t.text(b, m));
       s_.fields.noteShown(e);
     }
   }
   for (int b = to; b < to + kBandsPerChannel; ++b) {
-    control<ComboBox>("RzComboBox", 27 + b).setItemIndex(m.EqBandType[std::size_t(b)]);
+    s_.filters.bands.eqBandAt(b).type.setItemIndex(m.EqBandType[std::size_t(b)]);
   }
   // setChecked runs a box's click handler only when its state changes; that
   // handler sets the target's mask bit, redraws and queues the masks.
   for (int k = 0; k < kBandsPerChannel; ++k) {
-    control<CheckBox>("RzCheckBox", 1 + to + k)
-        .setChecked(control<CheckBox>("RzCheckBox", 1 + from + k).checked());
+    s_.filters.bands.eqBand(T, k).bypass.setChecked(s_.filters.bands.eqBand(S, k).bypass.checked());
   }
   m.BandEnableMask[std::size_t(T)] = m.BandEnableMask[std::size_t(S)];
 }
@@ -165,12 +166,11 @@ void ChannelCopy::copyCrossovers(int s, int t) {
     const int to = 2 * (t - 1) + lowpass;
     s_.model.display.CurrentCrossover = to;
     m.CrossoverType[std::size_t(to)] = m.CrossoverType[std::size_t(from)];
-    control<ComboBox>("RzComboBox", (lowpass ? 114 : 102) + t)
-        .setItemIndex(m.CrossoverType[std::size_t(to)]);
+    s_.filters.crossovers.crossoverAt(to).type.setItemIndex(m.CrossoverType[std::size_t(to)]);
     // The table's own number, also "1.0" and "60000.0" at the two ends, which
     // the field's handler turns back into the same code.
-    s_.fields.ForcedApply(control<Edit>("RzEdit", (lowpass ? 256 : 244) + t),
-                          EqFreqText(m.CrossoverFreqCode[std::size_t(from)]), kCopyMarker);
+    s_.fields.ForcedApply(s_.filters.crossovers.crossoverAt(to).frequency,
+                          eqFreqText(m.CrossoverFreqCode[std::size_t(from)]), kCopyMarker);
   }
 }
 

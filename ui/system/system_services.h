@@ -14,6 +14,7 @@
 #include "platform/controls/form.h"
 #include "platform/dialogs/dialogs.h"
 #include "ui/filters/filter_graphs.h"
+#include "ui/filters/filter_pages.h"
 #include "ui/shared/edit_fields.h"
 #include "ui/system/system_controls.h"
 #include "ui/system/system_timers.h"
@@ -34,6 +35,7 @@ struct SystemServices {
   // What the channel copy drives besides the target's own controls.
   EditFields& fields;
   FilterGraphs& graphs;
+  FilterPages& filters;
   SendQueue& queue;
   ProgramFileDialogs& fileDialogs;
   // Closes the link when a transfer's write fails.

@@ -17,8 +17,8 @@ inline bool samePixels(const Bitmap& a, const Bitmap& b) {
          std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
 }
 
-inline std::string EqFreqTextOf(int code) {
-  return EqFreqText(code);
+inline std::string eqFreqTextOf(int code) {
+  return eqFreqText(code);
 }
 
 struct FilterControlsFixture : FiltersFixture {
