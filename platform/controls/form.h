@@ -29,7 +29,7 @@ namespace z9k {
 class Form {
  public:
   // The timer service runs the spin buttons' repeat and must outlive the form.
-  explicit Form(TimerService& timers, std::string name = "Form1");
+  explicit Form(TimerService& timers, std::string name = "window");
   ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;

@@ -16,7 +16,7 @@ TEST_F(ControlsTest, ListPositionsOutsideTheItemsReadMinusOne) {
       {3, 0, 0},     {3, 2, 2},   {3, -1, -1}, {3, 3, -1},
       {3, 1000, -1}, {3, -7, -1}, {0, 0, -1},  {0, -1, -1},  // "the last item" of an empty list
   };
-  auto& list = form.add<ComboBox>("RzComboBox1");
+  auto& list = form.add<ComboBox>("list");
   for (const Case& tc : cases) {
     SCOPED_TRACE(testing::Message() << tc.items << " items, position " << tc.set);
     list.setItems(std::vector<std::string>(std::size_t(tc.items), "COM"));
@@ -45,7 +45,7 @@ TEST_F(ControlsTest, ListItemsKeepOrDropTheSelection) {
 }
 
 TEST_F(ControlsTest, OnlyAUserSelectionRunsOnChange) {
-  auto& list = form.add<ComboBox>("RzComboBox2");
+  auto& list = form.add<ComboBox>("list");
   list.setItems({"1", "2", "3"});
   list.setItemIndex(0);
   list.onChange = [&](Control* s) { log.push_back("change:" + static_cast<ComboBox*>(s)->text()); };

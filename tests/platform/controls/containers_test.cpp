@@ -7,9 +7,9 @@ using test::ControlsTest;
 
 // The top bar (a group box) holds a panel that holds a list; each has its own flags.
 struct ContainerChain : ControlsTest {
-  GroupBox& bar = form.add<GroupBox>("RzGroupBox56");
-  Panel& panel = form.add<Panel>("Panel13", bar);
-  ComboBox& list = form.add<ComboBox>("RzComboBox1", panel);
+  GroupBox& bar = form.add<GroupBox>("bar");
+  Panel& panel = form.add<Panel>("panel", bar);
+  ComboBox& list = form.add<ComboBox>("list", panel);
 };
 
 TEST_F(ContainerChain, ContainersMaskTheirChildrenWithoutChangingTheirFlags) {
@@ -68,11 +68,11 @@ TEST_F(ContainerChain, OneFlagDoesNotMaskTheOther) {
 }
 
 TEST_F(ControlsTest, OnlyTheActivePageShowsItsControls) {
-  auto& pages = form.add<PageControl>("RzPageControl1");
-  auto& gain = form.add<TabSheet>("TabSheet1", pages);
-  auto& delays = form.add<TabSheet>("TabSheet2", pages);
-  auto& onGain = form.add<Edit>("RzEdit1", gain);
-  auto& onDelays = form.add<Edit>("RzEdit13", delays);
+  auto& pages = form.add<PageControl>("pages");
+  auto& gain = form.add<TabSheet>("gain", pages);
+  auto& delays = form.add<TabSheet>("delays", pages);
+  auto& onGain = form.add<Edit>("onGain", gain);
+  auto& onDelays = form.add<Edit>("onDelays", delays);
 
   EXPECT_EQ(pages.activePage(), &gain);  // the first page starts active
   EXPECT_TRUE(onGain.effectivelyVisible());

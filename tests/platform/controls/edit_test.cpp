@@ -67,7 +67,7 @@ TEST_F(ControlsTest, TypedCharactersGoThroughOnKeyPressFirst) {
   int n = 0;
   for (const Typing& tc : cases) {
     SCOPED_TRACE(tc.what);
-    auto& e = form.add<Edit>("RzEdit" + std::to_string(++n));
+    auto& e = form.add<Edit>("fields[" + std::to_string(n++) + "]");
     e.setText(tc.text);
     e.setSelection(tc.selStart, tc.selLength);
     e.onKeyPress = tc.filter;
@@ -84,7 +84,7 @@ TEST_F(ControlsTest, TypedCharactersGoThroughOnKeyPressFirst) {
 }
 
 TEST_F(ControlsTest, AClickThatSelectsAllLetsTheNextKeyReplaceTheText) {
-  auto& e = form.add<Edit>("RzEdit25");
+  auto& e = form.add<Edit>("delayField");
   e.setText("1000.0");
   e.onClick = [](Control* s) { static_cast<Edit*>(s)->selectAll(); };
   e.onKeyPress = delayFilter;
@@ -161,7 +161,7 @@ TEST_F(ControlsTest, ACharsetWeighsTypedAndPastedCharactersAndRefusesSome) {
   int n = 0;
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
-    auto& e = form.add<Edit>("RzEdit" + std::to_string(++n));
+    auto& e = form.add<Edit>("fields[" + std::to_string(n++) + "]");
     e.setMaxLength(5);
     e.setCharset(byteCharset());
     e.setText(tc.text);
@@ -231,7 +231,7 @@ TEST_F(ControlsTest, TextsSetIntoControlsEndAtTheFirstZeroByte) {
 }
 
 TEST_F(ControlsTest, InputToAHiddenOrDisabledEditIsIgnored) {
-  auto& e = form.add<Edit>("RzEdit241");
+  auto& e = form.add<Edit>("field");
   e.setText("1");
   e.onClick = logs("click");
   e.onKeyPress = [this](Control*, char&) { log.push_back("key"); };

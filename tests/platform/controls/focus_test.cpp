@@ -9,25 +9,25 @@ using test::ControlsTest;
 using test::Log;
 
 struct FocusModel : ControlsTest {
-  PageControl& pages = form.add<PageControl>("RzPageControl1");
-  TabSheet& gainPage = form.add<TabSheet>("TabSheet1", pages);
-  TabSheet& delayPage = form.add<TabSheet>("TabSheet2", pages);
-  GroupBox& group = form.add<GroupBox>("RzGroupBox1", gainPage);
-  Edit& a = form.add<Edit>("RzEdit1", group);
-  Edit& b = form.add<Edit>("RzEdit2", group);
-  Edit& onDelays = form.add<Edit>("RzEdit13", delayPage);
-  Button& button = form.add<Button>("RzButton25");
-  CheckBox& box = form.add<CheckBox>("RzCheckBox1");
-  GroupBox& units = form.add<GroupBox>("RzGroupBox14");
-  RadioButton& radio = form.add<RadioButton>("RzRadioButton2", units);
-  ComboBox& list = form.add<ComboBox>("RzComboBox2");
-  Picture& picture = form.add<Picture>("Image1", {0, 0, 46, 330});
-  SpinButtons& spin = form.add<SpinButtons>("RzSpinButtons1");
-  Label& label = form.add<Label>("Label5");
+  PageControl& pages = form.add<PageControl>("pages");
+  TabSheet& gainPage = form.add<TabSheet>("gainPage", pages);
+  TabSheet& delayPage = form.add<TabSheet>("delayPage", pages);
+  GroupBox& group = form.add<GroupBox>("group", gainPage);
+  Edit& firstField = form.add<Edit>("firstField", group);
+  Edit& secondField = form.add<Edit>("secondField", group);
+  Edit& delayField = form.add<Edit>("delayField", delayPage);
+  Button& button = form.add<Button>("button");
+  CheckBox& box = form.add<CheckBox>("box");
+  GroupBox& units = form.add<GroupBox>("units");
+  RadioButton& radio = form.add<RadioButton>("radio", units);
+  ComboBox& list = form.add<ComboBox>("list");
+  Picture& picture = form.add<Picture>("picture", {0, 0, 46, 330});
+  SpinButtons& spin = form.add<SpinButtons>("spin");
+  Label& label = form.add<Label>("label");
 
   FocusModel() {
     for (Control* c : form.controls()) watchFocus(*c);
-    b.onClick = logs("click");
+    secondField.onClick = logs("click");
     button.onClick = logs("click");
     box.onClick = logs("click");
     radio.onClick = logs("click");
@@ -35,9 +35,9 @@ struct FocusModel : ControlsTest {
     list.setItems({"1", "2"});
     spin.onUpRightClick = logs("up");
     picture.onMouseDown = [this](Control*, MouseButton, ShiftState, int, int) {
-      log.push_back("Image1.down");
+      log.push_back("picture.down");
     };
-    a.setFocus();
+    firstField.setFocus();
     log.clear();
   }
 };
@@ -52,44 +52,44 @@ struct Move {
 TEST_F(FocusModel, AMoveRunsTheOldExitThenTheNewEnterInsideTheCall) {
   const Move moves[] = {
       {"setFocus",
-       [](FocusModel& f) { f.b.setFocus(); },
-       {"RzEdit1.exit", "RzEdit2.enter"},
-       [](FocusModel& f) { return &f.b; }},
+       [](FocusModel& f) { f.secondField.setFocus(); },
+       {"firstField.exit", "secondField.enter"},
+       [](FocusModel& f) { return &f.secondField; }},
       {"click into an edit: enter on the press, click on the release",
-       [](FocusModel& f) { f.b.userClick(); },
-       {"RzEdit1.exit", "RzEdit2.enter", "RzEdit2.click"},
-       [](FocusModel& f) { return &f.b; }},
+       [](FocusModel& f) { f.secondField.userClick(); },
+       {"firstField.exit", "secondField.enter", "secondField.click"},
+       [](FocusModel& f) { return &f.secondField; }},
       {"button click",
        [](FocusModel& f) { f.button.userClick(); },
-       {"RzEdit1.exit", "RzButton25.enter", "RzButton25.click"},
+       {"firstField.exit", "button.enter", "button.click"},
        [](FocusModel& f) { return &f.button; }},
       {"check box click",
        [](FocusModel& f) { f.box.userClick(); },
-       {"RzEdit1.exit", "RzCheckBox1.enter", "RzCheckBox1.click"},
+       {"firstField.exit", "box.enter", "box.click"},
        [](FocusModel& f) { return &f.box; }},
       {"radio button press",
        [](FocusModel& f) { f.radio.userClick(); },
-       {"RzEdit1.exit", "RzRadioButton2.enter", "RzRadioButton2.click"},
+       {"firstField.exit", "radio.enter", "radio.click"},
        [](FocusModel& f) { return &f.radio; }},
       {"list: press, then pick",
        [](FocusModel& f) {
          f.list.userPress();
          f.list.userSelect(1);
        },
-       {"RzEdit1.exit", "RzComboBox2.enter", "RzComboBox2.change"},
+       {"firstField.exit", "list.enter", "list.change"},
        [](FocusModel& f) { return &f.list; }},
       {"Tab",
        [](FocusModel& f) { f.form.userTab(); },
-       {"RzEdit1.exit", "RzEdit2.enter"},
-       [](FocusModel& f) { return &f.b; }},
+       {"firstField.exit", "secondField.enter"},
+       [](FocusModel& f) { return &f.secondField; }},
       {"setFocus on the focused control",
-       [](FocusModel& f) { f.a.setFocus(); },
+       [](FocusModel& f) { f.firstField.setFocus(); },
        {},
-       [](FocusModel& f) { return &f.a; }},
+       [](FocusModel& f) { return &f.firstField; }},
   };
   for (const Move& m : moves) {
     SCOPED_TRACE(m.what);
-    a.setFocus();
+    firstField.setFocus();
     log.clear();
     m.act(*this);
     EXPECT_EQ(log, m.expected);
@@ -105,30 +105,32 @@ struct Act {
 
 TEST_F(FocusModel, DirectCallsAndFocuslessControlsLeaveTheFocusAlone) {
   const Act acts[] = {
-      {"exit handler called by code", [](FocusModel& f) { f.a.onExit(&f.a); }, {"RzEdit1.exit"}},
-      {"click() from code", [](FocusModel& f) { f.button.click(); }, {"RzButton25.click"}},
+      {"exit handler called by code",
+       [](FocusModel& f) { f.firstField.onExit(&f.firstField); },
+       {"firstField.exit"}},
+      {"click() from code", [](FocusModel& f) { f.button.click(); }, {"button.click"}},
       {"Checked from code",
        [](FocusModel& f) { f.box.setChecked(!f.box.checked()); },
-       {"RzCheckBox1.click"}},
+       {"box.click"}},
       {"press on a picture",
        [](FocusModel& f) { f.picture.userMouseDown(MouseButton::Left, kLeftHeld, 3, 4); },
-       {"Image1.down"}},
+       {"picture.down"}},
       {"spin click",
        [](FocusModel& f) {
          f.spin.userSpinPress(SpinHalf::Upper);
          f.spin.userSpinRelease(true);
        },
-       {"RzSpinButtons1.up"}},
+       {"spin.up"}},
       {"click on a label", [](FocusModel& f) { f.label.userClick(); }, {}},
       {"setFocus on a label", [](FocusModel& f) { EXPECT_FALSE(f.label.setFocus()); }, {}},
       {"setFocus on a control of another page",
-       [](FocusModel& f) { EXPECT_FALSE(f.onDelays.setFocus()); },
+       [](FocusModel& f) { EXPECT_FALSE(f.delayField.setFocus()); },
        {}},
       {"setFocus on a disabled control",
        [](FocusModel& f) {
-         f.b.setEnabled(false);
-         EXPECT_FALSE(f.b.setFocus());
-         f.b.setEnabled(true);
+         f.secondField.setEnabled(false);
+         EXPECT_FALSE(f.secondField.setFocus());
+         f.secondField.setEnabled(true);
        },
        {}},
   };
@@ -137,7 +139,7 @@ TEST_F(FocusModel, DirectCallsAndFocuslessControlsLeaveTheFocusAlone) {
     log.clear();
     m.act(*this);
     EXPECT_EQ(log, m.expected);
-    EXPECT_EQ(form.focused(), &a);
+    EXPECT_EQ(form.focused(), &firstField);
   }
 }
 
@@ -148,10 +150,10 @@ TEST_F(FocusModel, HidingOrDisablingTheFocusedControlParksTheFocusOnTheWindow) {
     std::function<void(FocusModel&)> undo;
   };
   const Case cases[] = {
-      {"hide it", [](FocusModel& f) { f.a.setVisible(false); },
-       [](FocusModel& f) { f.a.setVisible(true); }},
-      {"disable it", [](FocusModel& f) { f.a.setEnabled(false); },
-       [](FocusModel& f) { f.a.setEnabled(true); }},
+      {"hide it", [](FocusModel& f) { f.firstField.setVisible(false); },
+       [](FocusModel& f) { f.firstField.setVisible(true); }},
+      {"disable it", [](FocusModel& f) { f.firstField.setEnabled(false); },
+       [](FocusModel& f) { f.firstField.setEnabled(true); }},
       {"hide the page control", [](FocusModel& f) { f.pages.setVisible(false); },
        [](FocusModel& f) { f.pages.setVisible(true); }},
       {"disable its group", [](FocusModel& f) { f.group.setEnabled(false); },
@@ -161,30 +163,30 @@ TEST_F(FocusModel, HidingOrDisablingTheFocusedControlParksTheFocusOnTheWindow) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
-    a.setFocus();
+    firstField.setFocus();
     log.clear();
     tc.lose(*this);
-    EXPECT_EQ(log, Log{"RzEdit1.exit"});
+    EXPECT_EQ(log, Log{"firstField.exit"});
     EXPECT_EQ(form.focused(), nullptr);
     tc.undo(*this);  // showing it again does not bring the focus back
     EXPECT_EQ(form.focused(), nullptr);
     EXPECT_EQ(log.size(), 1u);
   }
-  a.setFocus();
+  firstField.setFocus();
   log.clear();
   units.setVisible(false);
-  b.setEnabled(false);
-  EXPECT_EQ(form.focused(), &a);
+  secondField.setEnabled(false);
+  EXPECT_EQ(form.focused(), &firstField);
   EXPECT_EQ(log, Log{});
 }
 
 TEST_F(FocusModel, AnExitThatMovesTheFocusItselfWins) {
-  a.onExit = [this](Control*) {
-    log.push_back("RzEdit1.exit");
+  firstField.onExit = [this](Control*) {
+    log.push_back("firstField.exit");
     button.setFocus();
   };
-  EXPECT_FALSE(b.setFocus());
-  EXPECT_EQ(log, (Log{"RzEdit1.exit", "RzButton25.enter"}));
+  EXPECT_FALSE(secondField.setFocus());
+  EXPECT_EQ(log, (Log{"firstField.exit", "button.enter"}));
   EXPECT_EQ(form.focused(), &button);
 }
 
@@ -194,30 +196,30 @@ TEST_F(FocusModel, AnExitThatPumpsWhileATimerDisablesTheTargetLeavesTheFocusPark
     lock.stop();
     group.setEnabled(false);
   };
-  a.onExit = [this](Control*) {
-    log.push_back("RzEdit1.exit");
+  firstField.onExit = [this](Control*) {
+    log.push_back("firstField.exit");
     time.pump.runFor(100);  // a message box keeps timers running
   };
-  EXPECT_FALSE(b.setFocus());
-  EXPECT_EQ(log, Log{"RzEdit1.exit"});
+  EXPECT_FALSE(secondField.setFocus());
+  EXPECT_EQ(log, Log{"firstField.exit"});
   EXPECT_EQ(form.focused(), nullptr);
 }
 
 TEST_F(FocusModel, AnExitThatHidesItsOwnControlRunsOnce) {
-  a.onExit = [this](Control*) {
-    log.push_back("RzEdit1.exit");
-    a.setVisible(false);
+  firstField.onExit = [this](Control*) {
+    log.push_back("firstField.exit");
+    firstField.setVisible(false);
   };
-  EXPECT_TRUE(b.setFocus());
-  EXPECT_EQ(log, (Log{"RzEdit1.exit", "RzEdit2.enter"}));
+  EXPECT_TRUE(secondField.setFocus());
+  EXPECT_EQ(log, (Log{"firstField.exit", "secondField.enter"}));
 }
 
 TEST_F(FocusModel, TheViewHearsEachMove) {
   std::vector<Control*> seen;
   form.focusChanged = [&] { seen.push_back(form.focused()); };
-  b.userClick();
-  b.setVisible(false);
-  EXPECT_EQ(seen, (std::vector<Control*>{&b, nullptr}));
+  secondField.userClick();
+  secondField.setVisible(false);
+  EXPECT_EQ(seen, (std::vector<Control*>{&secondField, nullptr}));
 }
 
 // Tab visits focusable tab stops depth first in tab order, skipping hidden,

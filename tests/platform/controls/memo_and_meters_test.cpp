@@ -6,7 +6,7 @@ namespace {
 using test::ControlsTest;
 
 TEST_F(ControlsTest, MemoLinesReadAtMostTheir4096FirstCharacters) {
-  auto& memo = form.add<Memo>("RzMemo1");
+  auto& memo = form.add<Memo>("memo");
   memo.setVisible(false);
   const std::string eAcute = "\xC3\xA9";
   std::string wide;
@@ -25,8 +25,8 @@ TEST_F(ControlsTest, MemoLinesReadAtMostTheir4096FirstCharacters) {
 }
 
 TEST_F(ControlsTest, BarsClampTheirPositionAndTheMeterHasThreeSections) {
-  auto& progress = form.add<ProgressBar>("RzProgressBar2");
-  auto& meter = form.add<LedBar>("iLedBar1");
+  auto& progress = form.add<ProgressBar>("progress");
+  auto& meter = form.add<LedBar>("meter");
   struct Case {
     int set, reads, section;
   };

@@ -7,8 +7,8 @@ using test::ControlsTest;
 using test::Log;
 
 TEST_F(ControlsTest, APictureReportsEveryButtonAndBareMovesWithoutTakingTheFocus) {
-  auto& fader = form.add<Picture>("Image1", {10, 20, 46, 330});
-  auto& field = form.add<Edit>("RzEdit1");
+  auto& fader = form.add<Picture>("fader", {10, 20, 46, 330});
+  auto& field = form.add<Edit>("field");
   watchFocus(field);
   field.setFocus();
   log.clear();
@@ -33,8 +33,8 @@ TEST_F(ControlsTest, APictureReportsEveryButtonAndBareMovesWithoutTakingTheFocus
   fader.userMouseUp(MouseButton::Right, 0, -3, 400);
   fader.userMouseDown(MouseButton::Middle, kMiddleHeld, 1, 1);
 
-  EXPECT_EQ(log, (Log{"move 0 5,6", "Image1 down R 24,16", "move 16 -3,400", "up R",
-                      "Image1 down M 1,1"}));
+  EXPECT_EQ(
+      log, (Log{"move 0 5,6", "fader down R 24,16", "move 16 -3,400", "up R", "fader down M 1,1"}));
   EXPECT_EQ(form.focused(), &field);
   EXPECT_FALSE(fader.setFocus());
   EXPECT_EQ(fader.bitmap().width(), 46);
@@ -42,10 +42,10 @@ TEST_F(ControlsTest, APictureReportsEveryButtonAndBareMovesWithoutTakingTheFocus
 }
 
 TEST_F(ControlsTest, APictureOnAHiddenPageKeepsItsDrawingButHearsNoMouse) {
-  auto& pages = form.add<PageControl>("RzPageControl1");
-  form.add<TabSheet>("TabSheet1", pages);
-  auto& eqPage = form.add<TabSheet>("TabSheet8", pages);
-  auto& graph = form.add<Picture>("Image33", eqPage, {0, 0, 948, 315});
+  auto& pages = form.add<PageControl>("pages");
+  form.add<TabSheet>("gainPage", pages);
+  auto& eqPage = form.add<TabSheet>("eqPage", pages);
+  auto& graph = form.add<Picture>("graph", eqPage, {0, 0, 948, 315});
   graph.onMouseDown = [&](Control*, MouseButton, ShiftState, int, int) { log.push_back("down"); };
   graph.bitmap().setPixel(42, 100, colors::red);
   graph.userMouseDown(MouseButton::Left, kLeftHeld, 42, 100);

@@ -127,17 +127,17 @@ TEST_F(ControlsTest, ChangesFromCodeRunNoHandlerButReachTheView) {
 }
 
 TEST_F(ControlsTest, SettingTheSameValueAgainDoesNotDisturbTheView) {
-  auto& e = form.add<Edit>("RzEdit1");
-  e.setText("5.0 dB");
-  auto& b = form.add<ComboBox>("RzComboBox2");
-  b.setItems({"1", "2"});
-  b.setItemIndex(1);
+  auto& field = form.add<Edit>("field");
+  field.setText("5.0 dB");
+  auto& list = form.add<ComboBox>("list");
+  list.setItems({"1", "2"});
+  list.setItemIndex(1);
   int viewed = 0;
-  e.viewChanged = b.viewChanged = [&] { ++viewed; };
-  e.setText("5.0 dB");
-  b.setItemIndex(1);
-  e.setVisible(true);
-  b.setCaption("");
+  field.viewChanged = list.viewChanged = [&] { ++viewed; };
+  field.setText("5.0 dB");
+  list.setItemIndex(1);
+  field.setVisible(true);
+  list.setCaption("");
   EXPECT_EQ(viewed, 0);
 }
 
@@ -164,7 +164,7 @@ TEST_F(ControlsTest, CheckBoxRunsOnClickOnEveryRealChange) {
   int n = 0;
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);
-    auto& box = form.add<CheckBox>("RzCheckBox" + std::to_string(++n));
+    auto& box = form.add<CheckBox>("boxes[" + std::to_string(n++) + "]");
     std::vector<std::string> seen;
     box.onClick = [&](Control* s) {
       seen.push_back(static_cast<CheckBox*>(s)->checked() ? "on" : "off");
@@ -181,10 +181,10 @@ TEST_F(ControlsTest, CheckBoxRunsOnClickOnEveryRealChange) {
 }
 
 TEST_F(ControlsTest, RadioButtonRunsOnClickOnlyWhenItTurnsChecked) {
-  auto& group = form.add<GroupBox>("RzGroupBox14");
-  auto& ms = form.add<RadioButton>("RzRadioButton1", group);
-  auto& metres = form.add<RadioButton>("RzRadioButton2", group);
-  auto& feet = form.add<RadioButton>("RzRadioButton3", group);
+  auto& group = form.add<GroupBox>("group");
+  auto& ms = form.add<RadioButton>("ms", group);
+  auto& metres = form.add<RadioButton>("metres", group);
+  auto& feet = form.add<RadioButton>("feet", group);
   auto& other = form.add<RadioButton>("unmuteOnRecall");  // another parent, another group
   for (RadioButton* r : {&ms, &metres, &feet, &other}) r->onClick = logs("click");
   ms.setChecked(true);
@@ -199,9 +199,9 @@ TEST_F(ControlsTest, RadioButtonRunsOnClickOnlyWhenItTurnsChecked) {
   };
   const Case cases[] = {
       {"press on the checked button", [&] { ms.userClick(); }, {}, &ms},
-      {"press on another", [&] { metres.userClick(); }, {"RzRadioButton2.click"}, &metres},
+      {"press on another", [&] { metres.userClick(); }, {"metres.click"}, &metres},
       {"unchecked from code", [&] { metres.setChecked(false); }, {}, nullptr},
-      {"checked from code", [&] { feet.setChecked(true); }, {"RzRadioButton3.click"}, &feet},
+      {"checked from code", [&] { feet.setChecked(true); }, {"feet.click"}, &feet},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.what);

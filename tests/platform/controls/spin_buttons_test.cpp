@@ -6,7 +6,7 @@ namespace {
 using test::ControlsTest;
 
 struct SpinRepeat : ControlsTest {
-  SpinButtons& spin = form.add<SpinButtons>("RzSpinButtons1");
+  SpinButtons& spin = form.add<SpinButtons>("spin");
   Tick start = time.clock.now();
   std::vector<std::string> steps;  // "up@ms" and "down@ms", in ms since the start
 
@@ -68,7 +68,7 @@ TEST_F(SpinRepeat, HoldingRepeatsAfter400MsThenEvery100MsAndReleaseOverFiresOnce
 }
 
 TEST_F(SpinRepeat, StepsNeverTouchTheFocus) {
-  auto& field = form.add<Edit>("RzEdit25");
+  auto& field = form.add<Edit>("field");
   watchFocus(field);
   field.setFocus();
   log.clear();
@@ -84,8 +84,8 @@ TEST_F(SpinRepeat, StepsNeverTouchTheFocus) {
 }
 
 TEST_F(SpinRepeat, ARepeatStopsWhenThePairIsHiddenWhileHeld) {
-  auto& page = form.add<Panel>("Panel1");
-  auto& inner = form.add<SpinButtons>("RzSpinButtons2", page);
+  auto& page = form.add<Panel>("page");
+  auto& inner = form.add<SpinButtons>("inner", page);
   inner.onUpRightClick = spin.onUpRightClick;
   inner.userSpinPress(SpinHalf::Upper);
   time.pump.runFor(450);

@@ -8,9 +8,9 @@ namespace {
 
 // The view page's boxes: a bold caption in the font colour on the box's own colour.
 struct BoxLooksTest : test::ViewTest {
-  Edit& edit = form.add<Edit>("RzEdit1", {10, 10, 80, 21});
-  CheckBox& inA = form.add<CheckBox>("RzCheckBox83", {35, 40, 40, 16});
-  CheckBox& out4 = form.add<CheckBox>("RzCheckBox90", {115, 40, 47, 16});
+  Edit& edit = form.add<Edit>("edit", {10, 10, 80, 21});
+  CheckBox& inA = form.add<CheckBox>("inA", {35, 40, 40, 16});
+  CheckBox& out4 = form.add<CheckBox>("out4", {115, 40, 47, 16});
 
   void SetUp() override {
     look(inA, "In A", colors::black, rgb(210, 97, 65));

@@ -11,7 +11,7 @@ namespace z9k {
 namespace {
 
 struct EditViewTest : test::ViewTest {
-  Edit& edit = form.add<Edit>("RzEdit1", {10, 10, 100, 21});
+  Edit& edit = form.add<Edit>("edit", {10, 10, 100, 21});
   std::vector<int> seen;  // the characters the filter saw
 
   void SetUp() override {

@@ -11,20 +11,20 @@ namespace {
 using test::Log;
 
 struct FocusViewTest : test::ViewTest {
-  Panel& panel = form.add<Panel>("Panel1", {0, 0, 300, 100});
-  Edit& e1 = form.add<Edit>("RzEdit1", panel, {10, 10, 80, 21});
-  Edit& e2 = form.add<Edit>("RzEdit2", panel, {10, 40, 80, 21});
-  Edit& e3 = form.add<Edit>("RzEdit3", {10, 120, 80, 21});
-  Button& button = form.add<Button>("RzButton1", {100, 120, 80, 22});
-  ComboBox& list = form.add<ComboBox>("RzComboBox1", {200, 120, 80, 22});
+  Panel& panel = form.add<Panel>("panel", {0, 0, 300, 100});
+  Edit& firstField = form.add<Edit>("firstField", panel, {10, 10, 80, 21});
+  Edit& secondField = form.add<Edit>("secondField", panel, {10, 40, 80, 21});
+  Edit& outsideField = form.add<Edit>("outsideField", {10, 120, 80, 21});
+  Button& button = form.add<Button>("button", {100, 120, 80, 22});
+  ComboBox& list = form.add<ComboBox>("list", {200, 120, 80, 22});
 
   void SetUp() override {
     list.setItems({"1", "2", "3"});
     for (Control* c : form.controls()) watchFocus(*c);
     button.onClick = logs("click");
-    e2.onClick = logs("click");
+    secondField.onClick = logs("click");
     show();
-    e1.setFocus();
+    firstField.setFocus();
     log.clear();
   }
   QWidget* qtFocus() { return QApplication::focusWidget(); }
@@ -39,11 +39,11 @@ TEST_F(FocusViewTest, QtsOwnFocusEventsMoveNoModelFocus) {
   for (Qt::FocusReason reason : reasons) {
     SCOPED_TRACE(reason);
     QFocusEvent out(QEvent::FocusOut, reason);
-    QApplication::sendEvent(&widget(e1), &out);
+    QApplication::sendEvent(&widget(firstField), &out);
     QFocusEvent in(QEvent::FocusIn, reason);
-    QApplication::sendEvent(&widget(e2), &in);
+    QApplication::sendEvent(&widget(secondField), &in);
     EXPECT_EQ(log, Log{});
-    EXPECT_EQ(form.focused(), &e1);
+    EXPECT_EQ(form.focused(), &firstField);
   }
 }
 
@@ -55,7 +55,7 @@ TEST_F(FocusViewTest, DeactivationAndAListsPopupRunNoExitOrEnter) {
   view->window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view->window()));
   EXPECT_EQ(log, Log{});
-  EXPECT_EQ(qtFocus(), &widget(e1));
+  EXPECT_EQ(qtFocus(), &widget(firstField));
 
   list.setFocus();
   log.clear();
@@ -69,7 +69,7 @@ TEST_F(FocusViewTest, DeactivationAndAListsPopupRunNoExitOrEnter) {
 }
 
 TEST_F(FocusViewTest, QtsFocusFollowsSetFocusFromCode) {
-  for (Control* c : std::initializer_list<Control*>{&e2, &button, &list, &e1}) {
+  for (Control* c : std::initializer_list<Control*>{&secondField, &button, &list, &firstField}) {
     SCOPED_TRACE(c->name());
     ASSERT_TRUE(c->setFocus());
     EXPECT_EQ(qtFocus(), &widget(*c));
@@ -85,16 +85,16 @@ TEST_F(FocusViewTest, HidingOrDisablingTheFocusedControlOrItsParentParksTheFocus
   const Masking cases[] = {
       {"panel hidden", [](FocusViewTest& t, bool on) { t.panel.setVisible(!on); }},
       {"panel disabled", [](FocusViewTest& t, bool on) { t.panel.setEnabled(!on); }},
-      {"edit hidden", [](FocusViewTest& t, bool on) { t.e1.setVisible(!on); }},
-      {"edit disabled", [](FocusViewTest& t, bool on) { t.e1.setEnabled(!on); }},
+      {"edit hidden", [](FocusViewTest& t, bool on) { t.firstField.setVisible(!on); }},
+      {"edit disabled", [](FocusViewTest& t, bool on) { t.firstField.setEnabled(!on); }},
   };
   for (const Masking& m : cases) {
     SCOPED_TRACE(m.what);
-    e1.setFocus();
+    firstField.setFocus();
     log.clear();
     m.set(*this, true);
     // Qt alone would pass the focus on to the next widget, running its enter.
-    EXPECT_EQ(log, Log{"RzEdit1.exit"});
+    EXPECT_EQ(log, Log{"firstField.exit"});
     EXPECT_EQ(form.focused(), nullptr);
     EXPECT_EQ(qtFocus(), &view->window());
     m.set(*this, false);
@@ -108,50 +108,50 @@ TEST_F(FocusViewTest, AnExitThatHidesOrDisablesItsOwnPanelLetsTheMoveFinish) {
   };
   for (const Masking& m : cases) {
     SCOPED_TRACE(m.what);
-    e1.setFocus();
+    firstField.setFocus();
     log.clear();
-    e1.onExit = [&](Control*) {
-      log.push_back("RzEdit1.exit");
+    firstField.onExit = [&](Control*) {
+      log.push_back("firstField.exit");
       m.set(*this, true);
     };
     // Qt would pass its focus on from the hidden field, which is no user's Tab.
     EXPECT_TRUE(button.setFocus());
-    EXPECT_EQ(log, (Log{"RzEdit1.exit", "RzButton1.enter"}));
+    EXPECT_EQ(log, (Log{"firstField.exit", "button.enter"}));
     EXPECT_EQ(qtFocus(), &widget(button));
-    e1.onExit = logs("exit");
+    firstField.onExit = logs("exit");
     m.set(*this, false);
   }
 }
 
 TEST_F(FocusViewTest, APressMovesTheFocusBeforeTheControlActs) {
   QTest::mouseClick(&widget(button), Qt::LeftButton);
-  EXPECT_EQ(log, (Log{"RzEdit1.exit", "RzButton1.enter", "RzButton1.click"}));
+  EXPECT_EQ(log, (Log{"firstField.exit", "button.enter", "button.click"}));
   EXPECT_EQ(qtFocus(), &widget(button));
   log.clear();
-  QTest::mouseClick(&widget(e2), Qt::LeftButton);
-  EXPECT_EQ(log, (Log{"RzButton1.exit", "RzEdit2.enter", "RzEdit2.click"}));
-  EXPECT_EQ(qtFocus(), &widget(e2));
+  QTest::mouseClick(&widget(secondField), Qt::LeftButton);
+  EXPECT_EQ(log, (Log{"button.exit", "secondField.enter", "secondField.click"}));
+  EXPECT_EQ(qtFocus(), &widget(secondField));
 }
 
 TEST_F(FocusViewTest, AnExitThatTakesTheFocusBackKeepsQtsFocusThere) {
-  e1.onExit = [this](Control*) { e1.setFocus(); };
-  QTest::mouseClick(&widget(e2), Qt::LeftButton);
-  EXPECT_EQ(form.focused(), &e1);
-  EXPECT_EQ(qtFocus(), &widget(e1));
+  firstField.onExit = [this](Control*) { firstField.setFocus(); };
+  QTest::mouseClick(&widget(secondField), Qt::LeftButton);
+  EXPECT_EQ(form.focused(), &firstField);
+  EXPECT_EQ(qtFocus(), &widget(firstField));
 }
 
 TEST_F(FocusViewTest, AFieldOutOfFocusShowsNoSelectionButKeepsIt) {
-  auto& line = widget<QLineEdit>(e1);
-  e1.setText("12.5 dB");
-  e1.setSelection(1, 3);
+  auto& line = widget<QLineEdit>(firstField);
+  firstField.setText("12.5 dB");
+  firstField.setSelection(1, 3);
   EXPECT_EQ(line.selectedText(), "2.5");
   QTest::keyClick(&line, Qt::Key_Tab);
-  ASSERT_EQ(form.focused(), &e2);
+  ASSERT_EQ(form.focused(), &secondField);
   EXPECT_FALSE(line.hasSelectedText());
-  EXPECT_EQ(e1.selectedText(), "2.5");
-  e1.setSelection(0, 2);  // from code while out of focus
+  EXPECT_EQ(firstField.selectedText(), "2.5");
+  firstField.setSelection(0, 2);  // from code while out of focus
   EXPECT_FALSE(line.hasSelectedText());
-  e1.setFocus();
+  firstField.setFocus();
   EXPECT_EQ(line.selectedText(), "12");
 }
 
@@ -163,8 +163,8 @@ TEST_F(FocusViewTest, TabAndShiftTabFollowTheModelsOrder) {
     order.push_back(form.focused()->name());
     EXPECT_EQ(qtFocus(), &widget(*form.focused()));
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"RzEdit2", "RzEdit3", "RzComboBox1", "RzButton1",
-                                             "RzEdit1"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"secondField", "outsideField", "list", "button",
+                                             "firstField"}));
   QTest::keyClick(qtFocus(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(form.focused(), &button);
 }

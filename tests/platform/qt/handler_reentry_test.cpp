@@ -34,13 +34,13 @@ class QtOnVirtualTime final : public EventHost {
 struct HandlerReentryTest : test::ViewTest {
   QtOnVirtualTime host{time.host};
   EventPump pump{time.timers, host};
-  Timer ticker{time.timers, "Timer1", 40};
-  PageControl& pages = form.add<PageControl>("RzPageControl1", {0, 0, 400, 300});
-  TabSheet& first = form.add<TabSheet>("TabSheet1", pages);
-  TabSheet& second = form.add<TabSheet>("TabSheet2", pages);
-  Button& button = form.add<Button>("RzButton1", first, {10, 10, 80, 22});
-  Button& other = form.add<Button>("RzButton2", first, {10, 40, 80, 22});
-  Edit& edit = form.add<Edit>("RzEdit1", first, {100, 10, 80, 21});
+  Timer ticker{time.timers, "ticker", 40};
+  PageControl& pages = form.add<PageControl>("pages", {0, 0, 400, 300});
+  TabSheet& first = form.add<TabSheet>("first", pages);
+  TabSheet& second = form.add<TabSheet>("second", pages);
+  Button& button = form.add<Button>("button", first, {10, 10, 80, 22});
+  Button& other = form.add<Button>("other", first, {10, 40, 80, 22});
+  Edit& edit = form.add<Edit>("edit", first, {100, 10, 80, 21});
 
   void SetUp() override {
     ticker.onTimer = [this] { log.push_back("tick"); };
@@ -56,7 +56,7 @@ struct HandlerReentryTest : test::ViewTest {
 
 TEST_F(HandlerReentryTest, AClickWhoseHandlerPausesAndHidesItsPage) {
   button.onClick = [this](Control*) {
-    log.push_back("RzButton1.click");
+    log.push_back("button.click");
     // A second click arrives while the first one's handler pauses.
     QTimer::singleShot(0, [this] { QTest::mouseClick(&widget(other), Qt::LeftButton); });
     ticker.start();
@@ -66,8 +66,8 @@ TEST_F(HandlerReentryTest, AClickWhoseHandlerPausesAndHidesItsPage) {
     button.setVisible(false);
   };
   QTest::mouseClick(&widget(button), Qt::LeftButton);
-  EXPECT_EQ(log, (Log{"RzEdit1.exit", "RzButton1.enter", "RzButton1.click", "RzButton1.exit",
-                      "RzButton2.click", "tick", "tick"}));
+  EXPECT_EQ(log, (Log{"edit.exit", "button.enter", "button.click", "button.exit", "other.click",
+                      "tick", "tick"}));
   EXPECT_EQ(pages.activePage(), &second);
   test::expectWidgetsShowTheModel(form, *view);
 }
@@ -83,7 +83,7 @@ TEST_F(HandlerReentryTest, AMessageBoxFromAClickIsNoFocusMove) {
     pages.setActivePage(second);
   };
   QTest::mouseClick(&widget(button), Qt::LeftButton);
-  EXPECT_EQ(log, (Log{"RzEdit1.exit", "RzButton1.enter", "box", "RzButton1.exit"}));
+  EXPECT_EQ(log, (Log{"edit.exit", "button.enter", "box", "button.exit"}));
   test::expectWidgetsShowTheModel(form, *view);
 }
 

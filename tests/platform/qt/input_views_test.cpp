@@ -11,22 +11,22 @@ namespace {
 using test::Log;
 
 struct InputViewsTest : test::ViewTest {
-  Edit& edit = form.add<Edit>("RzEdit1", {10, 10, 80, 21});
-  CheckBox& box = form.add<CheckBox>("RzCheckBox1", {10, 40, 80, 17});
-  ComboBox& list = form.add<ComboBox>("RzComboBox1", {10, 70, 92, 22});
-  GroupBox& units = form.add<GroupBox>("RzGroupBox14", {120, 10, 120, 100});
-  RadioButton& r1 = form.add<RadioButton>("RzRadioButton1", units, {8, 16, 100, 17});
-  RadioButton& r2 = form.add<RadioButton>("RzRadioButton2", units, {8, 40, 100, 17});
-  RadioButton& r3 = form.add<RadioButton>("RzRadioButton3", units, {8, 64, 100, 17});
-  SpinButtons& spin = form.add<SpinButtons>("RzSpinButtons1", {100, 10, 16, 21});
+  Edit& edit = form.add<Edit>("edit", {10, 10, 80, 21});
+  CheckBox& box = form.add<CheckBox>("box", {10, 40, 80, 17});
+  ComboBox& list = form.add<ComboBox>("list", {10, 70, 92, 22});
+  GroupBox& units = form.add<GroupBox>("units", {120, 10, 120, 100});
+  RadioButton& ms = form.add<RadioButton>("ms", units, {8, 16, 100, 17});
+  RadioButton& metres = form.add<RadioButton>("metres", units, {8, 40, 100, 17});
+  RadioButton& feet = form.add<RadioButton>("feet", units, {8, 64, 100, 17});
+  SpinButtons& spin = form.add<SpinButtons>("spin", {100, 10, 16, 21});
 
   void SetUp() override {
     list.setItems({"a", "b", "c"});
-    r1.setChecked(true);
+    ms.setChecked(true);
     for (Control* c : form.controls()) watchFocus(*c);
     box.onClick = logs("click");
     list.onChange = logs("change");
-    for (RadioButton* r : {&r1, &r2, &r3}) r->onClick = logs("click");
+    for (RadioButton* r : {&ms, &metres, &feet}) r->onClick = logs("click");
     spin.onUpRightClick = logs("up");
     spin.onDownLeftClick = logs("down");
     edit.onKeyPress = [this](Control*, char&) { log.push_back("key"); };
@@ -44,10 +44,10 @@ struct InputViewsTest : test::ViewTest {
 };
 
 TEST_F(InputViewsTest, ChangesFromCodeRunNoHandlerButACheckBoxsClick) {
-  PageControl& pc = form.add<PageControl>("RzPageControl1", {300, 10, 200, 100});
-  form.add<TabSheet>("TabSheet1", pc);
-  TabSheet& second = form.add<TabSheet>("TabSheet2", pc);
-  pc.onChange = logs("change");
+  PageControl& pages = form.add<PageControl>("pages", {300, 10, 200, 100});
+  form.add<TabSheet>("first", pages);
+  TabSheet& second = form.add<TabSheet>("second", pages);
+  pages.onChange = logs("change");
   view.reset();
   show();
 
@@ -60,8 +60,8 @@ TEST_F(InputViewsTest, ChangesFromCodeRunNoHandlerButACheckBoxsClick) {
   box.setCaption("Bypass");
   second.setCaption("Out 1");
   box.setChecked(true);
-  pc.setActivePage(second);
-  EXPECT_EQ(log, (Log{"RzCheckBox1.click", "RzPageControl1.change"}));
+  pages.setActivePage(second);
+  EXPECT_EQ(log, (Log{"box.click", "pages.change"}));
 }
 
 TEST_F(InputViewsTest, ACheckBoxToggleRunsItsClickOnceWhateverTheSource) {
@@ -89,24 +89,24 @@ TEST_F(InputViewsTest, ACheckBoxToggleRunsItsClickOnceWhateverTheSource) {
 TEST_F(InputViewsTest, ARadioButtonTakesTheFocusThenClicksOnlyWhenTurningChecked) {
   auto shown = [&] {
     std::vector<bool> s;
-    for (RadioButton* r : {&r1, &r2, &r3}) s.push_back(widget<QRadioButton>(*r).isChecked());
+    for (RadioButton* r : {&ms, &metres, &feet}) s.push_back(widget<QRadioButton>(*r).isChecked());
     return s;
   };
-  QTest::mouseClick(&widget(r2), Qt::LeftButton);
-  EXPECT_EQ(log, (Log{"RzEdit1.exit", "RzRadioButton2.enter", "RzRadioButton2.click"}));
+  QTest::mouseClick(&widget(metres), Qt::LeftButton);
+  EXPECT_EQ(log, (Log{"edit.exit", "metres.enter", "metres.click"}));
   EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
 
   log.clear();
-  QTest::mouseClick(&widget(r2), Qt::LeftButton);
+  QTest::mouseClick(&widget(metres), Qt::LeftButton);
   EXPECT_EQ(log, Log{});
   EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
 
-  QTest::keyClick(&widget(r2), Qt::Key_Down);
-  EXPECT_EQ(log, (Log{"RzRadioButton2.exit", "RzRadioButton3.enter", "RzRadioButton3.click"}));
+  QTest::keyClick(&widget(metres), Qt::Key_Down);
+  EXPECT_EQ(log, (Log{"metres.exit", "feet.enter", "feet.click"}));
   EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
-  EXPECT_EQ(QApplication::focusWidget(), &widget(r3));
+  EXPECT_EQ(QApplication::focusWidget(), &widget(feet));
 
-  r3.setChecked(false);  // from code the group may be left with none checked
+  feet.setChecked(false);  // from code the group may be left with none checked
   EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
 }
 
@@ -143,7 +143,7 @@ TEST_F(InputViewsTest, TheWheelChangesOnlyTheListThatHasTheFocus) {
   log.clear();
   wheelOver(combo, -120);
   QTest::keyClick(&combo, Qt::Key_Down);
-  EXPECT_EQ(log, (Log{"RzComboBox1.change", "RzComboBox1.change"}));
+  EXPECT_EQ(log, (Log{"list.change", "list.change"}));
   EXPECT_EQ(list.itemIndex(), 2);
   EXPECT_EQ(combo.currentIndex(), 2);
 }
@@ -151,7 +151,7 @@ TEST_F(InputViewsTest, TheWheelChangesOnlyTheListThatHasTheFocus) {
 TEST_F(InputViewsTest, SpinButtonsReportPressAndReleaseAndTheModelRepeats) {
   QWidget& w = widget(spin);
   const QPoint upper(8, 3), lower(8, 17);
-  auto ups = [&] { return int(std::count(log.begin(), log.end(), "RzSpinButtons1.up")); };
+  auto ups = [&] { return int(std::count(log.begin(), log.end(), "spin.up")); };
 
   QTest::mousePress(&w, Qt::LeftButton, {}, upper);
   time.pump.runFor(399);
@@ -173,9 +173,9 @@ TEST_F(InputViewsTest, SpinButtonsReportPressAndReleaseAndTheModelRepeats) {
   EXPECT_EQ(ups(), 3);
 
   QTest::mouseClick(&w, Qt::LeftButton, {}, lower);
-  EXPECT_EQ(log.back(), "RzSpinButtons1.down");
+  EXPECT_EQ(log.back(), "spin.down");
   // The focused field kept the focus through all of it.
-  EXPECT_EQ(std::count(log.begin(), log.end(), "RzEdit1.exit"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "edit.exit"), 0);
   EXPECT_EQ(QApplication::focusWidget(), &widget(edit));
 }
 

@@ -12,28 +12,28 @@ namespace {
 using test::Log;
 
 struct PageControlViewTest : test::ViewTest {
-  PageControl& pc = form.add<PageControl>("RzPageControl1", {20, 10, 400, 300});
-  TabSheet& one = form.add<TabSheet>("TabSheet1", pc);
-  TabSheet& two = form.add<TabSheet>("TabSheet2", pc);
-  TabSheet& three = form.add<TabSheet>("TabSheet3", pc);
-  Edit& onOne = form.add<Edit>("RzEdit1", one, {5, 7, 80, 21});
-  Edit& onThree = form.add<Edit>("RzEdit2", three, {5, 7, 80, 21});
-  ComboBox& outside = form.add<ComboBox>("RzComboBox1", {440, 10, 80, 22});
+  PageControl& pages = form.add<PageControl>("pages", {20, 10, 400, 300});
+  TabSheet& one = form.add<TabSheet>("one", pages);
+  TabSheet& two = form.add<TabSheet>("two", pages);
+  TabSheet& three = form.add<TabSheet>("three", pages);
+  Edit& onOne = form.add<Edit>("onOne", one, {5, 7, 80, 21});
+  Edit& onThree = form.add<Edit>("onThree", three, {5, 7, 80, 21});
+  ComboBox& outside = form.add<ComboBox>("outside", {440, 10, 80, 22});
 
   void SetUp() override {
     one.setCaption("One");
     two.setCaption("Two");
     three.setCaption("Three");
     two.setTabVisible(false);
-    watchFocus(pc);
+    watchFocus(pages);
     watchFocus(onOne);
     onOne.onExit = [this](Control*) {
-      log.push_back("RzEdit1.exit on " + pc.activePage()->caption());
+      log.push_back("onOne.exit on " + pages.activePage()->caption());
     };
-    pc.onChange = logs("change");
+    pages.onChange = logs("change");
     show();
   }
-  QTabBar& bar() { return dynamic_cast<qt::PageControlView&>(*view->viewOf(pc)).tabBar(); }
+  QTabBar& bar() { return dynamic_cast<qt::PageControlView&>(*view->viewOf(pages)).tabBar(); }
   QStringList tabTexts() {
     QStringList texts;
     for (int i = 0; i < bar().count(); ++i) texts << bar().tabText(i);
@@ -46,22 +46,22 @@ struct PageControlViewTest : test::ViewTest {
                   Qt::NoScrollPhase, false);
     QApplication::sendEvent(&bar(), &e);
   }
-  QWidget* shownPage() { return widget(pc).findChild<QStackedWidget*>()->currentWidget(); }
+  QWidget* shownPage() { return widget(pages).findChild<QStackedWidget*>()->currentWidget(); }
 };
 
 TEST_F(PageControlViewTest, ATabClickRunsTheFieldsExitBeforeThePageChanges) {
   onOne.setFocus();
   log.clear();
   clickTab(1);
-  EXPECT_EQ(log, (Log{"RzEdit1.exit on One", "RzPageControl1.enter", "RzPageControl1.change"}));
-  EXPECT_EQ(pc.activePage(), &three);
+  EXPECT_EQ(log, (Log{"onOne.exit on One", "pages.enter", "pages.change"}));
+  EXPECT_EQ(pages.activePage(), &three);
   EXPECT_EQ(shownPage(), &widget(three));
   EXPECT_EQ(QApplication::focusWidget(), &bar());
 }
 
 TEST_F(PageControlViewTest, HiddenTabsAreReachedByNoClickKeyOrWheel) {
   EXPECT_EQ(tabTexts(), (QStringList{"One", "Three"}));
-  pc.setFocus();
+  pages.setFocus();
   struct Step {
     std::function<void()> act;
     TabSheet* expected;
@@ -76,7 +76,7 @@ TEST_F(PageControlViewTest, HiddenTabsAreReachedByNoClickKeyOrWheel) {
   };
   for (const Step& s : steps) {
     s.act();
-    EXPECT_EQ(pc.activePage(), s.expected);
+    EXPECT_EQ(pages.activePage(), s.expected);
     EXPECT_EQ(shownPage(), &widget(*s.expected));
   }
   // A tab shown again takes its place in page order.
@@ -84,7 +84,7 @@ TEST_F(PageControlViewTest, HiddenTabsAreReachedByNoClickKeyOrWheel) {
   EXPECT_EQ(tabTexts(), (QStringList{"One", "Two", "Three"}));
   EXPECT_EQ(bar().currentIndex(), 2);
   clickTab(1);
-  EXPECT_EQ(pc.activePage(), &two);
+  EXPECT_EQ(pages.activePage(), &two);
 }
 
 TEST_F(PageControlViewTest, CtrlTabStepsThePagesFromAnyWidgetAsATabClickWould) {
@@ -92,8 +92,8 @@ TEST_F(PageControlViewTest, CtrlTabStepsThePagesFromAnyWidgetAsATabClickWould) {
   onOne.setFocus();
   log.clear();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(log, (Log{"RzEdit1.exit on One", "RzPageControl1.enter", "RzPageControl1.change"}));
-  EXPECT_EQ(pc.activePage(), &three);
+  EXPECT_EQ(log, (Log{"onOne.exit on One", "pages.enter", "pages.change"}));
+  EXPECT_EQ(pages.activePage(), &three);
   EXPECT_EQ(QApplication::focusWidget(), &bar());
 
   struct Step {
@@ -113,23 +113,23 @@ TEST_F(PageControlViewTest, CtrlTabStepsThePagesFromAnyWidgetAsATabClickWould) {
     outside.setFocus();
     log.clear();
     QTest::keyClick(&widget(outside), s.key, s.mods);
-    EXPECT_EQ(log, (Log{"RzComboBox1.exit", "RzPageControl1.enter", "RzPageControl1.change"}));
-    EXPECT_EQ(pc.activePage(), s.lands);
+    EXPECT_EQ(log, (Log{"outside.exit", "pages.enter", "pages.change"}));
+    EXPECT_EQ(pages.activePage(), s.lands);
     EXPECT_EQ(shownPage(), &widget(*s.lands));
   }
-  pc.setEnabled(false);  // a transfer runs
+  pages.setEnabled(false);  // a transfer runs
   QTest::keyClick(&widget(outside), Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(pc.activePage(), &three);
+  EXPECT_EQ(pages.activePage(), &three);
 }
 
 TEST_F(PageControlViewTest, PagesLieBelowTheTabsOrWhereTheLayoutPutsThem) {
   EXPECT_EQ(bar().geometry(), QRect(0, 0, 400, 22));
   QWidget& edit = widget(onOne);
-  EXPECT_EQ(edit.mapTo(&widget(pc), QPoint(0, 0)), QPoint(5, 29));
+  EXPECT_EQ(edit.mapTo(&widget(pages), QPoint(0, 0)), QPoint(5, 29));
   EXPECT_EQ(widget(one).size(), QSize(400, 278));
 
   one.setRect({4, 26, 392, 270});
-  EXPECT_EQ(edit.mapTo(&widget(pc), QPoint(0, 0)), QPoint(9, 33));
+  EXPECT_EQ(edit.mapTo(&widget(pages), QPoint(0, 0)), QPoint(9, 33));
   EXPECT_EQ(widget(one).size(), QSize(392, 270));
 }
 

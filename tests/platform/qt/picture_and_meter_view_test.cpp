@@ -14,8 +14,8 @@ const char* buttonName(MouseButton b) {
 }
 
 struct PictureViewTest : test::ViewTest {
-  Edit& edit = form.add<Edit>("RzEdit1", {0, 0, 40, 21});
-  Picture& picture = form.add<Picture>("Image33", {50, 40, 100, 80});
+  Edit& edit = form.add<Edit>("edit", {0, 0, 40, 21});
+  Picture& picture = form.add<Picture>("picture", {50, 40, 100, 80});
 
   void SetUp() override {
     auto button = [this](const char* what) {
@@ -103,7 +103,7 @@ TEST_F(PictureViewTest, PaintsTheLastStateOfABurstOfDrawingAndNothingWithoutDraw
 }
 
 struct LedBarViewTest : test::ViewTest {
-  LedBar& bar = form.add<LedBar>("iLedBar1", {0, 0, 10, 100});  // one row per position
+  LedBar& bar = form.add<LedBar>("bar", {0, 0, 10, 100});  // one row per position
   void SetUp() override { show(); }
 };
 

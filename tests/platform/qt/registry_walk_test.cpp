@@ -7,29 +7,29 @@ namespace {
 
 // A window with every kind of control, nested as the pages nest theirs.
 struct RegistryWalkTest : test::ViewTest {
-  GroupBox& topBar = form.add<GroupBox>("RzGroupBox56", {0, 0, 600, 61});
-  Button& connect = form.add<Button>("RzButton25", topBar, {438, 5, 65, 22});
-  ComboBox& ports = form.add<ComboBox>("RzComboBox1", topBar, {512, 5, 80, 22});
-  Label& idLabel = form.add<Label>("Label4", topBar, {451, 35, 52, 14});
-  PageControl& pages = form.add<PageControl>("RzPageControl1", {0, 61, 600, 400});
-  TabSheet& gain = form.add<TabSheet>("TabSheet1", pages);
-  TabSheet& hidden = form.add<TabSheet>("TabSheet7", pages);
-  TabSheet& limiters = form.add<TabSheet>("TabSheet3", pages);
-  Edit& gainEdit = form.add<Edit>("RzEdit1", gain, {10, 10, 60, 21});
-  Edit& password = form.add<Edit>("RzEdit300", gain, {80, 10, 60, 21});
-  CheckBox& bypass = form.add<CheckBox>("RzCheckBox1", gain, {10, 40, 80, 17});
-  GroupBox& units = form.add<GroupBox>("RzGroupBox14", gain, {150, 10, 120, 90});
-  RadioButton& ms = form.add<RadioButton>("RzRadioButton1", units, {8, 16, 100, 17});
-  RadioButton& metres = form.add<RadioButton>("RzRadioButton2", units, {8, 40, 100, 17});
-  SpinButtons& spin = form.add<SpinButtons>("RzSpinButtons1", gain, {72, 10, 16, 21});
-  Picture& fader = form.add<Picture>("Image1", gain, {10, 70, 46, 120});
-  GlyphButton& mute = form.add<GlyphButton>("RzBitBtn1", gain, {300, 10, 73, 26});
-  LedBar& meter = form.add<LedBar>("iLedBar1", limiters, {10, 10, 12, 235});
-  ComboBox& threshold = form.add<ComboBox>("RzComboBox3", limiters, {40, 10, 80, 22});
-  Panel& wait = form.add<Panel>("RzPanel1", {100, 150, 384, 138});
-  ProgressBar& progress = form.add<ProgressBar>("RzProgressBar2", wait, {32, 64, 281, 17});
-  Label& waitText = form.add<Label>("Label6", wait, {38, 98, 300, 14});
-  Memo& memo = form.add<Memo>("RzMemo1", {-2000, -2000, 185, 89});
+  GroupBox& topBar = form.add<GroupBox>("topBar", {0, 0, 600, 61});
+  Button& connect = form.add<Button>("connect", topBar, {438, 5, 65, 22});
+  ComboBox& ports = form.add<ComboBox>("ports", topBar, {512, 5, 80, 22});
+  Label& idLabel = form.add<Label>("idLabel", topBar, {451, 35, 52, 14});
+  PageControl& pages = form.add<PageControl>("pages", {0, 61, 600, 400});
+  TabSheet& gain = form.add<TabSheet>("gain", pages);
+  TabSheet& hidden = form.add<TabSheet>("hidden", pages);
+  TabSheet& limiters = form.add<TabSheet>("limiters", pages);
+  Edit& gainEdit = form.add<Edit>("gainEdit", gain, {10, 10, 60, 21});
+  Edit& password = form.add<Edit>("password", gain, {80, 10, 60, 21});
+  CheckBox& bypass = form.add<CheckBox>("bypass", gain, {10, 40, 80, 17});
+  GroupBox& units = form.add<GroupBox>("units", gain, {150, 10, 120, 90});
+  RadioButton& ms = form.add<RadioButton>("ms", units, {8, 16, 100, 17});
+  RadioButton& metres = form.add<RadioButton>("metres", units, {8, 40, 100, 17});
+  SpinButtons& spin = form.add<SpinButtons>("spin", gain, {72, 10, 16, 21});
+  Picture& fader = form.add<Picture>("fader", gain, {10, 70, 46, 120});
+  GlyphButton& mute = form.add<GlyphButton>("mute", gain, {300, 10, 73, 26});
+  LedBar& meter = form.add<LedBar>("meter", limiters, {10, 10, 12, 235});
+  ComboBox& threshold = form.add<ComboBox>("threshold", limiters, {40, 10, 80, 22});
+  Panel& wait = form.add<Panel>("wait", {100, 150, 384, 138});
+  ProgressBar& progress = form.add<ProgressBar>("progress", wait, {32, 64, 281, 17});
+  Label& waitText = form.add<Label>("waitText", wait, {38, 98, 300, 14});
+  Memo& memo = form.add<Memo>("memo", {-2000, -2000, 185, 89});
 
   void SetUp() override {
     form.window().setCaption("Z9K");

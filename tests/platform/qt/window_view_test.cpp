@@ -8,7 +8,7 @@ namespace z9k {
 namespace {
 
 struct WindowViewTest : test::ViewTest {
-  Label& label = form.add<Label>("Label5", {2, 2, 199, 14});
+  Label& label = form.add<Label>("label", {2, 2, 199, 14});
   std::vector<int> outerWidths;
 
   void SetUp() override {
