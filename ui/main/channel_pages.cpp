@@ -18,7 +18,7 @@ ChannelPages::ChannelPages(MainWindow& window)
       limiters(ctx_),
       route(ctx_),
       filters(filterCtx_) {
-  BindRouteNavigation(window);
+  bindRouteNavigation(window, route);
 }
 
 // The link is made after the pages, so it is looked up at each call.
@@ -45,18 +45,18 @@ void ChannelPages::LinkQueue::queueCrossoverMessage() {
   window_.link().queue().QueueCrossoverMessage();
 }
 
-void ChannelPages::DrawMeterScales() {
-  limiters.DrawMeterScales();
+void ChannelPages::drawMeterScales() {
+  limiters.drawMeterScales();
 }
 
-void ChannelPages::DrawFadersAndSliders() {
-  gain.DrawFaders();
-  mutePolarity.DrawGlyphs();
-  delays.DrawSliders();
+void ChannelPages::drawFadersAndSliders() {
+  gain.drawFaders();
+  mutePolarity.drawGlyphs();
+  delays.drawSliders();
 }
 
-void ChannelPages::DrawRoute() {
-  route.BuildAndDraw();
+void ChannelPages::drawRoute() {
+  route.buildAndDraw();
 }
 
 }  // namespace z9k

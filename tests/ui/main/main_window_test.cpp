@@ -8,7 +8,7 @@
 
 #include "platform/serial/port_list.h"
 #include "tests/ui/main/window_fixture.h"
-#include "ui/main/route_navigation.h"
+#include "ui/main/channel_pages.h"
 
 namespace z9k {
 namespace {
@@ -130,23 +130,37 @@ TEST_F(MainWindowTest, NoPortsLeavesTheListEmptyWithNothingChosen) {
   EXPECT_TRUE(window->model().link.PortNumbers.empty());
 }
 
-TEST(RouteNavigation, EachButtonShowsItsPage) {
+TEST_F(MainWindowTest, EachNavigationButtonShowsItsPage) {
   struct Case {
-    int button, sheet;
+    const char* button;
+    int sheet;
   };
-  const Case cases[] = {{38, 1}, {41, 1}, {66, 1}, {73, 1},  {46, 2}, {49, 2}, {58, 2}, {65, 2},
-                        {42, 4}, {45, 7}, {50, 8}, {57, 15}, {74, 3}, {81, 3}, {37, 0}, {82, 0}};
-  for (const Case& c : cases) EXPECT_EQ(NavigationSheet(c.button), c.sheet) << c.button;
+  const Case cases[] = {
+      {"diagramGainButtons[0]", 1},        {"diagramGainButtons[3]", 1},
+      {"diagramMuteButtons[0]", 1},        {"diagramMuteButtons[7]", 1},
+      {"diagramInputDelayButtons[0]", 2},  {"diagramInputDelayButtons[3]", 2},
+      {"diagramOutputDelayButtons[0]", 2}, {"diagramOutputDelayButtons[7]", 2},
+      {"diagramEqButtons[0]", 4},          {"diagramEqButtons[3]", 7},
+      {"diagramCrossoverButtons[0]", 8},   {"diagramCrossoverButtons[7]", 15},
+      {"diagramLimiterButtons[0]", 3},     {"diagramLimiterButtons[7]", 3},
+  };
+  for (const Case& c : cases) {
+    window->ShowSheet(16);
+    window->form().get<Button>(c.button).click();  // hidden ones too
+    EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[std::size_t(c.sheet)])
+        << c.button;
+  }
+  EXPECT_EQ(window->pages().route.navigationButtons().size(), 3u * 4 + 4u * 8);
 }
 
 TEST_F(MainWindowTest, AMuteButtonOfTheRouteDiagramShowsTheGainPage) {
   window->ShowSheet(16);
   int changes = 0;
   shell().RzPageControl1.onChange = [&](Control*) { ++changes; };
-  window->form().get<Button>("RzButton50").userClick();
+  window->form().get<Button>("diagramCrossoverButtons[0]").userClick();
   EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[8]);
   window->ShowSheet(16);
-  window->form().get<Button>("RzButton70").userClick();
+  window->form().get<Button>("diagramMuteButtons[4]").userClick();
   EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[1]);
   EXPECT_EQ(changes, 3);
 }
