@@ -22,16 +22,16 @@ ChannelPages::ChannelPages(MainWindow& window)
 }
 
 // The link is made after the pages, so it is looked up at each call.
-void ChannelPages::LinkQueue::QueueGainMessage(int channel) {
+void ChannelPages::LinkQueue::queueGainMessage(int channel) {
   window_.link().queue().QueueGainMessage(channel);
 }
-void ChannelPages::LinkQueue::QueueDelayMessage(int channel) {
+void ChannelPages::LinkQueue::queueDelayMessage(int channel) {
   window_.link().queue().QueueDelayMessage(channel);
 }
-void ChannelPages::LinkQueue::QueueLimiterMessage(int output) {
+void ChannelPages::LinkQueue::queueLimiterMessage(int output) {
   window_.link().queue().QueueLimiterMessage(output);
 }
-void ChannelPages::LinkQueue::QueueRouteMessage() {
+void ChannelPages::LinkQueue::queueRouteMessage() {
   window_.link().queue().QueueRouteMessage();
 }
 

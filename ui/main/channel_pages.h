@@ -41,10 +41,10 @@ class ChannelPages final : public ChannelControls {
   class LinkQueue final : public ParameterQueue, public FilterQueue {
    public:
     explicit LinkQueue(MainWindow& w) : window_(w) {}
-    void QueueGainMessage(int channel) override;
-    void QueueDelayMessage(int channel) override;
-    void QueueLimiterMessage(int output) override;
-    void QueueRouteMessage() override;
+    void queueGainMessage(int channel) override;
+    void queueDelayMessage(int channel) override;
+    void queueLimiterMessage(int output) override;
+    void queueRouteMessage() override;
     void queueEqBandMessage() override;
     void queueBandEnableMessage() override;
     void queueCrossoverMessage() override;

@@ -47,13 +47,13 @@ void refreshPolarityAndMute(MainWindow& w) {
   for (const MaskBit& m : kMaskBits) {
     const bool on = maskBitSet(s.PolarityMask[std::size_t(m.mask)], m.bit);
     s.PolarityButtonState[std::size_t(m.polarityElement)] = on ? 1 : 0;
-    buttons.channelPolarityButton(m.channel).setGlyph(on ? p.PolarityInvertedGlyph
-                                                         : p.PolarityNormalGlyph);
+    buttons.channelPolarityButton(m.channel).setGlyph(on ? p.polarityInvertedGlyph
+                                                         : p.polarityNormalGlyph);
   }
   for (const MaskBit& m : kMaskBits) {
     const bool on = maskBitSet(s.MuteMask[std::size_t(m.mask)], m.bit);
     s.MuteButtonState[std::size_t(m.channel)] = on ? 1 : 0;
-    buttons.muteButton(m.channel).setGlyph(on ? p.MuteOnGlyph : p.MuteOffGlyph);
+    buttons.muteButton(m.channel).setGlyph(on ? p.muteOnGlyph : p.muteOffGlyph);
   }
 }
 
@@ -68,7 +68,7 @@ void refreshGainsAndDelays(MainWindow& w) {
   }
   for (int ch = 0; ch < kChannels; ++ch) {
     // The number alone: the exit handler reads it in the current unit.
-    const std::string text = DelayText(s.DelaySamples[std::size_t(ch + 1)], s.DelayUnit);
+    const std::string text = delayText(s.DelaySamples[std::size_t(ch + 1)], s.DelayUnit);
     pages.fields.ForcedApply(pages.delayField(ch), codec::DropLastChars(text, 3), kProgramMarker);
   }
 }
@@ -122,7 +122,7 @@ void refreshEqFields(MainWindow& w) {
 
 }  // namespace
 
-void RefreshControlsFirstHalf(MainWindow& w) {
+void refreshControlsFirstHalf(MainWindow& w) {
   const DeviceSettings& s = w.model().settings;
   RoutePage& route = w.pages().route;
   refreshBypassBoxes(w);
@@ -137,7 +137,7 @@ void RefreshControlsFirstHalf(MainWindow& w) {
     crossovers.crossoverAt(i).type.setItemIndex(s.CrossoverType[std::size_t(i)]);
 }
 
-void RefreshControlsSecondHalf(MainWindow& w) {
+void refreshControlsSecondHalf(MainWindow& w) {
   Model& m = w.model();
   FilterGraphs& graphs = w.filters();
   refreshEqFields(w);

@@ -66,7 +66,7 @@ const UnitRule& rule(int unit) {
 
 }  // namespace
 
-std::string DelayText(int samples, int unit) {
+std::string delayText(int samples, int unit) {
   return codec::FormatDecimals(fromSamples(samples, unit), 2) + rule(unit).suffix;
 }
 
@@ -133,9 +133,9 @@ DelaysPage::DelaysPage(PageContext& ctx) : ctx_(ctx) {
 void DelaysPage::drawSlider(int ch) {
   Picture& pic = delaySlider(ch);
   Canvas c(pic.bitmap());
-  c.draw(0, 0, ctx_.pictures.DelaySliderBitmap);
+  c.draw(0, 0, ctx_.pictures.delaySliderBackground);
   c.draw(ctx_.model.display.DelayKnobs[number(ch)].x, kKnobY,
-         ch < 4 ? ctx_.pictures.InputDelayKnobBitmap : ctx_.pictures.OutputDelayKnobBitmap);
+         ch < 4 ? ctx_.pictures.inputDelayKnob : ctx_.pictures.outputDelayKnob);
   pic.invalidate();
 }
 
@@ -161,9 +161,9 @@ void DelaysPage::sliderMouseMoved(int ch, ShiftState shift, int x, int) {
   const int samples = codec::SliderXToDelaySamples(x);
   ctx_.model.settings.DelaySamples[number(ch)] = samples;
   Edit& e = delayField(ch);
-  e.setText(DelayText(samples, ctx_.model.settings.DelayUnit));
+  e.setText(delayText(samples, ctx_.model.settings.DelayUnit));
   ctx_.fields.noteShown(e);
-  ctx_.queue.QueueDelayMessage(ch);
+  ctx_.queue.queueDelayMessage(ch);
 }
 
 void DelaysPage::sliderReleased() {
@@ -180,7 +180,7 @@ void DelaysPage::applyDelay(int ch, Edit& e, double v) {
     e.setText("0");
   }
   const int s = toSamples(codec::TextToNumber(e.text()).value(), unit);
-  e.setText(DelayText(s, unit));
+  e.setText(delayText(s, unit));
   // The stored samples come from the text now shown, which in metres and feet
   // can differ from s by a sample.
   const int shown = codec::DelayTextToSamples(e.text(), unitOf(unit)).value();
@@ -188,13 +188,13 @@ void DelaysPage::applyDelay(int ch, Edit& e, double v) {
   ctx_.model.display.DelayKnobs[number(ch)].x =
       codec::DelaySamplesToSliderX(shown) - kPointerColumn;
   drawSlider(ch);
-  ctx_.queue.QueueDelayMessage(ch);
+  ctx_.queue.queueDelayMessage(ch);
 }
 
 void DelaysPage::unitClicked(int unit) {
   for (int ch = 0; ch < kChannels; ++ch) {
     Edit& e = delayField(ch);
-    e.setText(DelayText(ctx_.model.settings.DelaySamples[number(ch)], unit));
+    e.setText(delayText(ctx_.model.settings.DelaySamples[number(ch)], unit));
     ctx_.fields.noteShown(e);
   }
   ctx_.model.settings.DelayUnit = unit;

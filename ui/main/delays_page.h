@@ -11,7 +11,7 @@
 namespace z9k {
 
 // The "0.00 mS", "0.00 Mt" or "0.00 Ft" text of a delay in the given unit (1..3).
-std::string DelayText(int samples, int unit);
+std::string delayText(int samples, int unit);
 
 class DelaysPage {
  public:

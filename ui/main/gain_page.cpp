@@ -70,13 +70,13 @@ GainPage::GainPage(PageContext& ctx) : ctx_(ctx) {
 }
 
 const Bitmap& GainPage::normalKnob(int ch) const {
-  return ch < 4 ? ctx_.pictures.InputKnobBitmap : ctx_.pictures.OutputKnobBitmap;
+  return ch < 4 ? ctx_.pictures.inputKnob : ctx_.pictures.outputKnob;
 }
 
 void GainPage::drawFader(int ch, const Bitmap& knob) {
   Picture& pic = fader(ch);
   Canvas c(pic.bitmap());
-  c.draw(0, 0, ctx_.pictures.FaderBitmap);
+  c.draw(0, 0, ctx_.pictures.faderBackground);
   c.draw(kKnobX, ctx_.model.display.FaderKnobs[number(ch)].y, knob);
   pic.invalidate();
 }
@@ -95,7 +95,7 @@ void GainPage::selectFader(int ch) {
   d.PreviousFader = d.SelectedFader;
   d.SelectedFader = int(number(ch));
   if (d.PreviousFader != d.SelectedFader) redrawPreviousFader();
-  drawFader(ch, ctx_.pictures.SelectedKnobBitmap);
+  drawFader(ch, ctx_.pictures.selectedKnob);
 }
 
 void GainPage::faderPressed(int ch, int x, int y) {
@@ -113,13 +113,13 @@ void GainPage::faderMouseMoved(int ch, ShiftState shift, int, int y) {
   if (!ctx_.drag.moveActs(fader(ch), shift)) return;
   if (y < kTravelTop || y > kTravelBottom) return;
   ctx_.model.display.FaderKnobs[number(ch)].y = y - kKnobLine;
-  drawFader(ch, ctx_.pictures.SelectedKnobBitmap);
+  drawFader(ch, ctx_.pictures.selectedKnob);
   Edit& e = gainField(ch);
   e.setText(dbText(codec::FaderYToGainDb(y)));
   ctx_.fields.noteShown(e);
   // The fader only makes table values, so the exact lookup finds each one.
   ctx_.model.settings.ChannelGainCode[number(ch)] = codec::GainTextToCodeExact(e.text()).value();
-  ctx_.queue.QueueGainMessage(ch);
+  ctx_.queue.queueGainMessage(ch);
 }
 
 void GainPage::faderReleased() {
@@ -133,7 +133,7 @@ void GainPage::applyGain(int ch, Edit& e) {
   e.setText(dbText(codec::GainTable[std::size_t(code - codec::kGainCodeFirst)]));
   ctx_.model.display.FaderKnobs[number(ch)].y = codec::GainTextToFaderY(e.text()).value();
   selectFader(ch);
-  ctx_.queue.QueueGainMessage(ch);
+  ctx_.queue.queueGainMessage(ch);
 }
 
 }  // namespace z9k

@@ -119,11 +119,11 @@ void LimitersPage::limiterChanged(int output, LimiterList which) {
       s.LimiterRelease[ch] = p;
       break;
   }
-  ctx_.queue.QueueLimiterMessage(output + 1);
+  ctx_.queue.queueLimiterMessage(output + 1);
 }
 
 void LimitersPage::drawMeterScales() {
-  scaleBitmap_ = MakeMeterScaleBitmap();
+  scaleBitmap_ = makeMeterScaleBitmap();
   // Inputs first, then outputs, as the start-up does.
   for (int ch = 0; ch < kChannels; ++ch) {
     Picture& pic = meterScale(ch);

@@ -84,7 +84,7 @@ void MainWindow::FormCreate() {
   model_.setStartValues();
   filters_.buildGrids();
   pictures_ = makeSourcePictures();
-  Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.WaitBackground);
+  Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.waitBackground);
   shell_.Image71.invalidate();
   pages_->drawMeterScales();
   pages_->drawFadersAndSliders();
@@ -136,11 +136,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::RefreshControlsFirstHalf() {
-  z9k::RefreshControlsFirstHalf(*this);
+  z9k::refreshControlsFirstHalf(*this);
 }
 
 void MainWindow::RefreshControlsSecondHalf() {
-  z9k::RefreshControlsSecondHalf(*this);
+  z9k::refreshControlsSecondHalf(*this);
 }
 
 void MainWindow::ApplyProgramImageText() {

@@ -54,9 +54,9 @@ MutePolarity::MutePolarity(PageContext& ctx, GainPage& strips) : ctx_(ctx) {
 
 void MutePolarity::drawGlyphs() {
   const SourcePictures& p = ctx_.pictures;
-  for (GlyphButton* b : muteButtons_) b->setGlyph(p.MuteOffGlyph);
-  for (GlyphButton* b : polarityButtons_) b->setGlyph(p.PolarityNormalGlyph);
-  for (GlyphButton* b : inputPolarityButtons_) b->setGlyph(p.PolarityNormalGlyph);
+  for (GlyphButton* b : muteButtons_) b->setGlyph(p.muteOffGlyph);
+  for (GlyphButton* b : polarityButtons_) b->setGlyph(p.polarityNormalGlyph);
+  for (GlyphButton* b : inputPolarityButtons_) b->setGlyph(p.polarityNormalGlyph);
 }
 
 void MutePolarity::muteClicked(int ch) {
@@ -64,8 +64,8 @@ void MutePolarity::muteClicked(int ch) {
   const MaskBit& m = kMuteBits[ch];
   const bool on =
       toggle(s.MuteButtonState[std::size_t(ch)], s.MuteMask[std::size_t(m.mask)], m.bit);
-  muteButton(ch).setGlyph(on ? ctx_.pictures.MuteOnGlyph : ctx_.pictures.MuteOffGlyph);
-  ctx_.queue.QueueRouteMessage();
+  muteButton(ch).setGlyph(on ? ctx_.pictures.muteOnGlyph : ctx_.pictures.muteOffGlyph);
+  ctx_.queue.queueRouteMessage();
 }
 
 void MutePolarity::polarityClicked(int output) {
@@ -73,9 +73,9 @@ void MutePolarity::polarityClicked(int output) {
   const MaskBit& m = kPolarityBits[output];
   const bool on = toggle(s.PolarityButtonState[std::size_t(output)],
                          s.PolarityMask[std::size_t(m.mask)], m.bit);
-  polarityButton(output).setGlyph(on ? ctx_.pictures.PolarityInvertedGlyph
-                                     : ctx_.pictures.PolarityNormalGlyph);
-  ctx_.queue.QueueRouteMessage();
+  polarityButton(output).setGlyph(on ? ctx_.pictures.polarityInvertedGlyph
+                                     : ctx_.pictures.polarityNormalGlyph);
+  ctx_.queue.queueRouteMessage();
 }
 
 }  // namespace z9k

@@ -66,7 +66,7 @@ constexpr ButtonColumn kColumns[] = {
 
 }  // namespace
 
-Bitmap BuildRouteBitmap() {
+Bitmap buildRouteBitmap() {
   Bitmap b(kRouteWidth, kRouteHeight, kPage);
   Canvas c(b);
   c.pen.color = kLine;
@@ -89,7 +89,7 @@ Bitmap BuildRouteBitmap() {
   return b;
 }
 
-void DrawRouteConnections(Bitmap& target, const Bitmap& background,
+void drawRouteConnections(Bitmap& target, const Bitmap& background,
                           const std::array<int, kOutputs>& sources) {
   Canvas c(target);
   c.draw(0, 0, background);
@@ -161,7 +161,7 @@ RoutePage::RoutePage(PageContext& ctx) : ctx_(ctx) {
 }
 
 void RoutePage::buildAndDraw() {
-  routeBitmap_ = BuildRouteBitmap();
+  routeBitmap_ = buildRouteBitmap();
   Canvas(diagram_->bitmap()).draw(0, 0, routeBitmap_);
   diagram_->invalidate();
   routeChanged();
@@ -170,9 +170,9 @@ void RoutePage::buildAndDraw() {
 void RoutePage::routeChanged() {
   std::array<int, kOutputs>& sources = ctx_.model.settings.RouteSource;
   for (int o = 0; o < kOutputs; ++o) sources[std::size_t(o)] = routeList(o).itemIndex();
-  DrawRouteConnections(diagram_->bitmap(), routeBitmap_, sources);
+  drawRouteConnections(diagram_->bitmap(), routeBitmap_, sources);
   diagram_->invalidate();
-  ctx_.queue.QueueRouteMessage();
+  ctx_.queue.queueRouteMessage();
 }
 
 }  // namespace z9k

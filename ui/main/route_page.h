@@ -14,11 +14,11 @@ inline constexpr int kRouteWidth = 873;
 inline constexpr int kRouteHeight = 473;
 
 // The fixed background: input lines, output stubs, the three buses and their junctions.
-Bitmap BuildRouteBitmap();
+Bitmap buildRouteBitmap();
 
 // The connections of Out 1..6 (sources by list position, -1 for none) on a
 // copy of the background.
-void DrawRouteConnections(Bitmap& target, const Bitmap& background,
+void drawRouteConnections(Bitmap& target, const Bitmap& background,
                           const std::array<int, kOutputs>& sources);
 
 // A button of the diagram that shows a page: the sheet's index in the page control.

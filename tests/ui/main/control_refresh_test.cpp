@@ -96,9 +96,9 @@ TEST_F(ControlRefreshTest, MasksSetEveryGlyphAndButtonStateHiddenOnesIncluded) {
   MutePolarity& buttons = pages().mutePolarity;
   for (int i = 0; i < 12; ++i) {
     const int ch = i < 8 ? 4 + i : i - 8;  // the channel of polarity[i]
-    const Bitmap& want = polarity[std::size_t(i)] ? p.PolarityInvertedGlyph : p.PolarityNormalGlyph;
+    const Bitmap& want = polarity[std::size_t(i)] ? p.polarityInvertedGlyph : p.polarityNormalGlyph;
     EXPECT_TRUE(sameBitmap(buttons.channelPolarityButton(ch).glyph(), want)) << ch;
-    const Bitmap& muteWant = mute[std::size_t(i)] ? p.MuteOnGlyph : p.MuteOffGlyph;
+    const Bitmap& muteWant = mute[std::size_t(i)] ? p.muteOnGlyph : p.muteOffGlyph;
     EXPECT_TRUE(sameBitmap(buttons.muteButton(i).glyph(), muteWant)) << i;
   }
   // The masks stay as received.

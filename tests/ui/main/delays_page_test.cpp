@@ -39,9 +39,10 @@ TEST_F(DelaysPageTest, StartsAtZeroInMillisecondsWithEveryKnobDrawn) {
   for (int ch = 0; ch < 12; ++ch) {
     EXPECT_EQ(delays().delayField(ch).text(), "0.00 mS");
     EXPECT_EQ(pointer(ch), 16);
-    const Bitmap& knob = ch < 4 ? p.InputDelayKnobBitmap : p.OutputDelayKnobBitmap;
+    const Bitmap& knob = ch < 4 ? p.inputDelayKnob : p.outputDelayKnob;
     EXPECT_EQ(delays().delaySlider(ch).bitmap().pixel(4 + 3, 8 + 3), knob.pixel(3, 3)) << ch;
-    EXPECT_EQ(delays().delaySlider(ch).bitmap().pixel(100, 15), p.DelaySliderBitmap.pixel(100, 15));
+    EXPECT_EQ(delays().delaySlider(ch).bitmap().pixel(100, 15),
+              p.delaySliderBackground.pixel(100, 15));
   }
   for (const char* hidden : {"delayFields[3]", "delayFields[10]", "delayFields[11]",
                              "delaySliders[3]", "delayTitles[3]"}) {
@@ -212,10 +213,10 @@ TEST_F(DelaysPageTest, TheKnobsPointerColumnStandsOnTheDelay) {
   const int x = codec::DelaySamplesToSliderX(24000);
   EXPECT_EQ(x, 120);
   for (int y = 9; y <= 20; ++y) EXPECT_EQ(b.pixel(x, y), colors::white) << y;
-  const Bitmap& knob = window->pictures().OutputDelayKnobBitmap;
+  const Bitmap& knob = window->pictures().outputDelayKnob;
   EXPECT_EQ(b.pixel(x - 12, 8), knob.pixel(0, 0));
-  EXPECT_EQ(b.pixel(x - 13, 15), window->pictures().DelaySliderBitmap.pixel(x - 13, 15));
-  EXPECT_EQ(b.pixel(x + 12, 15), window->pictures().DelaySliderBitmap.pixel(x + 12, 15));
+  EXPECT_EQ(b.pixel(x - 13, 15), window->pictures().delaySliderBackground.pixel(x - 13, 15));
+  EXPECT_EQ(b.pixel(x + 12, 15), window->pictures().delaySliderBackground.pixel(x + 12, 15));
 }
 
 }  // namespace

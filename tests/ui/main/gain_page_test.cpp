@@ -29,7 +29,7 @@ TEST_F(GainPageTest, StartsWithEveryKnobAtTheTopAndNothingSelected) {
   for (int ch = 0; ch < 12; ++ch) {
     EXPECT_EQ(gain().gainField(ch).text(), "12.0 dB");
     EXPECT_EQ(knobTop(ch), 16);
-    const Bitmap& normal = ch < 4 ? pics().InputKnobBitmap : pics().OutputKnobBitmap;
+    const Bitmap& normal = ch < 4 ? pics().inputKnob : pics().outputKnob;
     EXPECT_EQ(knobBody(ch), normal.pixel(3, 4)) << ch;
     EXPECT_EQ(settings().ChannelGainCode[std::size_t(ch + 1)], 0);
   }
@@ -51,9 +51,9 @@ TEST_F(GainPageTest, TypedGainsPlaceTheSelectedKnob) {
     gain().gainField(5).userKey('\r');
     EXPECT_EQ(knobTop(5), c.top) << c.typed;
     const Bitmap& f = gain().fader(5).bitmap();
-    EXPECT_EQ(f.pixel(27, c.top + 4), pics().SelectedKnobBitmap.pixel(3, 4)) << c.typed;
+    EXPECT_EQ(f.pixel(27, c.top + 4), pics().selectedKnob.pixel(3, 4)) << c.typed;
     EXPECT_EQ(f.pixel(32, c.top + 11), colors::white) << c.typed;
-    EXPECT_EQ(f.pixel(27, c.top - 1), pics().FaderBitmap.pixel(27, c.top - 1)) << c.typed;
+    EXPECT_EQ(f.pixel(27, c.top - 1), pics().faderBackground.pixel(27, c.top - 1)) << c.typed;
   }
   EXPECT_EQ(display().SelectedFader, 6);
 }
@@ -65,13 +65,13 @@ TEST_F(GainPageTest, SelectingAnotherFaderRedrawsTheOldOneWithItsNormalKnob) {
   gain().gainField(6).userKey('\r');
   EXPECT_EQ(display().PreviousFader, 2);
   EXPECT_EQ(display().SelectedFader, 7);
-  EXPECT_EQ(knobBody(1), pics().InputKnobBitmap.pixel(3, 4));
-  EXPECT_EQ(knobBody(6), pics().SelectedKnobBitmap.pixel(3, 4));
+  EXPECT_EQ(knobBody(1), pics().inputKnob.pixel(3, 4));
+  EXPECT_EQ(knobBody(6), pics().selectedKnob.pixel(3, 4));
   // Leaving with a changed text that means the same value selects all the same.
   typeInto(gain().gainField(1), "0.0");
   leave();
   EXPECT_EQ(display().SelectedFader, 2);
-  EXPECT_EQ(knobBody(6), pics().OutputKnobBitmap.pixel(3, 4));
+  EXPECT_EQ(knobBody(6), pics().outputKnob.pixel(3, 4));
 }
 
 TEST_F(GainPageTest, DragToRow94ThenEnterSnapsTheKnob) {

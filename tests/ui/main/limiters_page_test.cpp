@@ -104,7 +104,7 @@ TEST_F(LimitersPageTest, MetersAndScalesStandInTheirStrips) {
 }
 
 TEST_F(LimitersPageTest, TheScaleTextsLieWhereTheyAreWritten) {
-  const Bitmap scale = MakeMeterScaleBitmap();
+  const Bitmap scale = makeMeterScaleBitmap();
   ASSERT_EQ(scale.width(), 30);
   ASSERT_EQ(scale.height(), 235);
   struct Text {

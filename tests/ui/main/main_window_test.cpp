@@ -190,31 +190,37 @@ TEST(SourcePictures, HaveTheirSizesAndMarks) {
     const Bitmap& b;
     int w, h;
   };
-  const Case cases[] = {{p.InputKnobBitmap, 17, 25},       {p.OutputKnobBitmap, 17, 25},
-                        {p.SelectedKnobBitmap, 17, 25},    {p.FaderBitmap, 46, 330},
-                        {p.InputDelayKnobBitmap, 24, 14},  {p.OutputDelayKnobBitmap, 24, 14},
-                        {p.DelaySliderBitmap, 239, 31},    {p.MuteOffGlyph, 59, 21},
-                        {p.MuteOnGlyph, 59, 21},           {p.PolarityNormalGlyph, 60, 21},
-                        {p.PolarityInvertedGlyph, 60, 21}, {p.WaitBackground, 384, 138}};
+  const Case cases[] = {{p.inputKnob, 17, 25},
+                        {p.outputKnob, 17, 25},
+                        {p.selectedKnob, 17, 25},
+                        {p.faderBackground, 46, 330},
+                        {p.inputDelayKnob, 24, 14},
+                        {p.outputDelayKnob, 24, 14},
+                        {p.delaySliderBackground, 239, 31},
+                        {p.muteOffGlyph, 59, 21},
+                        {p.muteOnGlyph, 59, 21},
+                        {p.polarityNormalGlyph, 60, 21},
+                        {p.polarityInvertedGlyph, 60, 21},
+                        {p.waitBackground, 384, 138}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.b.width(), c.w);
     EXPECT_EQ(c.b.height(), c.h);
   }
-  EXPECT_EQ(p.InputKnobBitmap.pixel(8, 11), colors::white);
-  EXPECT_EQ(p.OutputDelayKnobBitmap.pixel(12, 6), colors::white);
-  EXPECT_EQ(p.FaderBitmap.pixel(20, 313), colors::black);
+  EXPECT_EQ(p.inputKnob.pixel(8, 11), colors::white);
+  EXPECT_EQ(p.outputDelayKnob.pixel(12, 6), colors::white);
+  EXPECT_EQ(p.faderBackground.pixel(20, 313), colors::black);
   // Muted and inverted must show at a glance.
-  EXPECT_NE(p.MuteOffGlyph.pixel(2, 2), p.MuteOnGlyph.pixel(2, 2));
+  EXPECT_NE(p.muteOffGlyph.pixel(2, 2), p.muteOnGlyph.pixel(2, 2));
   auto differ = [](const Bitmap& a, const Bitmap& b) {
     return !std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
   };
-  EXPECT_TRUE(differ(p.PolarityNormalGlyph, p.PolarityInvertedGlyph));
+  EXPECT_TRUE(differ(p.polarityNormalGlyph, p.polarityInvertedGlyph));
 }
 
 // The scale reads +12 .. -40: a label beside every tick, each on its tick's
 // row, all of it left of the knob, none cut off at the picture's edge.
 TEST(SourcePictures, FaderScaleLabelsEveryTickLeftOfTheKnob) {
-  const Bitmap f = makeSourcePictures().FaderBitmap;
+  const Bitmap f = makeSourcePictures().faderBackground;
   const std::vector<int> ticks{27, 60, 94, 127, 159, 192, 225, 257, 291, 313};
   constexpr int kTickLeft = 18, kKnobLeft = 24;
   const Color ground = f.pixel(0, 0);

@@ -25,8 +25,8 @@ TEST_F(MutePolarityTest, EachButtonTogglesItsOwnBit) {
     GlyphButton& b = get<GlyphButton>(name);
     auto& states = c.polarity ? settings().PolarityButtonState : settings().MuteButtonState;
     auto& masks = c.polarity ? settings().PolarityMask : settings().MuteMask;
-    const Bitmap& off = c.polarity ? p.PolarityNormalGlyph : p.MuteOffGlyph;
-    const Bitmap& on = c.polarity ? p.PolarityInvertedGlyph : p.MuteOnGlyph;
+    const Bitmap& off = c.polarity ? p.polarityNormalGlyph : p.muteOffGlyph;
+    const Bitmap& on = c.polarity ? p.polarityInvertedGlyph : p.muteOnGlyph;
     EXPECT_EQ(b.glyph().pixel(2, 2), off.pixel(2, 2)) << name;
     b.click();
     EXPECT_EQ(states[std::size_t(c.element)], 1) << name;

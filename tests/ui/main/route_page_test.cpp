@@ -92,7 +92,7 @@ TEST_F(RoutePageTest, TheHandlerReReadsEveryList) {
 }
 
 TEST_F(RoutePageTest, TheBackground) {
-  const Bitmap b = BuildRouteBitmap();
+  const Bitmap b = buildRouteBitmap();
   EXPECT_EQ(b.width(), 873);
   EXPECT_EQ(b.height(), 473);
   // Input lines end at their own bus, junctions sit on them.
