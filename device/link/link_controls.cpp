@@ -20,7 +20,8 @@ LinkControls::LinkControls(Form& form)
       RzComboBox132(form.get<ComboBox>("recallList")),
       lbl2(form.get<Label>("lastProgramLabel")) {
   for (int i = 0; i < kLevelMeters; ++i) {
-    iLedBar[std::size_t(i)] = &form.get<LedBar>("iLedBar" + std::to_string(i + 1));
+    iLedBar[std::size_t(i)] =
+        &form.get<LedBar>("levelMeters[" + std::to_string((i + 4) % 12) + "]");
   }
 }
 

@@ -62,7 +62,7 @@ struct Rig {
     form.add<ComboBox>("storeList");
     form.add<ComboBox>("recallList");
     form.add<Label>("lastProgramLabel");
-    for (int i = 1; i <= 12; ++i) form.add<LedBar>("iLedBar" + std::to_string(i));
+    for (int i = 0; i < 12; ++i) form.add<LedBar>("levelMeters[" + std::to_string(i) + "]");
     model.setStartValues();
     link = std::make_unique<DeviceLink>(
         model, form, vt.pump, dialogs, window,

@@ -68,8 +68,8 @@ std::size_t threshold(int output) {
 }
 
 const HeldField kFields[] = {
-    {"RouteSource", routeByte, 0x90, "RzComboBox123", "RzComboBox124", 4, sim::cmd::kRoute, 7, 16,
-     1, [](HeldValues& f) { f.named<GlyphButton>("RzBitBtn5").userClick(); }, 2, 2},
+    {"RouteSource", routeByte, 0x90, "routeLists[0]", "routeLists[1]", 4, sim::cmd::kRoute, 7, 16,
+     1, [](HeldValues& f) { f.named<GlyphButton>("muteButtons[4]").userClick(); }, 2, 2},
     {"CrossoverType", highpassType, 0x85, "crossover[0].highPass.type",
      "crossover[1].highPass.type", 5, sim::cmd::kCrossover, 10, 8, 8,
      [](HeldValues& f) {
@@ -78,8 +78,9 @@ const HeldField kFields[] = {
        e.userKey('\r');
      },
      3, 3},
-    {"LimiterThreshold", threshold, 0x9C, "RzComboBox3", "RzComboBox6", 2, sim::cmd::kLimiter, 8, 3,
-     3, [](HeldValues& f) { f.named<ComboBox>("RzComboBox4").userSelect(5); }, 20, 64},
+    {"LimiterThreshold", threshold, 0x9C, "limiter[0].threshold", "limiter[1].threshold", 2,
+     sim::cmd::kLimiter, 8, 3, 3,
+     [](HeldValues& f) { f.named<ComboBox>("limiter[0].attack").userSelect(5); }, 20, 64},
 };
 
 TEST_P(HeldValues, AByteOutsideTheListGoesBackUntilAnItemIsPicked) {

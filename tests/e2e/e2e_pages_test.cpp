@@ -41,8 +41,8 @@ struct PagesEndToEnd : LinkFixture {
 
 TEST_F(PagesEndToEnd, TypedGainReachesTheProcessorAtTheQueuesPace) {
   const Tick t0 = vt.clock.now();
-  typeAndEnter(pages().gain.gainEdit(1), "5");
-  EXPECT_EQ(pages().gain.gainEdit(1).text(), "5.0 dB");
+  typeAndEnter(pages().gain.gainField(0), "5");
+  EXPECT_EQ(pages().gain.gainField(0).text(), "5.0 dB");
   EXPECT_EQ(model().display.SelectedFader, 1);
   vt.pump.runFor(1500);
   const auto gains = received(0x06, t0);
@@ -56,11 +56,11 @@ TEST_F(PagesEndToEnd, TypedGainReachesTheProcessorAtTheQueuesPace) {
 TEST_F(PagesEndToEnd, ADraggedFaderSendsItsLastRowOnce) {
   window->ShowSheet(1);
   const Tick t0 = vt.clock.now();
-  Picture& fader = pages().gain.fader(5);
+  Picture& fader = pages().gain.fader(4);
   fader.userMouseDown(MouseButton::Left, kLeftHeld, 30, model().display.FaderKnobs[5].y + 12);
   for (int y : {40, 60, 80, 94}) fader.userMouseMove(kLeftHeld, 30, y);
   fader.userMouseUp(MouseButton::Left, 0, 30, 94);
-  EXPECT_EQ(pages().gain.gainEdit(5).text(), "-0.1 dB");
+  EXPECT_EQ(pages().gain.gainField(4).text(), "-0.1 dB");
   vt.pump.runFor(1500);
   const auto gains = received(0x06, t0);
   ASSERT_EQ(gains.size(), 1u);  // the moves collapsed into the newest frame
@@ -70,9 +70,9 @@ TEST_F(PagesEndToEnd, ADraggedFaderSendsItsLastRowOnce) {
 TEST_F(PagesEndToEnd, MutesTravelInTheRouteFrame) {
   ASSERT_EQ(model().settings.MuteMask, (std::array<int, 2>{0, 0}));
   const Tick t0 = vt.clock.now();
-  pages().mutePolarity.button(5).userClick();  // Out 1
+  pages().mutePolarity.muteButton(4).userClick();  // Out 1
   vt.pump.runFor(1000);
-  pages().mutePolarity.button(1).userClick();  // In A
+  pages().mutePolarity.muteButton(0).userClick();  // In A
   vt.pump.runFor(1000);
   const auto routes = received(0x0B, t0);
   ASSERT_EQ(routes.size(), 2u);
@@ -87,8 +87,8 @@ TEST_F(PagesEndToEnd, OneMetreIs139Samples) {
   window->ShowSheet(2);
   pages().delays.unitButton(2).userClick();
   const Tick t0 = vt.clock.now();
-  typeAndEnter(pages().delays.delayEdit(1), "1");
-  EXPECT_EQ(pages().delays.delayEdit(1).text(), "1.00 Mt");
+  typeAndEnter(pages().delays.delayField(0), "1");
+  EXPECT_EQ(pages().delays.delayField(0).text(), "1.00 Mt");
   vt.pump.runFor(1500);
   const auto delays = received(0x08, t0);
   ASSERT_EQ(delays.size(), 1u);
@@ -101,9 +101,9 @@ TEST_F(PagesEndToEnd, OneMetreIs139Samples) {
 
 TEST_F(PagesEndToEnd, AThresholdCarriesTheModelsOtherLimiterValues) {
   window->ShowSheet(3);
-  ComboBox& threshold = pages().limiters.list(3, LimiterList::Threshold);
+  ComboBox& threshold = pages().limiters.limiter(2).threshold;
   // The program set the attack list; it shows something else now.
-  pages().limiters.list(3, LimiterList::Attack).setItemIndex(0);
+  pages().limiters.limiter(2).attack.setItemIndex(0);
   const Tick t0 = vt.clock.now();
   threshold.userSelect(20);
   EXPECT_EQ(threshold.text(), "0dB");
@@ -111,7 +111,7 @@ TEST_F(PagesEndToEnd, AThresholdCarriesTheModelsOtherLimiterValues) {
   const auto limiters = received(0x0A, t0);
   ASSERT_EQ(limiters.size(), 1u);
   // Aux, attack and release as the program left them, not as the lists show.
-  EXPECT_EQ(pages().limiters.list(3, LimiterList::Attack).itemIndex(), 0);
+  EXPECT_EQ(pages().limiters.limiter(2).attack.itemIndex(), 0);
   EXPECT_EQ(hexOf(limiters[0].bytes),
             "F000012A03000A"
             "06"
@@ -125,14 +125,13 @@ TEST_F(PagesEndToEnd, AThresholdCarriesTheModelsOtherLimiterValues) {
 TEST_F(PagesEndToEnd, ARouteChoiceSendsEveryListsSource) {
   window->ShowSheet(16);
   const Tick t0 = vt.clock.now();
-  pages().route.routeList(1).userSelect(4);  // "B+C"
+  pages().route.routeList(0).userSelect(4);  // "B+C"
   vt.pump.runFor(1500);
   const auto routes = received(0x0B, t0);
   ASSERT_EQ(routes.size(), 1u);
   Bytes sources(routes[0].bytes.begin() + 7, routes[0].bytes.begin() + 15);
   Bytes shown;
-  for (int n = 1; n <= 8; ++n)
-    shown.push_back(std::uint8_t(pages().route.routeList(n).itemIndex()));
+  for (int o = 0; o < 8; ++o) shown.push_back(std::uint8_t(pages().route.routeList(o).itemIndex()));
   EXPECT_EQ(sources, shown);
   EXPECT_EQ(sources[0], 4);
   EXPECT_EQ(sources[6], 3);  // the hidden lists stand at their fourth item
@@ -143,16 +142,16 @@ TEST_F(PagesEndToEnd, MetersFollowThePolls) {
   // In A..D, then Out 1..8.
   sim().state().meters = {25, 56, 1, 7, 127, 0, 49, 19, 31, 37, 43, 127};
   vt.pump.runFor(1000);
-  const int expected[12] = {100, 0, 82, 28, 50, 62, 70, 100, 42, 90, 8, 20};  // iLedBar1..12
-  for (int n = 1; n <= 12; ++n) {
-    EXPECT_EQ(pages().limiters.meter(n).position(), expected[n - 1]) << n;
+  const int expected[12] = {42, 90, 8, 20, 100, 0, 82, 28, 50, 62, 70, 100};  // by channel
+  for (int ch = 0; ch < 12; ++ch) {
+    EXPECT_EQ(pages().limiters.levelMeter(ch).position(), expected[ch]) << ch;
   }
   // A level outside the map leaves its meter where it was.
   sim().state().meters = {25, 56, 3, 7, 126, 0, 49, 19, 31, 37, 43, 127};
   vt.pump.runFor(1000);
-  EXPECT_EQ(pages().limiters.meter(11).position(), 8);
-  EXPECT_EQ(pages().limiters.meter(1).position(), 100);
-  EXPECT_EQ(pages().limiters.meter(9).position(), 42);
+  EXPECT_EQ(pages().limiters.levelMeter(2).position(), 8);    // In C
+  EXPECT_EQ(pages().limiters.levelMeter(4).position(), 100);  // Out 1
+  EXPECT_EQ(pages().limiters.levelMeter(0).position(), 42);   // In A
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
     const std::size_t frames = sim().frames().size();
     apply(text);
     EXPECT_EQ(model().settings.ChannelGainCode[5], 8000);
-    EXPECT_EQ(window->pages().gain.gainEdit(5).text(), "-19.2 dB");
+    EXPECT_EQ(window->pages().gain.gainField(4).text(), "-19.2 dB");
     EXPECT_EQ(model().settings.DeviceLocked, 1);
     EXPECT_FALSE(shell().RzGroupBox67.visible());
     EXPECT_TRUE(shell().RzPageControl1.visible());
@@ -71,7 +71,7 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
 
 TEST_F(FileApply, AGainStillWaitingToBeSentIsDropped) {
   window->ShowSheet(1);
-  Edit& gain = window->pages().gain.gainEdit(5);
+  Edit& gain = window->pages().gain.gainField(4);
   gain.userClick();
   for (char k : std::string("3\r")) gain.userKey(k);
   ASSERT_EQ(link().PendingSend[std::size_t(gainSlot(4))], 1);

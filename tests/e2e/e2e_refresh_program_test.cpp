@@ -34,13 +34,13 @@ TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   ASSERT_TRUE(link().PortOpen);
 
   ChannelPages& pages = window->pages();
-  EXPECT_EQ(pages.gain.gainEdit(1).text(), "-19.2 dB");
-  EXPECT_EQ(pages.gain.gainEdit(12).text(), "10.8 dB");
-  EXPECT_EQ(pages.delays.delayEdit(5).text(), "1.00 Mt");
+  EXPECT_EQ(pages.gain.gainField(0).text(), "-19.2 dB");
+  EXPECT_EQ(pages.gain.gainField(11).text(), "10.8 dB");
+  EXPECT_EQ(pages.delays.delayField(4).text(), "1.00 Mt");
   EXPECT_EQ(model().settings.MuteButtonState[11], 1);
   EXPECT_EQ(model().settings.PolarityButtonState[0], 1);
-  EXPECT_EQ(pages.route.routeList(2).text(), "ALL");
-  EXPECT_EQ(pages.limiters.list(6, LimiterList::Attack).text(), "20ms");
+  EXPECT_EQ(pages.route.routeList(1).text(), "ALL");
+  EXPECT_EQ(pages.limiters.limiter(5).attack.text(), "20ms");
   EXPECT_EQ(model().settings.ChannelGainCode[1], 8000);
   EqBands& bands = pages.filters.bands;
   EXPECT_EQ(bands.eqBandAt(20).gain.text(), "5.0");

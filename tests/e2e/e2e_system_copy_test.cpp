@@ -57,7 +57,7 @@ TEST_F(Copy, InputGainBringsTheTextAndTheMuteThroughTheQueue) {
   const Tick t0 = vt.clock.now();
   sys().inputCopy.okButton.userClick();
   EXPECT_TRUE(waitShown());
-  EXPECT_EQ(named<Edit>("RzEdit2").text(), "-3.5 dB");
+  EXPECT_EQ(named<Edit>("gainFields[1]").text(), "-3.5 dB");
   EXPECT_EQ(model().display.SelectedFader, 2);
   EXPECT_EQ(model().settings.MuteButtonState[1], 1);
   const std::uint32_t closed = panelClosesAfter(t0);
@@ -95,14 +95,14 @@ TEST_F(Copy, InputEqQueuesEveryBandAndOnlyTheChangedBypass) {
 
 TEST_F(Copy, InputDelayInMetresIsReadInTheTargetsUnit) {
   window->ShowSheet(2);
-  named<RadioButton>("RzRadioButton2").userClick();  // metres
+  named<RadioButton>("metresButton").userClick();
   window->ShowSheet(17);
-  ASSERT_EQ(named<Edit>("RzEdit13").text(), "34.44 Mt");
+  ASSERT_EQ(named<Edit>("delayFields[0]").text(), "34.44 Mt");
   choose(sys().inputCopy.source, 0, sys().inputCopy.target, 1);
   sys().inputCopy.items[3]->userClick();
   const Tick t0 = vt.clock.now();
   sys().inputCopy.okButton.userClick();
-  EXPECT_EQ(named<Edit>("RzEdit14").text(), "34.44 Mt");
+  EXPECT_EQ(named<Edit>("delayFields[1]").text(), "34.44 Mt");
   panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), std::vector<int>{sim::cmd::kDelay});
   // The shown metres stand for a sample count near the source's.
@@ -151,7 +151,7 @@ TEST_F(Copy, WithThePortClosedOkShowsNothing) {
   for (Button* ok : {&sys().inputCopy.okButton, &sys().outputCopy.okButton}) {
     ok->userClick();
     EXPECT_FALSE(shell().RzPanel1.visible());
-    EXPECT_EQ(named<Edit>("RzEdit2").text(), "0.0 dB");
+    EXPECT_EQ(named<Edit>("gainFields[1]").text(), "0.0 dB");
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(Copy, OutputGainMatchesMuteAndPolarityInOneRouteFrame) {
   sys().outputCopy.items[0]->userClick();
   const Tick t0 = vt.clock.now();
   sys().outputCopy.okButton.userClick();
-  EXPECT_EQ(named<Edit>("RzEdit5").text(), "-3.5 dB");
+  EXPECT_EQ(named<Edit>("gainFields[4]").text(), "-3.5 dB");
   EXPECT_EQ(model().display.SelectedFader, 5);
   EXPECT_EQ(model().settings.MuteButtonState[4], 1);
   EXPECT_EQ(model().settings.PolarityButtonState[0], 1);
@@ -176,7 +176,7 @@ TEST_F(Copy, OutputRouteChangesOnlyTheTargetsList) {
   sys().outputCopy.items[4]->userClick();
   const Tick t0 = vt.clock.now();
   sys().outputCopy.okButton.userClick();
-  EXPECT_EQ(named<ComboBox>("RzComboBox123").text(), "B+C");
+  EXPECT_EQ(named<ComboBox>("routeLists[0]").text(), "B+C");
   EXPECT_EQ(model().settings.RouteSource[0], 4);
   panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), std::vector<int>{sim::cmd::kRoute});
@@ -227,7 +227,7 @@ TEST_F(Copy, OutputEverythingKeepsThePanelUntilTheQueueHasTakenTheLast) {
             "03"
             "05"
             "F7");
-  EXPECT_EQ(named<ComboBox>("RzComboBox3").itemIndex(), 50 - 44);
+  EXPECT_EQ(named<ComboBox>("limiter[0].threshold").itemIndex(), 50 - 44);
 }
 
 }  // namespace

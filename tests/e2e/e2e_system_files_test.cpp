@@ -70,7 +70,7 @@ TEST_F(Files, LoadFromPcSendsTheFilesImageAndShowsItWithoutItsTail) {
     EXPECT_EQ(sim::gainCode(sim().state().program, 4), 7900);
     EXPECT_EQ(sim::nameOf(sim().state().program), "From the PC");
     EXPECT_EQ(model().settings.ChannelGainCode[5], 7900);
-    EXPECT_EQ(named<Edit>("RzEdit5").text(), "-29.2 dB");
+    EXPECT_EQ(named<Edit>("gainFields[4]").text(), "-29.2 dB");
     EXPECT_EQ(sys().lastProgramLabel.caption(), label);
     EXPECT_FALSE(shell().RzPanel1.visible());
     EXPECT_TRUE(shell().RzGroupBox56.enabled());

@@ -105,7 +105,7 @@ TEST_F(SystemEndToEnd, RecallSendsTheMuteOptionAndTakesTheProgramWithoutNames) {
     EXPECT_TRUE(shell().RzGroupBox56.enabled());
     EXPECT_EQ(model().transfer.RecallPending, 0);
     EXPECT_EQ(model().settings.ChannelGainCode[1], 8157);
-    EXPECT_EQ(shell().RzPanel1.form().get<Edit>("RzEdit1").text(), "-3.5 dB");
+    EXPECT_EQ(shell().RzPanel1.form().get<Edit>("gainFields[0]").text(), "-3.5 dB");
     EXPECT_EQ(model().settings.MuteMask[0] & 0x0F, c.muteByte ? 0x0F : 0);
     EXPECT_TRUE(received(sim::cmd::kNamesRequest, t0).empty());
     EXPECT_GE(pollsSince(t0), 1u);

@@ -140,7 +140,7 @@ TEST_P(FailedUploads, EndTheLinkAndShowNothingAsLoaded) {
   const FailedUpload& c = GetParam();
   writeFile(path("one"), hexOf(sim::programReply(0, fileProgram())) + "\r\n");
   writeFile(path("all"), allPrograms());
-  const std::string gainText = named<Edit>("RzEdit5").text();
+  const std::string gainText = named<Edit>("gainFields[4]").text();
   const sim::ProgramImage before = sim().state().program;
   dialogs.answerNext({path(c.file)});
   const Tick t0 = vt.clock.now();
@@ -153,7 +153,7 @@ TEST_P(FailedUploads, EndTheLinkAndShowNothingAsLoaded) {
   EXPECT_FALSE(shell().RzPanel1.visible());
   EXPECT_TRUE(shell().RzPageControl1.enabled());
   EXPECT_TRUE(shell().RzGroupBox56.enabled());
-  EXPECT_EQ(named<Edit>("RzEdit5").text(), gainText);
+  EXPECT_EQ(named<Edit>("gainFields[4]").text(), gainText);
   EXPECT_EQ(sim().state().program, before);
   EXPECT_EQ(received(sim::cmd::kPresetWrite, t0).size(), c.uploadsStored);
   EXPECT_FALSE(window->systemTimers().loadAllUploadTimer.enabled());

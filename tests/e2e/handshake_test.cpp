@@ -145,15 +145,15 @@ TEST_F(LinkFixture, TheMetersFollowThePollsAndKeepTheirPlaceAfterADisconnect) {
   // In A..D, then Out 1..8; 2 is not in the map and leaves In C's meter alone.
   sim().state().meters = {127, 56, 2, 0, 1, 7, 19, 25, 31, 37, 43, 49};
   vt.pump.runFor(1000);
-  const std::vector<int> want = {8, 20, 28, 42, 50, 62, 70, 82, 100, 90, 42, 0};
-  for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(window->form().get<LedBar>("iLedBar" + std::to_string(i + 1)).position(),
-              want[std::size_t(i)])
-        << i + 1;
+  const std::vector<int> want = {100, 90, 42, 0, 8, 20, 28, 42, 50, 62, 70, 82};  // by channel
+  for (int ch = 0; ch < 12; ++ch) {
+    EXPECT_EQ(window->form().get<LedBar>("levelMeters[" + std::to_string(ch) + "]").position(),
+              want[std::size_t(ch)])
+        << ch;
   }
   shell().RzButton25.userClick();
   vt.pump.runFor(100);
-  EXPECT_EQ(window->form().get<LedBar>("iLedBar9").position(), 100);
+  EXPECT_EQ(window->form().get<LedBar>("levelMeters[0]").position(), 100);
 }
 
 TEST_F(LinkFixture, AGainChangeReachesTheProcessorAsItsElevenByteFrame) {

@@ -18,20 +18,20 @@ ChannelPages::ChannelPages(MainWindow& window)
       limiters(ctx_),
       route(ctx_),
       filters(filterCtx_) {
-  BindRouteNavigation(window);
+  bindRouteNavigation(window, route);
 }
 
 // The link is made after the pages, so it is looked up at each call.
-void ChannelPages::LinkQueue::QueueGainMessage(int channel) {
+void ChannelPages::LinkQueue::queueGainMessage(int channel) {
   window_.link().queue().QueueGainMessage(channel);
 }
-void ChannelPages::LinkQueue::QueueDelayMessage(int channel) {
+void ChannelPages::LinkQueue::queueDelayMessage(int channel) {
   window_.link().queue().QueueDelayMessage(channel);
 }
-void ChannelPages::LinkQueue::QueueLimiterMessage(int output) {
+void ChannelPages::LinkQueue::queueLimiterMessage(int output) {
   window_.link().queue().QueueLimiterMessage(output);
 }
-void ChannelPages::LinkQueue::QueueRouteMessage() {
+void ChannelPages::LinkQueue::queueRouteMessage() {
   window_.link().queue().QueueRouteMessage();
 }
 
@@ -45,18 +45,18 @@ void ChannelPages::LinkQueue::queueCrossoverMessage() {
   window_.link().queue().QueueCrossoverMessage();
 }
 
-void ChannelPages::DrawMeterScales() {
-  limiters.DrawMeterScales();
+void ChannelPages::drawMeterScales() {
+  limiters.drawMeterScales();
 }
 
-void ChannelPages::DrawFadersAndSliders() {
-  gain.DrawFaders();
-  mutePolarity.DrawGlyphs();
-  delays.DrawSliders();
+void ChannelPages::drawFadersAndSliders() {
+  gain.drawFaders();
+  mutePolarity.drawGlyphs();
+  delays.drawSliders();
 }
 
-void ChannelPages::DrawRoute() {
-  route.BuildAndDraw();
+void ChannelPages::drawRoute() {
+  route.buildAndDraw();
 }
 
 }  // namespace z9k

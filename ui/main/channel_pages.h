@@ -8,12 +8,13 @@
 #include "ui/main/limiters_page.h"
 #include "ui/main/mute_polarity.h"
 #include "ui/main/route_page.h"
+#include "ui/shared/channel_controls.h"
 
 namespace z9k {
 
 class MainWindow;
 
-class ChannelPages {
+class ChannelPages final : public ChannelControls {
  public:
   // Makes every control of the four pages; nothing is drawn yet.
   explicit ChannelPages(MainWindow& window);
@@ -21,9 +22,16 @@ class ChannelPages {
   ChannelPages& operator=(const ChannelPages&) = delete;
 
   // The start-up's drawing steps, in its order.
-  void DrawMeterScales();
-  void DrawFadersAndSliders();
-  void DrawRoute();
+  void drawMeterScales();
+  void drawFadersAndSliders();
+  void drawRoute();
+
+  Edit& gainField(int channel) override { return gain.gainField(channel); }
+  GlyphButton& muteButton(int channel) override { return mutePolarity.muteButton(channel); }
+  GlyphButton& polarityButton(int output) override { return mutePolarity.polarityButton(output); }
+  Edit& delayField(int channel) override { return delays.delayField(channel); }
+  const LimiterControls& limiter(int output) override { return limiters.limiter(output); }
+  ComboBox& routeList(int output) override { return route.routeList(output); }
 
   EditFields fields;
   DragState drag;
@@ -33,10 +41,10 @@ class ChannelPages {
   class LinkQueue final : public ParameterQueue, public FilterQueue {
    public:
     explicit LinkQueue(MainWindow& w) : window_(w) {}
-    void QueueGainMessage(int channel) override;
-    void QueueDelayMessage(int channel) override;
-    void QueueLimiterMessage(int output) override;
-    void QueueRouteMessage() override;
+    void queueGainMessage(int channel) override;
+    void queueDelayMessage(int channel) override;
+    void queueLimiterMessage(int output) override;
+    void queueRouteMessage() override;
     void queueEqBandMessage() override;
     void queueBandEnableMessage() override;
     void queueCrossoverMessage() override;

@@ -18,15 +18,13 @@ namespace {
 struct MaskBit {
   int mask;
   int bit;
-  int polarityButton;   // RzBitBtn number
   int polarityElement;  // of PolarityButtonState
-  int channel;          // mute button is channel + 1
+  int channel;
 };
 
 constexpr MaskBit kMaskBits[kChannels] = {
-    {0, 5, 21, 8, 0}, {0, 4, 22, 9, 1}, {0, 3, 13, 0, 4},  {0, 2, 14, 1, 5},
-    {0, 1, 15, 2, 6}, {0, 0, 16, 3, 7}, {1, 5, 23, 10, 2}, {1, 4, 24, 11, 3},
-    {1, 3, 17, 4, 8}, {1, 2, 18, 5, 9}, {1, 1, 19, 6, 10}, {1, 0, 20, 7, 11},
+    {0, 5, 8, 0},  {0, 4, 9, 1},  {0, 3, 0, 4}, {0, 2, 1, 5}, {0, 1, 2, 6},  {0, 0, 3, 7},
+    {1, 5, 10, 2}, {1, 4, 11, 3}, {1, 3, 4, 8}, {1, 2, 5, 9}, {1, 1, 6, 10}, {1, 0, 7, 11},
 };
 
 bool maskBitSet(int mask, int bit) {
@@ -49,38 +47,41 @@ void refreshPolarityAndMute(MainWindow& w) {
   for (const MaskBit& m : kMaskBits) {
     const bool on = maskBitSet(s.PolarityMask[std::size_t(m.mask)], m.bit);
     s.PolarityButtonState[std::size_t(m.polarityElement)] = on ? 1 : 0;
-    buttons.button(m.polarityButton).setGlyph(on ? p.PolarityInvertedGlyph : p.PolarityNormalGlyph);
+    buttons.channelPolarityButton(m.channel).setGlyph(on ? p.polarityInvertedGlyph
+                                                         : p.polarityNormalGlyph);
   }
   for (const MaskBit& m : kMaskBits) {
     const bool on = maskBitSet(s.MuteMask[std::size_t(m.mask)], m.bit);
     s.MuteButtonState[std::size_t(m.channel)] = on ? 1 : 0;
-    buttons.button(m.channel + 1).setGlyph(on ? p.MuteOnGlyph : p.MuteOffGlyph);
+    buttons.muteButton(m.channel).setGlyph(on ? p.muteOnGlyph : p.muteOffGlyph);
   }
 }
 
 void refreshGainsAndDelays(MainWindow& w) {
   const DeviceSettings& s = w.model().settings;
   ChannelPages& pages = w.pages();
-  for (int n = 1; n <= kChannels; ++n) {
-    pages.fields.ForcedApply(pages.gain.gainEdit(n),
-                             gainNumberText(s.ChannelGainCode[std::size_t(n)]), kProgramMarker);
-  }
-  for (int n = 1; n <= kChannels; ++n) {
-    // The number alone: the exit handler reads it in the current unit.
-    const std::string text = DelayText(s.DelaySamples[std::size_t(n)], s.DelayUnit);
-    pages.fields.ForcedApply(pages.delays.delayEdit(n), codec::DropLastChars(text, 3),
+  // The model keeps gains and delays by channel number 1..12.
+  for (int ch = 0; ch < kChannels; ++ch) {
+    pages.fields.ForcedApply(pages.gainField(ch),
+                             gainNumberText(s.ChannelGainCode[std::size_t(ch + 1)]),
                              kProgramMarker);
+  }
+  for (int ch = 0; ch < kChannels; ++ch) {
+    // The number alone: the exit handler reads it in the current unit.
+    const std::string text = delayText(s.DelaySamples[std::size_t(ch + 1)], s.DelayUnit);
+    pages.fields.ForcedApply(pages.delayField(ch), codec::DropLastChars(text, 3), kProgramMarker);
   }
 }
 
 void refreshLimiters(MainWindow& w) {
   const DeviceSettings& s = w.model().settings;
   LimitersPage& page = w.pages().limiters;
-  for (int n = 1; n <= kOutputs; ++n) {
-    const std::size_t ch = std::size_t(3 + n);
-    page.list(n, LimiterList::Threshold).setItemIndex(s.LimiterThreshold[ch] - kThresholdFirstCode);
-    page.list(n, LimiterList::Attack).setItemIndex(s.LimiterAttack[ch]);
-    page.list(n, LimiterList::Release).setItemIndex(s.LimiterRelease[ch]);
+  for (int o = 0; o < kOutputs; ++o) {
+    const std::size_t ch = std::size_t(4 + o);  // Out 1 is channel 4
+    const LimiterControls& limiter = page.limiter(o);
+    limiter.threshold.setItemIndex(s.LimiterThreshold[ch] - kThresholdFirstCode);
+    limiter.attack.setItemIndex(s.LimiterAttack[ch]);
+    limiter.release.setItemIndex(s.LimiterRelease[ch]);
   }
 }
 
@@ -121,23 +122,22 @@ void refreshEqFields(MainWindow& w) {
 
 }  // namespace
 
-void RefreshControlsFirstHalf(MainWindow& w) {
+void refreshControlsFirstHalf(MainWindow& w) {
   const DeviceSettings& s = w.model().settings;
   RoutePage& route = w.pages().route;
   refreshBypassBoxes(w);
-  for (int n = 1; n <= kOutputs; ++n)
-    route.routeList(n).setItemIndex(s.RouteSource[std::size_t(n - 1)]);
+  for (int o = 0; o < kOutputs; ++o) route.routeList(o).setItemIndex(s.RouteSource[std::size_t(o)]);
   refreshPolarityAndMute(w);
   refreshGainsAndDelays(w);
   refreshLimiters(w);
-  route.RzComboBox123Change();
+  route.routeChanged();
   // The types as they came; their handlers run once the codes are clamped.
   Crossovers& crossovers = w.pages().filters.crossovers;
   for (int i = 0; i < kCrossovers; ++i)
     crossovers.crossoverAt(i).type.setItemIndex(s.CrossoverType[std::size_t(i)]);
 }
 
-void RefreshControlsSecondHalf(MainWindow& w) {
+void refreshControlsSecondHalf(MainWindow& w) {
   Model& m = w.model();
   FilterGraphs& graphs = w.filters();
   refreshEqFields(w);

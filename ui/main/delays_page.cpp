@@ -55,21 +55,25 @@ double fromSamples(int samples, int unit) {
   return codec::DelaySamplesToMs(samples);
 }
 
+// The model keeps the delays and knobs by channel number 1..12.
+std::size_t number(int ch) {
+  return std::size_t(ch + 1);
+}
+
 const UnitRule& rule(int unit) {
   return kUnits[unit >= 1 && unit <= 3 ? unit - 1 : 0];
 }
 
 }  // namespace
 
-std::string DelayText(int samples, int unit) {
+std::string delayText(int samples, int unit) {
   return codec::FormatDecimals(fromSamples(samples, unit), 2) + rule(unit).suffix;
 }
 
 DelaysPage::DelaysPage(PageContext& ctx) : ctx_(ctx) {
   Form& form = ctx.form;
-  GroupBox& box = form.add<GroupBox>("RzGroupBox13", *ctx.shell.TabSheets[2], {3, 21, 1046, 476});
+  GroupBox& box = form.add<GroupBox>("delaysGroup", *ctx.shell.TabSheets[2], {3, 21, 1046, 476});
   for (int ch = 0; ch < kChannels; ++ch) {
-    const int n = ch + 1;
     // Inputs read label, slider, field; outputs field, slider, label.
     const bool input = ch < 4;
     const int row = input ? ch : ch - 4;
@@ -80,93 +84,93 @@ DelaysPage::DelaysPage(PageContext& ctx) : ctx_(ctx) {
     const Rect editRect =
         input ? Rect{335, 73 + 102 * row, 75, 22} : Rect{459, 47 + 51 * row, 75, 22};
 
-    Label& label = form.add<Label>("RzLabel" + std::to_string(199 + n), box, labelRect);
+    Label& label = form.add<Label>(indexedName("delayTitles", ch), box, labelRect);
     label.setCaption(kRowLabels[ch]);
     Font f = label.font();
     f.bold = true;
     f.pixelHeight = 13;
     label.setFont(f);
 
-    Picture& pic = form.add<Picture>("Image" + std::to_string(12 + n), box, sliderRect);
-    pic.onMouseDown = [this, n](Control*, MouseButton, ShiftState, int x, int y) {
-      SliderMouseDown(n, x, y);
+    Picture& pic = form.add<Picture>(indexedName("delaySliders", ch), box, sliderRect);
+    pic.onMouseDown = [this, ch](Control*, MouseButton, ShiftState, int x, int y) {
+      sliderPressed(ch, x, y);
     };
-    pic.onMouseMove = [this, n](Control*, ShiftState s, int x, int y) {
-      SliderMouseMove(n, s, x, y);
+    pic.onMouseMove = [this, ch](Control*, ShiftState s, int x, int y) {
+      sliderMouseMoved(ch, s, x, y);
     };
-    pic.onMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { SliderMouseUp(); };
-    pic.onCaptureLost = [this](Control*) { SliderMouseUp(); };
+    pic.onMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { sliderReleased(); };
+    pic.onCaptureLost = [this](Control*) { sliderReleased(); };
 
-    Edit& edit = form.add<Edit>("RzEdit" + std::to_string(12 + n), box, editRect);
+    Edit& edit = form.add<Edit>(indexedName("delayFields", ch), box, editRect);
     edit.setText("0.00 mS");
     ctx.fields.bind(edit, {FieldKind::ChannelDelay,
-                           [this, n](Edit& e, double v) { applyDelay(n, e, v); }, nullptr});
+                           [this, ch](Edit& e, double v) { applyDelay(ch, e, v); }, nullptr});
 
     for (Control* c : {static_cast<Control*>(&label), static_cast<Control*>(&pic),
                        static_cast<Control*>(&edit)}) {
       c->setVisible(isShownChannel(ch));
     }
-    sliders_[std::size_t(ch)] = &pic;
-    edits_[std::size_t(ch)] = &edit;
+    delaySliders_[std::size_t(ch)] = &pic;
+    delayFields_[std::size_t(ch)] = &edit;
   }
 
-  GroupBox& units = form.add<GroupBox>("RzGroupBox14", box, {885, 37, 128, 132});
+  GroupBox& units = form.add<GroupBox>("delayUnitGroup", box, {885, 37, 128, 132});
   units.setCaption("Units");
+  const char* const names[3] = {"millisecondsButton", "metresButton", "feetButton"};
   const char* const captions[3] = {"Millisecon", "Metres", "Feet"};
   const Rect rects[3] = {{24, 32, 90, 17}, {24, 64, 90, 17}, {25, 96, 90, 17}};
-  for (int u = 1; u <= 3; ++u) {
-    RadioButton& b =
-        form.add<RadioButton>("RzRadioButton" + std::to_string(u), units, rects[u - 1]);
-    b.setCaption(captions[u - 1]);
-    units_[std::size_t(u - 1)] = &b;
+  for (std::size_t i = 0; i < 3; ++i) {
+    RadioButton& b = form.add<RadioButton>(names[i], units, rects[i]);
+    b.setCaption(captions[i]);
+    unitButtons_[i] = &b;
   }
   // Checked as laid out, before the handlers are bound.
-  units_[0]->setChecked(true);
-  for (int u = 1; u <= 3; ++u)
-    units_[std::size_t(u - 1)]->onClick = [this, u](Control*) { UnitClick(u); };
+  unitButtons_[0]->setChecked(true);
+  for (int unit = 1; unit <= 3; ++unit)
+    unitButton(unit).onClick = [this, unit](Control*) { unitClicked(unit); };
 }
 
-void DelaysPage::drawSlider(int n) {
-  Picture& pic = slider(n);
+void DelaysPage::drawSlider(int ch) {
+  Picture& pic = delaySlider(ch);
   Canvas c(pic.bitmap());
-  c.draw(0, 0, ctx_.pictures.DelaySliderBitmap);
-  c.draw(ctx_.model.display.DelayKnobs[std::size_t(n)].x, kKnobY,
-         n <= 4 ? ctx_.pictures.InputDelayKnobBitmap : ctx_.pictures.OutputDelayKnobBitmap);
+  c.draw(0, 0, ctx_.pictures.delaySliderBackground);
+  c.draw(ctx_.model.display.DelayKnobs[number(ch)].x, kKnobY,
+         ch < 4 ? ctx_.pictures.inputDelayKnob : ctx_.pictures.outputDelayKnob);
   pic.invalidate();
 }
 
-void DelaysPage::DrawSliders() {
-  for (int n = 1; n <= kChannels; ++n) drawSlider(n);
+void DelaysPage::drawSliders() {
+  for (int ch = 0; ch < kChannels; ++ch) drawSlider(ch);
 }
 
-void DelaysPage::SliderMouseDown(int n, int x, int y) {
+void DelaysPage::sliderPressed(int ch, int x, int y) {
   ctx_.shell.RzPageControl1.setFocus();
   // A press beside the knob drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
-  const Point k = ctx_.model.display.DelayKnobs[std::size_t(n)];
+  const Point k = ctx_.model.display.DelayKnobs[number(ch)];
   if (!(x > k.x && x < k.x + 24 && y > k.y && y < k.y + 14)) return;
-  ctx_.drag.begin(slider(n));
-  drawSlider(n);
+  ctx_.drag.begin(delaySlider(ch));
+  drawSlider(ch);
 }
 
-void DelaysPage::SliderMouseMove(int n, ShiftState shift, int x, int) {
-  if (!ctx_.drag.moveActs(slider(n), shift)) return;
+void DelaysPage::sliderMouseMoved(int ch, ShiftState shift, int x, int) {
+  if (!ctx_.drag.moveActs(delaySlider(ch), shift)) return;
   if (x < kSliderLeft || x > kSliderRight) return;
-  ctx_.model.display.DelayKnobs[std::size_t(n)].x = x - kPointerColumn;
-  drawSlider(n);
+  ctx_.model.display.DelayKnobs[number(ch)].x = x - kPointerColumn;
+  drawSlider(ch);
   const int samples = codec::SliderXToDelaySamples(x);
-  ctx_.model.settings.DelaySamples[std::size_t(n)] = samples;
-  Edit& e = delayEdit(n);
-  e.setText(DelayText(samples, ctx_.model.settings.DelayUnit));
+  ctx_.model.settings.DelaySamples[number(ch)] = samples;
+  Edit& e = delayField(ch);
+  e.setText(delayText(samples, ctx_.model.settings.DelayUnit));
   ctx_.fields.noteShown(e);
-  ctx_.queue.QueueDelayMessage(n - 1);
+  ctx_.queue.queueDelayMessage(ch);
 }
 
-void DelaysPage::SliderMouseUp() {
+void DelaysPage::sliderReleased() {
   ctx_.drag.end();
 }
 
-void DelaysPage::applyDelay(int n, Edit& e, double v) {
+void DelaysPage::applyDelay(int ch, Edit& e, double v) {
   const int unit = ctx_.model.settings.DelayUnit;
   // Bounds go in as text and are read back like a typed value; nothing pasted
   // below zero may reach the samples either.
@@ -176,21 +180,21 @@ void DelaysPage::applyDelay(int n, Edit& e, double v) {
     e.setText("0");
   }
   const int s = toSamples(codec::TextToNumber(e.text()).value(), unit);
-  e.setText(DelayText(s, unit));
+  e.setText(delayText(s, unit));
   // The stored samples come from the text now shown, which in metres and feet
   // can differ from s by a sample.
   const int shown = codec::DelayTextToSamples(e.text(), unitOf(unit)).value();
-  ctx_.model.settings.DelaySamples[std::size_t(n)] = shown;
-  ctx_.model.display.DelayKnobs[std::size_t(n)].x =
+  ctx_.model.settings.DelaySamples[number(ch)] = shown;
+  ctx_.model.display.DelayKnobs[number(ch)].x =
       codec::DelaySamplesToSliderX(shown) - kPointerColumn;
-  drawSlider(n);
-  ctx_.queue.QueueDelayMessage(n - 1);
+  drawSlider(ch);
+  ctx_.queue.queueDelayMessage(ch);
 }
 
-void DelaysPage::UnitClick(int unit) {
-  for (int n = 1; n <= kChannels; ++n) {
-    Edit& e = delayEdit(n);
-    e.setText(DelayText(ctx_.model.settings.DelaySamples[std::size_t(n)], unit));
+void DelaysPage::unitClicked(int unit) {
+  for (int ch = 0; ch < kChannels; ++ch) {
+    Edit& e = delayField(ch);
+    e.setText(delayText(ctx_.model.settings.DelaySamples[number(ch)], unit));
     ctx_.fields.noteShown(e);
   }
   ctx_.model.settings.DelayUnit = unit;

@@ -11,7 +11,7 @@
 namespace z9k {
 
 // The "0.00 mS", "0.00 Mt" or "0.00 Ft" text of a delay in the given unit (1..3).
-std::string DelayText(int samples, int unit);
+std::string delayText(int samples, int unit);
 
 class DelaysPage {
  public:
@@ -20,27 +20,27 @@ class DelaysPage {
   DelaysPage& operator=(const DelaysPage&) = delete;
 
   // Start-up: every slider with its knob where the model has it.
-  void DrawSliders();
+  void drawSliders();
 
-  // n is the channel number 1..12.
-  Edit& delayEdit(int n) { return *edits_[std::size_t(n - 1)]; }
-  Picture& slider(int n) { return *sliders_[std::size_t(n - 1)]; }
-  RadioButton& unitButton(int unit) { return *units_[std::size_t(unit - 1)]; }
+  // ch is the channel 0..11.
+  Edit& delayField(int ch) { return *delayFields_.at(std::size_t(ch)); }
+  Picture& delaySlider(int ch) { return *delaySliders_.at(std::size_t(ch)); }
+  // By the model's unit, 1..3.
+  RadioButton& unitButton(int unit) { return *unitButtons_.at(std::size_t(unit - 1)); }
 
-  void SliderMouseDown(int n, int x, int y);
-  void SliderMouseMove(int n, ShiftState shift, int x, int y);
-  void SliderMouseUp();
-  // RzRadioButton1Click..3Click.
-  void UnitClick(int unit);
+  void sliderPressed(int ch, int x, int y);
+  void sliderMouseMoved(int ch, ShiftState shift, int x, int y);
+  void sliderReleased();
+  void unitClicked(int unit);
 
  private:
-  void drawSlider(int n);
-  void applyDelay(int n, Edit& e, double value);
+  void drawSlider(int ch);
+  void applyDelay(int ch, Edit& e, double value);
 
   PageContext& ctx_;
-  std::array<Picture*, kChannels> sliders_{};
-  std::array<Edit*, kChannels> edits_{};
-  std::array<RadioButton*, 3> units_{};
+  std::array<Picture*, kChannels> delaySliders_{};
+  std::array<Edit*, kChannels> delayFields_{};
+  std::array<RadioButton*, 3> unitButtons_{};
 };
 
 }  // namespace z9k

@@ -31,106 +31,109 @@ std::string dbText(double dB) {
   return codec::FormatDecimals(dB, 1) + " dB";
 }
 
+// The model keeps the gains, knobs and selected fader by channel number 1..12.
+std::size_t number(int ch) {
+  return std::size_t(ch + 1);
+}
+
 }  // namespace
 
 GainPage::GainPage(PageContext& ctx) : ctx_(ctx) {
   Form& form = ctx.form;
   TabSheet& page = *ctx.shell.TabSheets[1];
   for (int ch = 0; ch < kChannels; ++ch) {
-    const int n = ch + 1;
-    const std::string num = std::to_string(n);
-    GroupBox& box = form.add<GroupBox>("RzGroupBox" + num, page, {stripLeft(ch), 21, 80, 490});
+    GroupBox& box =
+        form.add<GroupBox>(indexedName("gainStrips", ch), page, {stripLeft(ch), 21, 80, 490});
     box.setColor(colors::menu);
     box.setVisible(isShownChannel(ch));
-    addChannelTitle(form, "RzLabel" + num, box, {2, 13, 76, 19}, kStripCaptions[ch]);
+    addChannelTitle(form, indexedName("gainTitles", ch), box, {2, 13, 76, 19}, kStripCaptions[ch]);
 
-    Picture& pic = form.add<Picture>("Image" + num, box, {12, 55, 46, 330});
-    pic.onMouseDown = [this, n](Control*, MouseButton, ShiftState, int x, int y) {
-      FaderMouseDown(n, x, y);
+    Picture& pic = form.add<Picture>(indexedName("faders", ch), box, {12, 55, 46, 330});
+    pic.onMouseDown = [this, ch](Control*, MouseButton, ShiftState, int x, int y) {
+      faderPressed(ch, x, y);
     };
-    pic.onMouseMove = [this, n](Control*, ShiftState s, int x, int y) {
-      FaderMouseMove(n, s, x, y);
+    pic.onMouseMove = [this, ch](Control*, ShiftState s, int x, int y) {
+      faderMouseMoved(ch, s, x, y);
     };
-    pic.onMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { FaderMouseUp(); };
-    pic.onCaptureLost = [this](Control*) { FaderMouseUp(); };
+    pic.onMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { faderReleased(); };
+    pic.onCaptureLost = [this](Control*) { faderReleased(); };
 
-    Edit& edit = form.add<Edit>("RzEdit" + num, box, {5, 396, 70, 22});
+    Edit& edit = form.add<Edit>(indexedName("gainFields", ch), box, {5, 396, 70, 22});
     edit.setText("12.0 dB");
     ctx.fields.bind(
-        edit, {FieldKind::ChannelGain, [this, n](Edit& e, double) { applyGain(n, e); }, nullptr});
+        edit, {FieldKind::ChannelGain, [this, ch](Edit& e, double) { applyGain(ch, e); }, nullptr});
 
     strips_[std::size_t(ch)] = &box;
     faders_[std::size_t(ch)] = &pic;
-    edits_[std::size_t(ch)] = &edit;
+    gainFields_[std::size_t(ch)] = &edit;
   }
 }
 
-const Bitmap& GainPage::normalKnob(int n) const {
-  return n <= 4 ? ctx_.pictures.InputKnobBitmap : ctx_.pictures.OutputKnobBitmap;
+const Bitmap& GainPage::normalKnob(int ch) const {
+  return ch < 4 ? ctx_.pictures.inputKnob : ctx_.pictures.outputKnob;
 }
 
-void GainPage::drawFader(int n, const Bitmap& knob) {
-  Picture& pic = fader(n);
+void GainPage::drawFader(int ch, const Bitmap& knob) {
+  Picture& pic = fader(ch);
   Canvas c(pic.bitmap());
-  c.draw(0, 0, ctx_.pictures.FaderBitmap);
-  c.draw(kKnobX, ctx_.model.display.FaderKnobs[std::size_t(n)].y, knob);
+  c.draw(0, 0, ctx_.pictures.faderBackground);
+  c.draw(kKnobX, ctx_.model.display.FaderKnobs[number(ch)].y, knob);
   pic.invalidate();
 }
 
-void GainPage::DrawFaders() {
-  for (int n = 1; n <= kChannels; ++n) drawFader(n, normalKnob(n));
+void GainPage::drawFaders() {
+  for (int ch = 0; ch < kChannels; ++ch) drawFader(ch, normalKnob(ch));
 }
 
-void GainPage::RedrawPreviousFader() {
+void GainPage::redrawPreviousFader() {
   const int p = ctx_.model.display.PreviousFader;
-  if (p >= 1 && p <= kChannels) drawFader(p, normalKnob(p));
+  if (p >= 1 && p <= kChannels) drawFader(p - 1, normalKnob(p - 1));
 }
 
-void GainPage::SelectFader(int n) {
+void GainPage::selectFader(int ch) {
   DisplayState& d = ctx_.model.display;
   d.PreviousFader = d.SelectedFader;
-  d.SelectedFader = n;
-  if (d.PreviousFader != n) RedrawPreviousFader();
-  drawFader(n, ctx_.pictures.SelectedKnobBitmap);
+  d.SelectedFader = int(number(ch));
+  if (d.PreviousFader != d.SelectedFader) redrawPreviousFader();
+  drawFader(ch, ctx_.pictures.selectedKnob);
 }
 
-void GainPage::FaderMouseDown(int n, int x, int y) {
+void GainPage::faderPressed(int ch, int x, int y) {
   // A field that holds the focus applies before anything is dragged.
   ctx_.shell.RzPageControl1.setFocus();
   // A press beside the knob drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
-  const int top = ctx_.model.display.FaderKnobs[std::size_t(n)].y;
+  const int top = ctx_.model.display.FaderKnobs[number(ch)].y;
   if (!(x > kKnobX && x < kKnobX + 17 && y > top && y < top + 25)) return;
-  SelectFader(n);
-  ctx_.drag.begin(fader(n));
+  selectFader(ch);
+  ctx_.drag.begin(fader(ch));
 }
 
-void GainPage::FaderMouseMove(int n, ShiftState shift, int, int y) {
-  if (!ctx_.drag.moveActs(fader(n), shift)) return;
+void GainPage::faderMouseMoved(int ch, ShiftState shift, int, int y) {
+  if (!ctx_.drag.moveActs(fader(ch), shift)) return;
   if (y < kTravelTop || y > kTravelBottom) return;
-  ctx_.model.display.FaderKnobs[std::size_t(n)].y = y - kKnobLine;
-  drawFader(n, ctx_.pictures.SelectedKnobBitmap);
-  Edit& e = gainEdit(n);
+  ctx_.model.display.FaderKnobs[number(ch)].y = y - kKnobLine;
+  drawFader(ch, ctx_.pictures.selectedKnob);
+  Edit& e = gainField(ch);
   e.setText(dbText(codec::FaderYToGainDb(y)));
   ctx_.fields.noteShown(e);
   // The fader only makes table values, so the exact lookup finds each one.
-  ctx_.model.settings.ChannelGainCode[std::size_t(n)] =
-      codec::GainTextToCodeExact(e.text()).value();
-  ctx_.queue.QueueGainMessage(n - 1);
+  ctx_.model.settings.ChannelGainCode[number(ch)] = codec::GainTextToCodeExact(e.text()).value();
+  ctx_.queue.queueGainMessage(ch);
 }
 
-void GainPage::FaderMouseUp() {
+void GainPage::faderReleased() {
   ctx_.drag.end();
 }
 
-void GainPage::applyGain(int n, Edit& e) {
+void GainPage::applyGain(int ch, Edit& e) {
   // The frame has read the text as a number, so the conversion has one too.
   const int code = codec::ChannelGainTextToCode(e.text()).value();
-  ctx_.model.settings.ChannelGainCode[std::size_t(n)] = code;
+  ctx_.model.settings.ChannelGainCode[number(ch)] = code;
   e.setText(dbText(codec::GainTable[std::size_t(code - codec::kGainCodeFirst)]));
-  ctx_.model.display.FaderKnobs[std::size_t(n)].y = codec::GainTextToFaderY(e.text()).value();
-  SelectFader(n);
-  ctx_.queue.QueueGainMessage(n - 1);
+  ctx_.model.display.FaderKnobs[number(ch)].y = codec::GainTextToFaderY(e.text()).value();
+  selectFader(ch);
+  ctx_.queue.queueGainMessage(ch);
 }
 
 }  // namespace z9k

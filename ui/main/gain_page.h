@@ -16,30 +16,30 @@ class GainPage {
   GainPage& operator=(const GainPage&) = delete;
 
   // Start-up: every fader with its normal knob at the top.
-  void DrawFaders();
+  void drawFaders();
 
-  // n is the channel number 1..12.
-  void SelectFader(int n);
-  void RedrawPreviousFader();
+  // ch is the channel 0..11.
+  void selectFader(int ch);
+  void redrawPreviousFader();
 
-  GroupBox& strip(int n) { return *strips_[std::size_t(n - 1)]; }
-  Edit& gainEdit(int n) { return *edits_[std::size_t(n - 1)]; }
-  Picture& fader(int n) { return *faders_[std::size_t(n - 1)]; }
+  GroupBox& strip(int ch) { return *strips_.at(std::size_t(ch)); }
+  Edit& gainField(int ch) { return *gainFields_.at(std::size_t(ch)); }
+  Picture& fader(int ch) { return *faders_.at(std::size_t(ch)); }
 
   // The fader handlers, as the pictures run them.
-  void FaderMouseDown(int n, int x, int y);
-  void FaderMouseMove(int n, ShiftState shift, int x, int y);
-  void FaderMouseUp();
+  void faderPressed(int ch, int x, int y);
+  void faderMouseMoved(int ch, ShiftState shift, int x, int y);
+  void faderReleased();
 
  private:
-  void drawFader(int n, const Bitmap& knob);
-  const Bitmap& normalKnob(int n) const;
-  void applyGain(int n, Edit& e);
+  void drawFader(int ch, const Bitmap& knob);
+  const Bitmap& normalKnob(int ch) const;
+  void applyGain(int ch, Edit& e);
 
   PageContext& ctx_;
   std::array<GroupBox*, kChannels> strips_{};
   std::array<Picture*, kChannels> faders_{};
-  std::array<Edit*, kChannels> edits_{};
+  std::array<Edit*, kChannels> gainFields_{};
 };
 
 }  // namespace z9k

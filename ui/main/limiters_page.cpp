@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
-#include "ui/shared/channel_title.h"
 #include "ui/main/meter_scale.h"
+#include "ui/shared/channel_title.h"
 
 namespace z9k {
 
@@ -40,13 +40,14 @@ const std::vector<std::string>& items(LimiterList which) {
 
 constexpr LimiterList kLists[] = {LimiterList::Threshold, LimiterList::Attack,
                                   LimiterList::Release};
+constexpr const char* kListNames[] = {"threshold", "attack", "release"};
 constexpr int kListTop[] = {72, 389, 435};
 constexpr const char* kListCaption[] = {"Threshold", "Attack", "Release"};
 constexpr int kCaptionTop[] = {53, 370, 416};
 
-// The page's plain labels take numbers of their own, clear of the other pages'.
-std::string labelName(int n) {
-  return "RzLabel" + std::to_string(300 + n);
+// The model keeps the limiters by channel: Out 1 is channel 4.
+std::size_t channelOf(int output) {
+  return std::size_t(4 + output);
 }
 
 }  // namespace
@@ -54,59 +55,58 @@ std::string labelName(int n) {
 LimitersPage::LimitersPage(PageContext& ctx) : ctx_(ctx) {
   Form& form = ctx.form;
   TabSheet& page = *ctx.shell.TabSheets[3];
-  int labels = 0;
 
-  GroupBox& inputs = form.add<GroupBox>("RzGroupBox57", page, {3, 85, 229, 316});
+  GroupBox& inputs = form.add<GroupBox>("inputMetersGroup", page, {3, 85, 229, 316});
   for (int ch = 0; ch < 4; ++ch) {
     const int x = 56 * ch;
-    Label& caption =
-        addChannelTitle(form, labelName(++labels), inputs, {x + 2, 13, 55, 19}, kInputLetters[ch]);
+    Label& caption = addChannelTitle(form, indexedName("inputMeterTitles", ch), inputs,
+                                     {x + 2, 13, 55, 19}, kInputLetters[ch]);
     Picture& scale =
-        form.add<Picture>("Image" + std::to_string(47 + ch), inputs, {x + 4, 49, 30, 235});
-    LedBar& meter = form.add<LedBar>("iLedBar" + std::to_string(9 + ch), inputs,
-                                     {x + 40, 56, kMeterWidth, 235});
+        form.add<Picture>(indexedName("meterScales", ch), inputs, {x + 4, 49, 30, 235});
+    LedBar& meter =
+        form.add<LedBar>(indexedName("levelMeters", ch), inputs, {x + 40, 56, kMeterWidth, 235});
     if (!isShownChannel(ch)) {
       for (Control* c : {static_cast<Control*>(&caption), static_cast<Control*>(&scale),
                          static_cast<Control*>(&meter)}) {
         c->setVisible(false);
       }
     }
-    scales_[std::size_t(ch)] = &scale;
-    meters_[std::size_t(8 + ch)] = &meter;
+    meterScales_[std::size_t(ch)] = &scale;
+    levelMeters_[std::size_t(ch)] = &meter;
   }
 
-  for (int n = 1; n <= kOutputs; ++n) {
-    // The strips take group box numbers the layout leaves free.
-    GroupBox& strip = form.add<GroupBox>("RzGroupBox" + std::to_string(14 + n), page,
-                                         {251 + 104 * (n - 1), 29, 80, 490});
+  limiters_.reserve(kOutputs);
+  for (int o = 0; o < kOutputs; ++o) {
+    const std::string limiter = indexedName("limiter", o) + ".";
+    GroupBox& strip =
+        form.add<GroupBox>(indexedName("limiterStrips", o), page, {251 + 104 * o, 29, 80, 490});
     strip.setColor(colors::menu);
-    strip.setVisible(n <= 6);
-    addChannelTitle(form, labelName(++labels), strip, {2, 13, 76, 19},
-                    ("Output " + std::to_string(n)).c_str());
-    for (int i = 0; i < 3; ++i) {
-      form.add<Label>(labelName(++labels), strip, {7, kCaptionTop[i], 60, 14})
+    strip.setVisible(o < 6);
+    addChannelTitle(form, indexedName("limiterTitles", o), strip, {2, 13, 76, 19},
+                    ("Output " + std::to_string(o + 1)).c_str());
+    std::array<ComboBox*, 3> lists{};
+    for (std::size_t i = 0; i < 3; ++i) {
+      form.add<Label>(limiter + kListNames[i] + "Title", strip, {7, kCaptionTop[i], 60, 14})
           .setCaption(kListCaption[i]);
-      ComboBox& box = form.add<ComboBox>("RzComboBox" + std::to_string(3 * n + i), strip,
-                                         {2, kListTop[i], 75, 24});
+      ComboBox& box = form.add<ComboBox>(limiter + kListNames[i], strip, {2, kListTop[i], 75, 24});
       box.setItems(items(kLists[i]));
       box.setItemIndex(0);
-      box.onChange = [this, n, i](Control*) { ListChange(n, kLists[i]); };
+      box.onChange = [this, o, i](Control*) { limiterChanged(o, kLists[i]); };
+      lists[i] = &box;
     }
-    scales_[std::size_t(3 + n)] =
-        &form.add<Picture>("Image" + std::to_string(24 + n), strip, {4, 105, 30, 235});
-    meters_[std::size_t(n - 1)] =
-        &form.add<LedBar>("iLedBar" + std::to_string(n), strip, {40, 112, kMeterWidth, 235});
+    limiters_.push_back({*lists[0], *lists[1], *lists[2]});
+    const std::size_t ch = channelOf(o);
+    meterScales_[ch] =
+        &form.add<Picture>(indexedName("meterScales", int(ch)), strip, {4, 105, 30, 235});
+    levelMeters_[ch] =
+        &form.add<LedBar>(indexedName("levelMeters", int(ch)), strip, {40, 112, kMeterWidth, 235});
   }
 }
 
-ComboBox& LimitersPage::list(int n, LimiterList which) {
-  return ctx_.form.get<ComboBox>("RzComboBox" + std::to_string(3 * n + int(which)));
-}
-
-void LimitersPage::ListChange(int n, LimiterList which) {
-  const int p = list(n, which).itemIndex();
+void LimitersPage::limiterChanged(int output, LimiterList which) {
+  const int p = limiter(output).list(which).itemIndex();
   DeviceSettings& s = ctx_.model.settings;
-  const std::size_t ch = std::size_t(n + 3);
+  const std::size_t ch = channelOf(output);
   switch (which) {
     case LimiterList::Threshold:
       // A list showing no selection keeps the threshold the processor holds.
@@ -119,14 +119,14 @@ void LimitersPage::ListChange(int n, LimiterList which) {
       s.LimiterRelease[ch] = p;
       break;
   }
-  ctx_.queue.QueueLimiterMessage(n);
+  ctx_.queue.queueLimiterMessage(output + 1);
 }
 
-void LimitersPage::DrawMeterScales() {
-  scaleBitmap_ = MakeMeterScaleBitmap();
+void LimitersPage::drawMeterScales() {
+  scaleBitmap_ = makeMeterScaleBitmap();
   // Inputs first, then outputs, as the start-up does.
   for (int ch = 0; ch < kChannels; ++ch) {
-    Picture& pic = scale(ch);
+    Picture& pic = meterScale(ch);
     Canvas(pic.bitmap()).draw(0, 0, scaleBitmap_);
     pic.invalidate();
   }

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/controls/controls.h"
 #include "ui/main/page_context.h"
+#include "ui/shared/channel_controls.h"
 
 namespace z9k {
-
-enum class LimiterList { Threshold, Attack, Release };
 
 class LimitersPage {
  public:
@@ -18,22 +18,23 @@ class LimitersPage {
   LimitersPage& operator=(const LimitersPage&) = delete;
 
   // Start-up: the scale bitmap onto the input scales, then the output scales.
-  void DrawMeterScales();
+  void drawMeterScales();
 
-  // Output n 1..8.
-  ComboBox& list(int n, LimiterList which);
-  // The change handler of every limiter list (RzComboBox3Change..26Change).
-  void ListChange(int n, LimiterList which);
+  // Output 0..7.
+  const LimiterControls& limiter(int output) const { return limiters_.at(std::size_t(output)); }
+  // The change handler of every limiter list.
+  void limiterChanged(int output, LimiterList which);
 
-  // iLedBar1..8 are Out 1..8, iLedBar9..12 In A..D.
-  LedBar& meter(int number) { return *meters_[std::size_t(number - 1)]; }
-  Picture& scale(int channel) { return *scales_[std::size_t(channel)]; }
+  // Channel 0..11.
+  LedBar& levelMeter(int ch) { return *levelMeters_.at(std::size_t(ch)); }
+  Picture& meterScale(int ch) { return *meterScales_.at(std::size_t(ch)); }
 
  private:
   PageContext& ctx_;
   Bitmap scaleBitmap_;
-  std::array<LedBar*, kChannels> meters_{};
-  std::array<Picture*, kChannels> scales_{};  // by channel index
+  std::vector<LimiterControls> limiters_;
+  std::array<LedBar*, kChannels> levelMeters_{};
+  std::array<Picture*, kChannels> meterScales_{};
 };
 
 }  // namespace z9k

@@ -45,7 +45,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   systemPage_ = std::make_unique<SystemPage>(
       SystemServices{model_, form_, system_, shell_.RzMemo1, shell_.RzProgressBar2, systemTimers_,
                      link_->timers(), link_->serial(), *this, dialogs_, pages_->fields, filters_,
-                     pages_->filters, link_->queue(), fileDialogs_, link_->connection()});
+                     pages_->filters, *pages_, link_->queue(), fileDialogs_, link_->connection()});
   dialogs_.beforeModal = [this] { pages_->drag.end(); };
 }
 
@@ -84,12 +84,12 @@ void MainWindow::FormCreate() {
   model_.setStartValues();
   filters_.buildGrids();
   pictures_ = makeSourcePictures();
-  Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.WaitBackground);
+  Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.waitBackground);
   shell_.Image71.invalidate();
-  pages_->DrawMeterScales();
-  pages_->DrawFadersAndSliders();
+  pages_->drawMeterScales();
+  pages_->drawFadersAndSliders();
   filters_.drawFirstCurves();
-  pages_->DrawRoute();
+  pages_->drawRoute();
   RefillPortList(shell_.RzComboBox1, model_.link, listPorts_);
 }
 
@@ -136,11 +136,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::RefreshControlsFirstHalf() {
-  z9k::RefreshControlsFirstHalf(*this);
+  z9k::refreshControlsFirstHalf(*this);
 }
 
 void MainWindow::RefreshControlsSecondHalf() {
-  z9k::RefreshControlsSecondHalf(*this);
+  z9k::refreshControlsSecondHalf(*this);
 }
 
 void MainWindow::ApplyProgramImageText() {

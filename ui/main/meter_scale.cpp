@@ -18,7 +18,7 @@ constexpr ScaleText kTexts[] = {
 
 }  // namespace
 
-Bitmap MakeMeterScaleBitmap() {
+Bitmap makeMeterScaleBitmap() {
   Bitmap b(kMeterScaleWidth, kMeterScaleHeight, colors::white);
   Canvas c(b);
   c.brush.style = BrushStyle::Clear;

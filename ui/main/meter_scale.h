@@ -9,6 +9,6 @@ namespace z9k {
 inline constexpr int kMeterScaleWidth = 30;
 inline constexpr int kMeterScaleHeight = 235;
 
-Bitmap MakeMeterScaleBitmap();
+Bitmap makeMeterScaleBitmap();
 
 }  // namespace z9k

@@ -12,21 +12,26 @@ namespace z9k {
 
 class MutePolarity {
  public:
-  static constexpr int kHandledButtons = 20;  // RzBitBtn1..20
-
   MutePolarity(PageContext& ctx, GainPage& strips);
 
-  // RzBitBtn<n>Click for n 1..20: 1..12 mute In A..Out 8, 13..20 polarity Out 1..8.
-  void Click(int n);
-  GlyphButton& button(int n) { return *buttons_.at(std::size_t(n - 1)); }
+  void muteClicked(int ch);          // channel 0..11
+  void polarityClicked(int output);  // output 0..7
+
+  GlyphButton& muteButton(int ch) { return *muteButtons_.at(std::size_t(ch)); }
+  GlyphButton& polarityButton(int output) { return *polarityButtons_.at(std::size_t(output)); }
+  // The polarity button under any strip: an output's, or an input's, which is never shown.
+  GlyphButton& channelPolarityButton(int ch) {
+    return ch < 4 ? *inputPolarityButtons_.at(std::size_t(ch)) : polarityButton(ch - 4);
+  }
 
   // Start-up: every button shows the not-muted or normal glyph.
-  void DrawGlyphs();
+  void drawGlyphs();
 
  private:
   PageContext& ctx_;
-  // RzBitBtn1..24; 21..24 are the hidden input polarity buttons.
-  std::array<GlyphButton*, 24> buttons_{};
+  std::array<GlyphButton*, kChannels> muteButtons_{};
+  std::array<GlyphButton*, kOutputs> polarityButtons_{};
+  std::array<GlyphButton*, 4> inputPolarityButtons_{};
 };
 
 }  // namespace z9k

@@ -7,10 +7,10 @@ namespace z9k {
 class ParameterQueue {
  public:
   virtual ~ParameterQueue() = default;
-  virtual void QueueGainMessage(int channel) = 0;    // 0..11
-  virtual void QueueDelayMessage(int channel) = 0;   // 0..11
-  virtual void QueueLimiterMessage(int output) = 0;  // 1..8
-  virtual void QueueRouteMessage() = 0;
+  virtual void queueGainMessage(int channel) = 0;    // 0..11
+  virtual void queueDelayMessage(int channel) = 0;   // 0..11
+  virtual void queueLimiterMessage(int output) = 0;  // 1..8
+  virtual void queueRouteMessage() = 0;
 };
 
 }  // namespace z9k

@@ -4,11 +4,9 @@
 namespace z9k {
 
 class MainWindow;
+class RoutePage;
 
-// The sheet (1..18) that navigation button RzButton<n> shows, 0 for any other n.
-int NavigationSheet(int buttonNumber);
-
-// Binds RzButton38..RzButton81, which the Route page makes, to their pages.
-void BindRouteNavigation(MainWindow& window);
+// Binds the Route page's navigation buttons to the pages they show.
+void bindRouteNavigation(MainWindow& window, const RoutePage& route);
 
 }  // namespace z9k

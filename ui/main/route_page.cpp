@@ -37,34 +37,36 @@ constexpr int kListTop[kOutputs] = {30, 86, 143, 200, 257, 314, 371, 430};
 constexpr int kInputTop[4] = {62, 175, 289, 403};
 constexpr int kOutputLabelTop[kOutputs] = {31, 88, 145, 202, 259, 316, 373, 430};
 
+// Raised a row or two against the lists, as laid out.
+constexpr int kCrossoverTop[kOutputs] = {30, 86, 144, 200, 257, 314, 371, 430};
+constexpr int kLimiterTop[kOutputs] = {29, 86, 143, 200, 257, 314, 371, 428};
+
+// A column of the diagram's navigation buttons, one per input or output.
 struct ButtonColumn {
-  int first;  // RzButton number of In A or Out 1
+  const char* name;
   int left;
   const char* caption;
   bool input;
+  const int* tops;
+  int firstSheet;     // the sheet the first button shows
+  bool oneSheetEach;  // each button its own channel's sheet, else all firstSheet
 };
 
+// "Gain" and "Mute" show the gain page, "Delay" the delays page, "Limiter" the
+// limiters page; "PEQ" and "XOver" each show their own channel's page.
 constexpr ButtonColumn kColumns[] = {
-    {38, 73, "Gain", true},      {42, 153, "PEQ", true},    {46, 233, "Delay", true},
-    {50, 427, "XOver", false},   {58, 512, "Delay", false}, {66, 592, "Mute", false},
-    {74, 672, "Limiter", false},
+    {"diagramGainButtons", 73, "Gain", true, kInputTop, 1, false},
+    {"diagramEqButtons", 153, "PEQ", true, kInputTop, 4, true},
+    {"diagramInputDelayButtons", 233, "Delay", true, kInputTop, 2, false},
+    {"diagramCrossoverButtons", 427, "XOver", false, kCrossoverTop, 8, true},
+    {"diagramOutputDelayButtons", 512, "Delay", false, kListTop, 2, false},
+    {"diagramMuteButtons", 592, "Mute", false, kListTop, 1, false},
+    {"diagramLimiterButtons", 672, "Limiter", false, kLimiterTop, 3, false},
 };
-
-int buttonTop(const ButtonColumn& col, int i) {
-  if (col.input) return kInputTop[i];
-  if (col.first == 50 && i == 2) return 144;
-  if (col.first == 74 && i == 0) return 29;
-  if (col.first == 74 && i == 7) return 428;
-  return kListTop[i];
-}
-
-std::string labelName(int n) {
-  return "RzLabel" + std::to_string(400 + n);
-}
 
 }  // namespace
 
-Bitmap BuildRouteBitmap() {
+Bitmap buildRouteBitmap() {
   Bitmap b(kRouteWidth, kRouteHeight, kPage);
   Canvas c(b);
   c.pen.color = kLine;
@@ -87,7 +89,7 @@ Bitmap BuildRouteBitmap() {
   return b;
 }
 
-void DrawRouteConnections(Bitmap& target, const Bitmap& background,
+void drawRouteConnections(Bitmap& target, const Bitmap& background,
                           const std::array<int, kOutputs>& sources) {
   Canvas c(target);
   c.draw(0, 0, background);
@@ -113,62 +115,64 @@ void DrawRouteConnections(Bitmap& target, const Bitmap& background,
 RoutePage::RoutePage(PageContext& ctx) : ctx_(ctx) {
   Form& form = ctx.form;
   TabSheet& page = *ctx.shell.TabSheets[16];
-  int labels = 0;
 
-  GroupBox& listBox = form.add<GroupBox>("RzGroupBox48", page, {3, 21, 134, 484});
-  form.add<Label>(labelName(++labels), listBox, {56, 8, 50, 14}).setCaption("Routing");
-  for (int n = 1; n <= kOutputs; ++n) {
-    const bool shown = n <= 6;
-    Label& l = form.add<Label>(labelName(++labels), listBox, {3, kListTop[n - 1] + 3, 42, 14});
-    l.setCaption(" Out " + std::to_string(n) + "  ");
+  GroupBox& listBox = form.add<GroupBox>("routeListGroup", page, {3, 21, 134, 484});
+  form.add<Label>("routeListTitle", listBox, {56, 8, 50, 14}).setCaption("Routing");
+  for (int o = 0; o < kOutputs; ++o) {
+    const bool shown = o < 6;
+    Label& l =
+        form.add<Label>(indexedName("routeListLabels", o), listBox, {3, kListTop[o] + 3, 42, 14});
+    l.setCaption(" Out " + std::to_string(o + 1) + "  ");
     l.setVisible(shown);
-    ComboBox& list = form.add<ComboBox>("RzComboBox" + std::to_string(122 + n), listBox,
-                                        {47, kListTop[n - 1], 77, 22});
+    ComboBox& list =
+        form.add<ComboBox>(indexedName("routeLists", o), listBox, {47, kListTop[o], 77, 22});
     list.setItems(shown ? kShownItems : kHiddenItems);
     // The hidden lists stand at "D" as laid out.
     list.setItemIndex(shown ? 0 : 3);
     list.setVisible(shown);
-    list.onChange = [this](Control*) { RzComboBox123Change(); };
-    lists_[std::size_t(n - 1)] = &list;
+    list.onChange = [this](Control*) { routeChanged(); };
+    routeLists_[std::size_t(o)] = &list;
   }
 
-  GroupBox& diagramBox = form.add<GroupBox>("RzGroupBox49", page, {143, 21, 890, 484});
-  diagram_ = &form.add<Picture>("myImage1", diagramBox, {0, 0, kRouteWidth, kRouteHeight});
+  GroupBox& diagramBox = form.add<GroupBox>("routeDiagramGroup", page, {143, 21, 890, 484});
+  diagram_ = &form.add<Picture>("routeDiagram", diagramBox, {0, 0, kRouteWidth, kRouteHeight});
   for (int i = 0; i < 4; ++i) {
-    Label& l = form.add<Label>(labelName(++labels), diagramBox, {8, kInputTop[i] + 2, 50, 14});
+    Label& l = form.add<Label>(indexedName("diagramInputLabels", i), diagramBox,
+                               {8, kInputTop[i] + 2, 50, 14});
     l.setCaption(std::string("Input ") + kInputLetters[i]);
     l.setVisible(i < 3);
   }
-  for (int n = 1; n <= kOutputs; ++n) {
-    Label& l =
-        form.add<Label>(labelName(++labels), diagramBox, {784, kOutputLabelTop[n - 1], 60, 14});
-    l.setCaption("Output " + std::to_string(n));
-    l.setVisible(n <= 6);
+  for (int o = 0; o < kOutputs; ++o) {
+    Label& l = form.add<Label>(indexedName("diagramOutputLabels", o), diagramBox,
+                               {784, kOutputLabelTop[o], 60, 14});
+    l.setCaption("Output " + std::to_string(o + 1));
+    l.setVisible(o < 6);
   }
   for (const ButtonColumn& col : kColumns) {
     const int count = col.input ? 4 : kOutputs;
     for (int i = 0; i < count; ++i) {
-      Button& b = form.add<Button>("RzButton" + std::to_string(col.first + i), diagramBox,
-                                   {col.left, buttonTop(col, i), 60, 21});
+      Button& b =
+          form.add<Button>(indexedName(col.name, i), diagramBox, {col.left, col.tops[i], 60, 21});
       b.setCaption(col.caption);
       b.setVisible(col.input ? i < 3 : i < 6);
+      navigationButtons_.push_back({b, col.oneSheetEach ? col.firstSheet + i : col.firstSheet});
     }
   }
 }
 
-void RoutePage::BuildAndDraw() {
-  routeBitmap_ = BuildRouteBitmap();
+void RoutePage::buildAndDraw() {
+  routeBitmap_ = buildRouteBitmap();
   Canvas(diagram_->bitmap()).draw(0, 0, routeBitmap_);
   diagram_->invalidate();
-  RzComboBox123Change();
+  routeChanged();
 }
 
-void RoutePage::RzComboBox123Change() {
+void RoutePage::routeChanged() {
   std::array<int, kOutputs>& sources = ctx_.model.settings.RouteSource;
-  for (int k = 0; k < kOutputs; ++k) sources[std::size_t(k)] = lists_[std::size_t(k)]->itemIndex();
-  DrawRouteConnections(diagram_->bitmap(), routeBitmap_, sources);
+  for (int o = 0; o < kOutputs; ++o) sources[std::size_t(o)] = routeList(o).itemIndex();
+  drawRouteConnections(diagram_->bitmap(), routeBitmap_, sources);
   diagram_->invalidate();
-  ctx_.queue.QueueRouteMessage();
+  ctx_.queue.queueRouteMessage();
 }
 
 }  // namespace z9k

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/controls/controls.h"
 #include "ui/main/page_context.h"
@@ -13,12 +14,18 @@ inline constexpr int kRouteWidth = 873;
 inline constexpr int kRouteHeight = 473;
 
 // The fixed background: input lines, output stubs, the three buses and their junctions.
-Bitmap BuildRouteBitmap();
+Bitmap buildRouteBitmap();
 
 // The connections of Out 1..6 (sources by list position, -1 for none) on a
 // copy of the background.
-void DrawRouteConnections(Bitmap& target, const Bitmap& background,
+void drawRouteConnections(Bitmap& target, const Bitmap& background,
                           const std::array<int, kOutputs>& sources);
+
+// A button of the diagram that shows a page: the sheet's index in the page control.
+struct NavigationButton {
+  Button& button;
+  int sheet;
+};
 
 class RoutePage {
  public:
@@ -27,19 +34,23 @@ class RoutePage {
   RoutePage& operator=(const RoutePage&) = delete;
 
   // Start-up: the background, drawn once, then the first handler run.
-  void BuildAndDraw();
+  void buildAndDraw();
 
   // The shared change handler of the eight route lists.
-  void RzComboBox123Change();
+  void routeChanged();
 
-  ComboBox& routeList(int output) { return *lists_[std::size_t(output - 1)]; }
+  // Output 0..7.
+  ComboBox& routeList(int output) { return *routeLists_.at(std::size_t(output)); }
   Picture& diagram() { return *diagram_; }
+  // In creation order: column by column, In A or Out 1 first.
+  const std::vector<NavigationButton>& navigationButtons() const { return navigationButtons_; }
 
  private:
   PageContext& ctx_;
   Bitmap routeBitmap_;
-  std::array<ComboBox*, kOutputs> lists_{};
+  std::array<ComboBox*, kOutputs> routeLists_{};
   Picture* diagram_ = nullptr;
+  std::vector<NavigationButton> navigationButtons_;
 };
 
 }  // namespace z9k

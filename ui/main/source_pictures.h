@@ -7,18 +7,18 @@
 namespace z9k {
 
 struct SourcePictures {
-  Bitmap InputKnobBitmap;        // 17 x 25
-  Bitmap OutputKnobBitmap;       // 17 x 25
-  Bitmap SelectedKnobBitmap;     // 17 x 25
-  Bitmap FaderBitmap;            // 46 x 330
-  Bitmap InputDelayKnobBitmap;   // 24 x 14
-  Bitmap OutputDelayKnobBitmap;  // 24 x 14
-  Bitmap DelaySliderBitmap;      // 239 x 31
-  Bitmap MuteOffGlyph;           // 59 x 21
-  Bitmap MuteOnGlyph;            // 59 x 21
-  Bitmap PolarityNormalGlyph;    // 60 x 21
-  Bitmap PolarityInvertedGlyph;  // 60 x 21
-  Bitmap WaitBackground;         // 384 x 138
+  Bitmap inputKnob;              // 17 x 25
+  Bitmap outputKnob;             // 17 x 25
+  Bitmap selectedKnob;           // 17 x 25
+  Bitmap faderBackground;        // 46 x 330
+  Bitmap inputDelayKnob;         // 24 x 14
+  Bitmap outputDelayKnob;        // 24 x 14
+  Bitmap delaySliderBackground;  // 239 x 31
+  Bitmap muteOffGlyph;           // 59 x 21
+  Bitmap muteOnGlyph;            // 59 x 21
+  Bitmap polarityNormalGlyph;    // 60 x 21
+  Bitmap polarityInvertedGlyph;  // 60 x 21
+  Bitmap waitBackground;         // 384 x 138
 };
 
 // Draws every picture; the glyph texts need a QGuiApplication.

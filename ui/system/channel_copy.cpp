@@ -61,24 +61,22 @@ void ChannelCopy::outputCopyClicked() {
   if (c.checked(CopyItem::crossovers)) copyCrossovers(*s, *t);
 }
 
-void ChannelCopy::copyUnitText(const std::string& prefix, int first, int S, int T) {
-  Edit& source = control<Edit>(prefix, first + S);
-  Edit& target = control<Edit>(prefix, first + T);
+void ChannelCopy::copyFieldNumber(Edit& source, Edit& target) {
   if (target.text() == source.text()) return;
   // Both fields end in the same unit, so the target's handler reads it alike.
   s_.fields.ForcedApply(target, codec::DropLastChars(source.text(), kUnitChars), kCopyMarker);
 }
 
 void ChannelCopy::copyGain(int S, int T) {
-  copyUnitText("RzEdit", 1, S, T);
+  copyFieldNumber(s_.channels.gainField(S), s_.channels.gainField(T));
   const auto& mute = s_.model.settings.MuteButtonState;
-  if (mute[std::size_t(T)] != mute[std::size_t(S)]) control<GlyphButton>("RzBitBtn", 1 + T).click();
+  if (mute[std::size_t(T)] != mute[std::size_t(S)]) s_.channels.muteButton(T).click();
 }
 
 void ChannelCopy::copyPolarity(int s, int t) {
   const auto& polarity = s_.model.settings.PolarityButtonState;
   if (polarity[std::size_t(t - 1)] != polarity[std::size_t(s - 1)]) {
-    control<GlyphButton>("RzBitBtn", 12 + t).click();
+    s_.channels.polarityButton(t - 1).click();
   }
 }
 
@@ -130,9 +128,10 @@ void ChannelCopy::copyEq(int S, int T) {
 
 void ChannelCopy::copyLimiter(int s, int t) {
   DeviceSettings& m = s_.model.settings;
-  for (int i = 0; i < 3; ++i) {
-    control<ComboBox>("RzComboBox", 3 * t + i)
-        .setItemIndex(control<ComboBox>("RzComboBox", 3 * s + i).itemIndex());
+  const LimiterControls& source = s_.channels.limiter(s - 1);
+  const LimiterControls& target = s_.channels.limiter(t - 1);
+  for (LimiterList which : {LimiterList::Threshold, LimiterList::Attack, LimiterList::Release}) {
+    target.list(which).setItemIndex(source.list(which).itemIndex());
   }
   const auto S = std::size_t(s + 3);
   const auto T = std::size_t(t + 3);
@@ -140,12 +139,11 @@ void ChannelCopy::copyLimiter(int s, int t) {
   m.LimiterAttack[T] = m.LimiterAttack[S];
   m.LimiterRelease[T] = m.LimiterRelease[S];
   // Only the threshold's handler runs; it sends the target's whole limiter.
-  ComboBox& threshold = control<ComboBox>("RzComboBox", 3 * t);
-  runHandler(threshold.onChange, &threshold);
+  runHandler(target.threshold.onChange, &target.threshold);
 }
 
 void ChannelCopy::copyDelay(int S, int T) {
-  copyUnitText("RzEdit", 13, S, T);
+  copyFieldNumber(s_.channels.delayField(S), s_.channels.delayField(T));
 }
 
 void ChannelCopy::copyRoute(int s, int t) {
@@ -153,7 +151,7 @@ void ChannelCopy::copyRoute(int s, int t) {
   if (messages::RouteSourceToSend(m, t - 1) == messages::RouteSourceToSend(m, s - 1)) return;
   // A source list showing no selection passes on the byte the processor holds.
   m.ReceivedRouteSource[std::size_t(t - 1)] = m.ReceivedRouteSource[std::size_t(s - 1)];
-  ComboBox& list = control<ComboBox>("RzComboBox", 122 + t);
+  ComboBox& list = s_.channels.routeList(t - 1);
   list.setItemIndex(m.RouteSource[std::size_t(s - 1)]);
   runHandler(list.onChange, &list);
 }

@@ -30,12 +30,7 @@ class ChannelCopy {
   void copyRoute(int s, int t);
   void copyCrossovers(int s, int t);
   // Applies the source field's number to the target field when their texts differ.
-  void copyUnitText(const std::string& prefix, int first, int S, int T);
-
-  template <class T>
-  T& control(const std::string& prefix, int number) {
-    return s_.form.get<T>(prefix + std::to_string(number));
-  }
+  void copyFieldNumber(Edit& source, Edit& target);
 
   SystemServices& s_;
 };

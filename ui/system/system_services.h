@@ -15,6 +15,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "ui/filters/filter_graphs.h"
 #include "ui/filters/filter_pages.h"
+#include "ui/shared/channel_controls.h"
 #include "ui/shared/edit_fields.h"
 #include "ui/system/system_controls.h"
 #include "ui/system/system_timers.h"
@@ -36,6 +37,7 @@ struct SystemServices {
   EditFields& fields;
   FilterGraphs& graphs;
   FilterPages& filters;
+  ChannelControls& channels;
   SendQueue& queue;
   ProgramFileDialogs& fileDialogs;
   // Closes the link when a transfer's write fails.

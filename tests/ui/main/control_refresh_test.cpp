@@ -46,9 +46,8 @@ TEST_F(ControlRefreshTest, GainsPassThroughTheFieldsClampAndSelectTheLastFader) 
   for (const Case& c : cases) sim::setGainCode(image, c.channel, c.code);
   takeIn();
   for (const Case& c : cases) {
-    const int n = c.channel + 1;
-    EXPECT_EQ(pages().gain.gainEdit(n).text(), c.shown) << n;
-    EXPECT_EQ(settings().ChannelGainCode[std::size_t(n)], c.stored) << n;
+    EXPECT_EQ(pages().gain.gainField(c.channel).text(), c.shown) << c.channel;
+    EXPECT_EQ(settings().ChannelGainCode[std::size_t(c.channel + 1)], c.stored) << c.channel;
   }
   EXPECT_EQ(display().SelectedFader, 12);
   EXPECT_EQ(display().PreviousFader, 11);
@@ -75,7 +74,7 @@ TEST_F(ControlRefreshTest, DelaysShowInTheCurrentUnitAndClampThere) {
     pages().delays.unitButton(c.unit).userClick();
     sim::setDelaySamples(image, 8, c.samples);
     takeIn();
-    EXPECT_EQ(pages().delays.delayEdit(9).text(), c.shown) << c.unit << " " << c.samples;
+    EXPECT_EQ(pages().delays.delayField(8).text(), c.shown) << c.unit << " " << c.samples;
     EXPECT_EQ(settings().DelaySamples[9], c.stored) << c.unit << " " << c.samples;
   }
 }
@@ -94,13 +93,13 @@ TEST_F(ControlRefreshTest, MasksSetEveryGlyphAndButtonStateHiddenOnesIncluded) {
   const std::array<int, 12> mute{0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1};  // by channel
   EXPECT_EQ(settings().PolarityButtonState, polarity);
   EXPECT_EQ(settings().MuteButtonState, mute);
+  MutePolarity& buttons = pages().mutePolarity;
   for (int i = 0; i < 12; ++i) {
-    // Buttons 13..20 are Out 1..8, 21..24 In A..D.
-    const int button = i < 8 ? 13 + i : 21 + (i - 8);
-    const Bitmap& want = polarity[std::size_t(i)] ? p.PolarityInvertedGlyph : p.PolarityNormalGlyph;
-    EXPECT_TRUE(sameBitmap(pages().mutePolarity.button(button).glyph(), want)) << button;
-    const Bitmap& muteWant = mute[std::size_t(i)] ? p.MuteOnGlyph : p.MuteOffGlyph;
-    EXPECT_TRUE(sameBitmap(pages().mutePolarity.button(i + 1).glyph(), muteWant)) << i + 1;
+    const int ch = i < 8 ? 4 + i : i - 8;  // the channel of polarity[i]
+    const Bitmap& want = polarity[std::size_t(i)] ? p.polarityInvertedGlyph : p.polarityNormalGlyph;
+    EXPECT_TRUE(sameBitmap(buttons.channelPolarityButton(ch).glyph(), want)) << ch;
+    const Bitmap& muteWant = mute[std::size_t(i)] ? p.muteOnGlyph : p.muteOffGlyph;
+    EXPECT_TRUE(sameBitmap(buttons.muteButton(i).glyph(), muteWant)) << i;
   }
   // The masks stay as received.
   EXPECT_EQ(settings().PolarityMask, (std::array<int, 2>{0b100101, 0b010010}));
@@ -118,17 +117,17 @@ TEST_F(ControlRefreshTest, RoutesAndLimitersOutsideTheirListsShowNoSelection) {
   at(sim::Field::kLimiter, 0, sim::limiter::kThreshold) = 99;  // an input: no list
   takeIn();
   RoutePage& route = pages().route;
-  EXPECT_EQ(route.routeList(1).itemIndex(), 4);
-  EXPECT_EQ(route.routeList(3).itemIndex(), -1);
-  EXPECT_EQ(route.routeList(8).itemIndex(), 7);
+  EXPECT_EQ(route.routeList(0).itemIndex(), 4);
+  EXPECT_EQ(route.routeList(2).itemIndex(), -1);
+  EXPECT_EQ(route.routeList(7).itemIndex(), 7);
   // The route handler reads the lists back.
   EXPECT_EQ(settings().RouteSource, (std::array<int, 8>{4, 0, -1, 0, 0, 0, 3, 7}));
   LimitersPage& lim = pages().limiters;
-  EXPECT_EQ(lim.list(1, LimiterList::Threshold).text(), "-20dB");
-  EXPECT_EQ(lim.list(1, LimiterList::Attack).text(), "50ms");
-  EXPECT_EQ(lim.list(1, LimiterList::Release).itemIndex(), -1);
-  EXPECT_EQ(lim.list(2, LimiterList::Threshold).itemIndex(), -1);
-  EXPECT_EQ(lim.list(3, LimiterList::Threshold).text(), "+20dB");
+  EXPECT_EQ(lim.limiter(0).threshold.text(), "-20dB");
+  EXPECT_EQ(lim.limiter(0).attack.text(), "50ms");
+  EXPECT_EQ(lim.limiter(0).release.itemIndex(), -1);
+  EXPECT_EQ(lim.limiter(1).threshold.itemIndex(), -1);
+  EXPECT_EQ(lim.limiter(2).threshold.text(), "+20dB");
   // No limiter handler runs: the model keeps what came in.
   EXPECT_EQ(settings().LimiterRelease[4], 7);
   EXPECT_EQ(settings().LimiterThreshold[5], 85);
@@ -144,7 +143,7 @@ TEST_F(ControlRefreshTest, QueuesNothingEvenWhenThePortWasOpen) {
 }
 
 TEST_F(ControlRefreshTest, AFieldFocusedDuringTheRefreshAppliesWhenLeftUnchanged) {
-  Edit& gain3 = pages().gain.gainEdit(3);
+  Edit& gain3 = pages().gain.gainField(2);
   gain3.userClick();
   takeIn();
   model().link.PortOpen = true;

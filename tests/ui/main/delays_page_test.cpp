@@ -14,18 +14,19 @@ struct DelaysPageTest : test::PagesFixture {
     window->ShowSheet(2);
   }
   DelaysPage& delays() { return pages().delays; }
-  int samples(int n) { return settings().DelaySamples[std::size_t(n)]; }
-  int pointer(int n) { return display().DelayKnobs[std::size_t(n)].x + 12; }
+  // Channel ch 0..11; the model keeps the delays and knobs by channel number 1..12.
+  int samples(int ch) { return settings().DelaySamples[std::size_t(ch + 1)]; }
+  int pointer(int ch) { return display().DelayKnobs[std::size_t(ch + 1)].x + 12; }
   void unit(int u) { delays().unitButton(u).userClick(); }
-  void enter(int n, std::string_view text) {
-    Edit& e = delays().delayEdit(n);
+  void enter(int ch, std::string_view text) {
+    Edit& e = delays().delayField(ch);
     e.userClick();
     e.userEdit(text, 0);
     e.userKey('\r');
   }
-  void dragTo(int n, std::initializer_list<int> xs) {
-    Picture& s = delays().slider(n);
-    s.userMouseDown(MouseButton::Left, kHeld, pointer(n), 15);
+  void dragTo(int ch, std::initializer_list<int> xs) {
+    Picture& s = delays().delaySlider(ch);
+    s.userMouseDown(MouseButton::Left, kHeld, pointer(ch), 15);
     for (int x : xs) s.userMouseMove(kHeld, x, 40);  // Y is never looked at
     s.userMouseUp(MouseButton::Left, 0, 0, 0);
   }
@@ -35,18 +36,21 @@ TEST_F(DelaysPageTest, StartsAtZeroInMillisecondsWithEveryKnobDrawn) {
   EXPECT_TRUE(delays().unitButton(1).checked());
   EXPECT_EQ(settings().DelayUnit, 1);
   const SourcePictures& p = window->pictures();
-  for (int n = 1; n <= 12; ++n) {
-    EXPECT_EQ(delays().delayEdit(n).text(), "0.00 mS");
-    EXPECT_EQ(pointer(n), 16);
-    const Bitmap& knob = n <= 4 ? p.InputDelayKnobBitmap : p.OutputDelayKnobBitmap;
-    EXPECT_EQ(delays().slider(n).bitmap().pixel(4 + 3, 8 + 3), knob.pixel(3, 3)) << n;
-    EXPECT_EQ(delays().slider(n).bitmap().pixel(100, 15), p.DelaySliderBitmap.pixel(100, 15));
+  for (int ch = 0; ch < 12; ++ch) {
+    EXPECT_EQ(delays().delayField(ch).text(), "0.00 mS");
+    EXPECT_EQ(pointer(ch), 16);
+    const Bitmap& knob = ch < 4 ? p.inputDelayKnob : p.outputDelayKnob;
+    EXPECT_EQ(delays().delaySlider(ch).bitmap().pixel(4 + 3, 8 + 3), knob.pixel(3, 3)) << ch;
+    EXPECT_EQ(delays().delaySlider(ch).bitmap().pixel(100, 15),
+              p.delaySliderBackground.pixel(100, 15));
   }
-  for (const char* hidden : {"RzEdit16", "RzEdit23", "RzEdit24", "Image16", "RzLabel203"}) {
+  for (const char* hidden : {"delayFields[3]", "delayFields[10]", "delayFields[11]",
+                             "delaySliders[3]", "delayTitles[3]"}) {
     EXPECT_FALSE(form().find(hidden)->visible()) << hidden;
   }
-  EXPECT_EQ(get<Edit>("RzEdit17").rect(), (Rect{459, 47, 75, 22}));
-  EXPECT_EQ(get<Picture>("Image15").rect(), (Rect{89, 272, 239, 31}));
+  EXPECT_EQ(get<Edit>("delayFields[4]").rect(), (Rect{459, 47, 75, 22}));
+  EXPECT_EQ(get<Picture>("delaySliders[2]").rect(), (Rect{89, 272, 239, 31}));
+  EXPECT_EQ(&get<RadioButton>("metresButton"), &delays().unitButton(2));
 }
 
 TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
@@ -75,39 +79,39 @@ TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
   for (const Case& c : cases) {
     unit(c.unit);
     window->ShowSheet(2);
-    enter(5, c.typed);
-    EXPECT_EQ(delays().delayEdit(5).text(), c.shown) << c.typed;
-    EXPECT_EQ(samples(5), c.samples) << c.typed;
-    EXPECT_EQ(pointer(5), codec::DelaySamplesToSliderX(c.samples)) << c.typed;
+    enter(4, c.typed);
+    EXPECT_EQ(delays().delayField(4).text(), c.shown) << c.typed;
+    EXPECT_EQ(samples(4), c.samples) << c.typed;
+    EXPECT_EQ(pointer(4), codec::DelaySamplesToSliderX(c.samples)) << c.typed;
     EXPECT_EQ(display().EditTextSnapshot, c.shown);
     EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 4"}) << c.typed;
   }
-  EXPECT_EQ(pointer(5), 16);
-  enter(5, "1000");
-  EXPECT_EQ(pointer(5), 224);
+  EXPECT_EQ(pointer(4), 16);
+  enter(4, "1000");
+  EXPECT_EQ(pointer(4), 224);
   unit(2);
-  enter(5, "344.42");
-  EXPECT_EQ(pointer(5), 223);
+  enter(4, "344.42");
+  EXPECT_EQ(pointer(4), 223);
 }
 
 TEST_F(DelaysPageTest, ATextThatIsNoNumberGetsBackTheRememberedText) {
-  enter(1, "20");
+  enter(0, "20");
   queue.take();
   for (const char* bad : {"", "12..5", "5 x", " mS"}) {
-    enter(1, bad);
-    EXPECT_EQ(delays().delayEdit(1).text(), "20.00 mS") << bad;
-    EXPECT_EQ(samples(1), 960);
+    enter(0, bad);
+    EXPECT_EQ(delays().delayField(0).text(), "20.00 mS") << bad;
+    EXPECT_EQ(samples(0), 960);
   }
-  delays().delayEdit(1).userEdit("12..5", 0);
+  delays().delayField(0).userEdit("12..5", 0);
   leave();
-  EXPECT_EQ(delays().delayEdit(1).text(), "20.00 mS");
+  EXPECT_EQ(delays().delayField(0).text(), "20.00 mS");
   EXPECT_TRUE(queue.none());
 }
 
 TEST_F(DelaysPageTest, EnterOnAnUnchangedTextQueuesAgain) {
-  enter(2, "3");
+  enter(1, "3");
   EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 1"});
-  delays().delayEdit(2).userKey('\r');
+  delays().delayField(1).userKey('\r');
   EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 1"});
   leave();
   EXPECT_TRUE(queue.none());
@@ -119,48 +123,48 @@ TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
   for (int u = 1; u <= 3; ++u) {
     unit(u);
     window->ShowSheet(2);
-    dragTo(6, {17});
-    EXPECT_EQ(delays().delayEdit(6).text(), at17[u - 1]);
-    EXPECT_EQ(samples(6), 230);
-    dragTo(6, {224});
-    EXPECT_EQ(delays().delayEdit(6).text(), at224[u - 1]);
-    EXPECT_EQ(samples(6), 48000);
-    dragTo(6, {16});
-    EXPECT_EQ(samples(6), 0);
+    dragTo(5, {17});
+    EXPECT_EQ(delays().delayField(5).text(), at17[u - 1]);
+    EXPECT_EQ(samples(5), 230);
+    dragTo(5, {224});
+    EXPECT_EQ(delays().delayField(5).text(), at224[u - 1]);
+    EXPECT_EQ(samples(5), 48000);
+    dragTo(5, {16});
+    EXPECT_EQ(samples(5), 0);
   }
   EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 5"});
   // Metres at the right end, then Enter: the text decides the samples.
   unit(2);
   window->ShowSheet(2);
-  dragTo(6, {224});
-  enter(6, delays().delayEdit(6).text());
-  EXPECT_EQ(samples(6), 47998);
-  EXPECT_EQ(delays().delayEdit(6).text(), "344.41 Mt");
+  dragTo(5, {224});
+  enter(5, delays().delayField(5).text());
+  EXPECT_EQ(samples(5), 47998);
+  EXPECT_EQ(delays().delayField(5).text(), "344.41 Mt");
 }
 
 TEST_F(DelaysPageTest, MovesBeyondTheEndsLeaveTheKnobWhereItWas) {
-  dragTo(7, {200, 240});
-  EXPECT_EQ(pointer(7), 200);
-  EXPECT_EQ(samples(7), codec::SliderXToDelaySamples(200));
-  dragTo(7, {3});
-  EXPECT_EQ(pointer(7), 200);
+  dragTo(6, {200, 240});
+  EXPECT_EQ(pointer(6), 200);
+  EXPECT_EQ(samples(6), codec::SliderXToDelaySamples(200));
+  dragTo(6, {3});
+  EXPECT_EQ(pointer(6), 200);
 }
 
 TEST_F(DelaysPageTest, APressBesideTheKnobMovesNothingButAppliesTheField) {
-  Edit& e = delays().delayEdit(1);
+  Edit& e = delays().delayField(0);
   e.userClick();
   e.userKey('7');
-  delays().slider(3).userMouseDown(MouseButton::Left, kHeld, 100, 15);
+  delays().delaySlider(2).userMouseDown(MouseButton::Left, kHeld, 100, 15);
   EXPECT_EQ(e.text(), "7.00 mS");
   EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 0"});
-  delays().slider(3).userMouseMove(kHeld, 100, 15);
-  EXPECT_EQ(pointer(3), 16);
+  delays().delaySlider(2).userMouseMove(kHeld, 100, 15);
+  EXPECT_EQ(pointer(2), 16);
   EXPECT_TRUE(queue.none());
 }
 
 TEST_F(DelaysPageTest, TheUnitSwitchRewritesEveryFieldAndNothingElse) {
-  enter(1, "1");
-  settings().DelaySamples[12] = 112;  // a hidden row, as a program leaves it
+  enter(0, "1");
+  settings().DelaySamples[12] = 112;  // Out 8, a hidden row, as a program leaves it
   leave();
   queue.take();
   const auto knobs = display().DelayKnobs;
@@ -168,11 +172,11 @@ TEST_F(DelaysPageTest, TheUnitSwitchRewritesEveryFieldAndNothingElse) {
   const std::string snapshot = display().EditTextSnapshot;
   unit(2);
   EXPECT_EQ(settings().DelayUnit, 2);
-  EXPECT_EQ(delays().delayEdit(1).text(), "0.34 Mt");
-  EXPECT_EQ(delays().delayEdit(12).text(), "0.80 Mt");
-  for (int n = 2; n <= 11; ++n) EXPECT_EQ(delays().delayEdit(n).text(), "0.00 Mt");
+  EXPECT_EQ(delays().delayField(0).text(), "0.34 Mt");
+  EXPECT_EQ(delays().delayField(11).text(), "0.80 Mt");
+  for (int ch = 1; ch <= 10; ++ch) EXPECT_EQ(delays().delayField(ch).text(), "0.00 Mt");
   unit(3);
-  EXPECT_EQ(delays().delayEdit(1).text(), "1.13 Ft");
+  EXPECT_EQ(delays().delayField(0).text(), "1.13 Ft");
   for (int n = 1; n <= 12; ++n) {
     EXPECT_EQ(settings().DelaySamples[std::size_t(n)], before[std::size_t(n)]);
     EXPECT_EQ(display().DelayKnobs[std::size_t(n)], knobs[std::size_t(n)]);
@@ -197,22 +201,22 @@ TEST_F(DelaysPageTest, TheProgramRefreshPathDerivesSamplesFromTheText) {
     const double v = c.unit == 2   ? codec::DelaySamplesToMetres(c.received)
                      : c.unit == 3 ? codec::DelaySamplesToFeet(c.received)
                                    : codec::DelaySamplesToMs(c.received);
-    pages().fields.ForcedApply(delays().delayEdit(9), codec::FormatDecimals(v, 2), kProgramMarker);
-    EXPECT_EQ(delays().delayEdit(9).text(), c.shown);
-    EXPECT_EQ(samples(9), c.stored);
+    pages().fields.ForcedApply(delays().delayField(8), codec::FormatDecimals(v, 2), kProgramMarker);
+    EXPECT_EQ(delays().delayField(8).text(), c.shown);
+    EXPECT_EQ(samples(8), c.stored);
   }
 }
 
 TEST_F(DelaysPageTest, TheKnobsPointerColumnStandsOnTheDelay) {
-  enter(5, "500");
-  const Bitmap& b = delays().slider(5).bitmap();
+  enter(4, "500");
+  const Bitmap& b = delays().delaySlider(4).bitmap();
   const int x = codec::DelaySamplesToSliderX(24000);
   EXPECT_EQ(x, 120);
   for (int y = 9; y <= 20; ++y) EXPECT_EQ(b.pixel(x, y), colors::white) << y;
-  const Bitmap& knob = window->pictures().OutputDelayKnobBitmap;
+  const Bitmap& knob = window->pictures().outputDelayKnob;
   EXPECT_EQ(b.pixel(x - 12, 8), knob.pixel(0, 0));
-  EXPECT_EQ(b.pixel(x - 13, 15), window->pictures().DelaySliderBitmap.pixel(x - 13, 15));
-  EXPECT_EQ(b.pixel(x + 12, 15), window->pictures().DelaySliderBitmap.pixel(x + 12, 15));
+  EXPECT_EQ(b.pixel(x - 13, 15), window->pictures().delaySliderBackground.pixel(x - 13, 15));
+  EXPECT_EQ(b.pixel(x + 12, 15), window->pictures().delaySliderBackground.pixel(x + 12, 15));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(UnitSuffix, OnlyTheFirstMatchingSuffixComesOff) {
 }
 
 struct EditFieldsTest : test::PagesFixture {
-  Edit& gain1() { return pages().gain.gainEdit(1); }
+  Edit& gain1() { return pages().gain.gainField(0); }
 };
 
 TEST_F(EditFieldsTest, TypedGainTexts) {
@@ -89,8 +89,8 @@ TEST_F(EditFieldsTest, EnterAppliesAgainButLeavingUnchangedQueuesNothing) {
   EXPECT_EQ(display().SnapshotArmed, 1);
   EXPECT_TRUE(queue.none());
   // Entering a field and leaving it untouched, in each kind of this page.
-  for (Edit* e : {&pages().gain.gainEdit(3), &pages().delays.delayEdit(2)}) {
-    window->ShowSheet(e == &pages().gain.gainEdit(3) ? 1 : 2);
+  for (Edit* e : {&pages().gain.gainField(2), &pages().delays.delayField(1)}) {
+    window->ShowSheet(e == &pages().gain.gainField(2) ? 1 : 2);
     e->userClick();
     leave();
   }
@@ -104,7 +104,7 @@ TEST_F(EditFieldsTest, KeysOutsideTheSetNeverReachTheField) {
   EXPECT_EQ(gain1().selectedText(), "12.0 dB");  // the click selected it all
   EXPECT_EQ(gain1().userKey('-'), '-');
   window->ShowSheet(2);
-  Edit& delay = pages().delays.delayEdit(1);
+  Edit& delay = pages().delays.delayField(0);
   delay.userClick();
   EXPECT_EQ(delay.userKey('-'), 0);
   EXPECT_EQ(delay.userKey('\r'), 0);  // Enter itself never reaches the field
@@ -149,7 +149,7 @@ TEST_F(EditFieldsTest, ForcedApplyAlwaysApplies) {
 }
 
 TEST_F(EditFieldsTest, TheFocusedFieldAfterAForcedApplyElsewhere) {
-  Edit& gain2 = pages().gain.gainEdit(2);
+  Edit& gain2 = pages().gain.gainField(1);
   typeInto(gain2, "4");
   gain2.userKey('\r');
   queue.take();
@@ -170,7 +170,7 @@ TEST_F(EditFieldsTest, TheFocusedFieldAfterAForcedApplyElsewhere) {
 }
 
 TEST_F(EditFieldsTest, ANeverAppliedFieldRestoresItsLayoutText) {
-  Edit& gain4 = pages().gain.gainEdit(5);
+  Edit& gain4 = pages().gain.gainField(4);
   gain4.userClick();
   pages().fields.ForcedApply(gain1(), "0", kProgramMarker);
   gain4.userEdit("..", 0);

@@ -8,7 +8,7 @@
 
 #include "platform/serial/port_list.h"
 #include "tests/ui/main/window_fixture.h"
-#include "ui/main/route_navigation.h"
+#include "ui/main/channel_pages.h"
 
 namespace z9k {
 namespace {
@@ -130,23 +130,37 @@ TEST_F(MainWindowTest, NoPortsLeavesTheListEmptyWithNothingChosen) {
   EXPECT_TRUE(window->model().link.PortNumbers.empty());
 }
 
-TEST(RouteNavigation, EachButtonShowsItsPage) {
+TEST_F(MainWindowTest, EachNavigationButtonShowsItsPage) {
   struct Case {
-    int button, sheet;
+    const char* button;
+    int sheet;
   };
-  const Case cases[] = {{38, 1}, {41, 1}, {66, 1}, {73, 1},  {46, 2}, {49, 2}, {58, 2}, {65, 2},
-                        {42, 4}, {45, 7}, {50, 8}, {57, 15}, {74, 3}, {81, 3}, {37, 0}, {82, 0}};
-  for (const Case& c : cases) EXPECT_EQ(NavigationSheet(c.button), c.sheet) << c.button;
+  const Case cases[] = {
+      {"diagramGainButtons[0]", 1},        {"diagramGainButtons[3]", 1},
+      {"diagramMuteButtons[0]", 1},        {"diagramMuteButtons[7]", 1},
+      {"diagramInputDelayButtons[0]", 2},  {"diagramInputDelayButtons[3]", 2},
+      {"diagramOutputDelayButtons[0]", 2}, {"diagramOutputDelayButtons[7]", 2},
+      {"diagramEqButtons[0]", 4},          {"diagramEqButtons[3]", 7},
+      {"diagramCrossoverButtons[0]", 8},   {"diagramCrossoverButtons[7]", 15},
+      {"diagramLimiterButtons[0]", 3},     {"diagramLimiterButtons[7]", 3},
+  };
+  for (const Case& c : cases) {
+    window->ShowSheet(16);
+    window->form().get<Button>(c.button).click();  // hidden ones too
+    EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[std::size_t(c.sheet)])
+        << c.button;
+  }
+  EXPECT_EQ(window->pages().route.navigationButtons().size(), 3u * 4 + 4u * 8);
 }
 
 TEST_F(MainWindowTest, AMuteButtonOfTheRouteDiagramShowsTheGainPage) {
   window->ShowSheet(16);
   int changes = 0;
   shell().RzPageControl1.onChange = [&](Control*) { ++changes; };
-  window->form().get<Button>("RzButton50").userClick();
+  window->form().get<Button>("diagramCrossoverButtons[0]").userClick();
   EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[8]);
   window->ShowSheet(16);
-  window->form().get<Button>("RzButton70").userClick();
+  window->form().get<Button>("diagramMuteButtons[4]").userClick();
   EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[1]);
   EXPECT_EQ(changes, 3);
 }
@@ -176,31 +190,37 @@ TEST(SourcePictures, HaveTheirSizesAndMarks) {
     const Bitmap& b;
     int w, h;
   };
-  const Case cases[] = {{p.InputKnobBitmap, 17, 25},       {p.OutputKnobBitmap, 17, 25},
-                        {p.SelectedKnobBitmap, 17, 25},    {p.FaderBitmap, 46, 330},
-                        {p.InputDelayKnobBitmap, 24, 14},  {p.OutputDelayKnobBitmap, 24, 14},
-                        {p.DelaySliderBitmap, 239, 31},    {p.MuteOffGlyph, 59, 21},
-                        {p.MuteOnGlyph, 59, 21},           {p.PolarityNormalGlyph, 60, 21},
-                        {p.PolarityInvertedGlyph, 60, 21}, {p.WaitBackground, 384, 138}};
+  const Case cases[] = {{p.inputKnob, 17, 25},
+                        {p.outputKnob, 17, 25},
+                        {p.selectedKnob, 17, 25},
+                        {p.faderBackground, 46, 330},
+                        {p.inputDelayKnob, 24, 14},
+                        {p.outputDelayKnob, 24, 14},
+                        {p.delaySliderBackground, 239, 31},
+                        {p.muteOffGlyph, 59, 21},
+                        {p.muteOnGlyph, 59, 21},
+                        {p.polarityNormalGlyph, 60, 21},
+                        {p.polarityInvertedGlyph, 60, 21},
+                        {p.waitBackground, 384, 138}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.b.width(), c.w);
     EXPECT_EQ(c.b.height(), c.h);
   }
-  EXPECT_EQ(p.InputKnobBitmap.pixel(8, 11), colors::white);
-  EXPECT_EQ(p.OutputDelayKnobBitmap.pixel(12, 6), colors::white);
-  EXPECT_EQ(p.FaderBitmap.pixel(20, 313), colors::black);
+  EXPECT_EQ(p.inputKnob.pixel(8, 11), colors::white);
+  EXPECT_EQ(p.outputDelayKnob.pixel(12, 6), colors::white);
+  EXPECT_EQ(p.faderBackground.pixel(20, 313), colors::black);
   // Muted and inverted must show at a glance.
-  EXPECT_NE(p.MuteOffGlyph.pixel(2, 2), p.MuteOnGlyph.pixel(2, 2));
+  EXPECT_NE(p.muteOffGlyph.pixel(2, 2), p.muteOnGlyph.pixel(2, 2));
   auto differ = [](const Bitmap& a, const Bitmap& b) {
     return !std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
   };
-  EXPECT_TRUE(differ(p.PolarityNormalGlyph, p.PolarityInvertedGlyph));
+  EXPECT_TRUE(differ(p.polarityNormalGlyph, p.polarityInvertedGlyph));
 }
 
 // The scale reads +12 .. -40: a label beside every tick, each on its tick's
 // row, all of it left of the knob, none cut off at the picture's edge.
 TEST(SourcePictures, FaderScaleLabelsEveryTickLeftOfTheKnob) {
-  const Bitmap f = makeSourcePictures().FaderBitmap;
+  const Bitmap f = makeSourcePictures().faderBackground;
   const std::vector<int> ticks{27, 60, 94, 127, 159, 192, 225, 257, 291, 313};
   constexpr int kTickLeft = 18, kKnobLeft = 24;
   const Color ground = f.pixel(0, 0);

@@ -33,13 +33,13 @@ TEST_F(RoutePageTest, AfterStartEveryShownOutputHangsOnBusA) {
     EXPECT_EQ(squaresOn(y), 1u) << y;
     EXPECT_EQ(diagram().pixel(310, y), kLine) << y;
   }
-  EXPECT_EQ(route().routeList(7).text(), "D");
-  EXPECT_FALSE(route().routeList(8).visible());
+  EXPECT_EQ(route().routeList(6).text(), "D");
+  EXPECT_FALSE(route().routeList(7).visible());
 }
 
 TEST_F(RoutePageTest, BAndCForOut1) {
-  route().routeList(1).userSelect(4);
-  EXPECT_EQ(route().routeList(1).text(), "B+C");
+  route().routeList(0).userSelect(4);
+  EXPECT_EQ(route().routeList(0).text(), "B+C");
   EXPECT_EQ(settings().RouteSource, (std::array<int, 8>{4, 0, 0, 0, 0, 0, 3, 3}));
   EXPECT_EQ(queue.take(), std::vector<std::string>{"route"});
   const Bitmap& d = diagram();
@@ -58,8 +58,8 @@ TEST_F(RoutePageTest, BAndCForOut1) {
 }
 
 TEST_F(RoutePageTest, OffLeavesTheRowEmptyAndOthersAreRedrawn) {
-  route().routeList(1).userSelect(4);
-  route().routeList(2).userSelect(7);
+  route().routeList(0).userSelect(4);
+  route().routeList(1).userSelect(7);
   EXPECT_EQ(squaresOn(96), 0u);
   for (int x = 297; x < 440; ++x) {
     if (x != kBus[1] && x != kBus[2]) {
@@ -72,7 +72,7 @@ TEST_F(RoutePageTest, OffLeavesTheRowEmptyAndOthersAreRedrawn) {
 }
 
 TEST_F(RoutePageTest, Out3ConnectsOneRowAboveItsStub) {
-  route().routeList(3).userSelect(6);  // ALL
+  route().routeList(2).userSelect(6);  // ALL
   EXPECT_EQ(squaresOn(153), 7u);
   EXPECT_EQ(diagram().pixel(439, 153), kLine);
   EXPECT_EQ(diagram().pixel(440, 153), kGround);
@@ -81,18 +81,18 @@ TEST_F(RoutePageTest, Out3ConnectsOneRowAboveItsStub) {
 }
 
 TEST_F(RoutePageTest, TheHandlerReReadsEveryList) {
-  route().routeList(8).setItemIndex(5);  // hidden; set from code without a handler
+  route().routeList(7).setItemIndex(5);  // hidden; set from code without a handler
   EXPECT_EQ(settings().RouteSource[7], 3);
-  route().routeList(4).userSelect(2);
+  route().routeList(3).userSelect(2);
   EXPECT_EQ(settings().RouteSource, (std::array<int, 8>{0, 0, 0, 2, 0, 0, 3, 5}));
-  route().routeList(5).setItemIndex(-1);
-  route().RzComboBox123Change();
+  route().routeList(4).setItemIndex(-1);
+  route().routeChanged();
   EXPECT_EQ(settings().RouteSource[4], -1);
   EXPECT_EQ(squaresOn(267), 0u);
 }
 
 TEST_F(RoutePageTest, TheBackground) {
-  const Bitmap b = BuildRouteBitmap();
+  const Bitmap b = buildRouteBitmap();
   EXPECT_EQ(b.width(), 873);
   EXPECT_EQ(b.height(), 473);
   // Input lines end at their own bus, junctions sit on them.
@@ -114,20 +114,22 @@ TEST_F(RoutePageTest, TheBackground) {
 }
 
 TEST_F(RoutePageTest, ListsAndButtonsAtTheirPlaces) {
-  for (int n = 1; n <= 6; ++n) {
-    EXPECT_EQ(route().routeList(n).items(),
+  for (int o = 0; o < 6; ++o) {
+    EXPECT_EQ(&route().routeList(o), &get<ComboBox>("routeLists[" + std::to_string(o) + "]"));
+    EXPECT_EQ(route().routeList(o).items(),
               (std::vector<std::string>{"A", "B", "C", "A+B", "B+C", "A+C", "ALL", "OFF"}));
   }
-  EXPECT_EQ(get<Button>("RzButton52").top(), 144);
-  EXPECT_EQ(get<Button>("RzButton74").top(), 29);
-  EXPECT_EQ(get<Button>("RzButton81").top(), 428);
-  EXPECT_EQ(get<Button>("RzButton40").caption(), "Gain");
-  EXPECT_EQ(get<Button>("RzButton40").top(), 289);
+  EXPECT_EQ(get<Button>("diagramCrossoverButtons[2]").top(), 144);
+  EXPECT_EQ(get<Button>("diagramLimiterButtons[0]").top(), 29);
+  EXPECT_EQ(get<Button>("diagramLimiterButtons[7]").top(), 428);
+  EXPECT_EQ(get<Button>("diagramGainButtons[2]").caption(), "Gain");
+  EXPECT_EQ(get<Button>("diagramGainButtons[2]").top(), 289);
   for (const char* hidden :
-       {"RzButton41", "RzButton45", "RzButton56", "RzButton57", "RzButton73"}) {
+       {"diagramGainButtons[3]", "diagramEqButtons[3]", "diagramCrossoverButtons[6]",
+        "diagramCrossoverButtons[7]", "diagramMuteButtons[7]"}) {
     EXPECT_FALSE(get<Button>(hidden).visible()) << hidden;
   }
-  get<Button>("RzButton67").userClick();
+  get<Button>("diagramMuteButtons[1]").userClick();
   EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[1]);
 }
 
