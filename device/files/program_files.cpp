@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace z9k {
 
@@ -20,7 +20,7 @@ std::string systemError() {
   return std::strerror(errno);
 }
 
-// Files are 8-bit text and the memo holds UTF-8: every byte is one Latin-1 character.
+// Files are 8-bit text and lines are UTF-8: every byte is one Latin-1 character.
 std::string fromBytes(std::string_view bytes) {
   std::string out;
   for (char c : bytes) out += utf8::fromLatin1(static_cast<unsigned char>(c));
@@ -48,17 +48,22 @@ std::string toBytes(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> SaveMemoLines(const Memo& memo, const std::string& path) {
+std::string FileBytesAsText(std::string_view bytes) {
+  return fromBytes(bytes);
+}
+
+std::optional<std::string> SaveLines(const std::vector<std::string>& lines,
+                                     const std::string& path) {
   File f(std::fopen(path.c_str(), "wb"));
   if (!f) return systemError();
   std::string bytes;
-  for (const std::string& line : memo.lines()) bytes += toBytes(line) + "\r\n";
+  for (const std::string& line : lines) bytes += toBytes(line) + "\r\n";
   if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return systemError();
   if (std::fclose(f.release()) != 0) return systemError();
   return std::nullopt;
 }
 
-std::optional<std::string> LoadMemoLines(Memo& memo, const std::string& path) {
+std::optional<std::string> LoadLines(std::vector<std::string>& lines, const std::string& path) {
   File f(std::fopen(path.c_str(), "rb"));
   if (!f) return systemError();
   std::string bytes;
@@ -68,44 +73,22 @@ std::optional<std::string> LoadMemoLines(Memo& memo, const std::string& path) {
   if (std::ferror(f.get())) return systemError();
 
   const std::string_view text = utf8::untilNul(bytes);
-  memo.clear();
+  lines.clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' && text[i] != '\n') continue;
-    memo.add(fromBytes(text.substr(start, i - start)));
+    lines.push_back(fromBytes(text.substr(start, i - start)));
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < text.size()) memo.add(fromBytes(text.substr(start)));
+  if (start < text.size()) lines.push_back(fromBytes(text.substr(start)));
   return std::nullopt;
 }
 
-std::string JoinedMemoLines(const Memo& memo) {
+std::string JoinedLines(const std::vector<std::string>& lines) {
   std::string joined;
-  for (int i = 0; i < memo.count(); ++i) joined += toBytes(memo.line(i));
+  for (const std::string& line : lines) joined += toBytes(line);
   return joined;
-}
-
-void SaveProgramFile(Dialogs& dialogs, FileDialog& SaveDialog2, Memo& RzMemo1,
-                     std::string_view replyHex) {
-  if (!SaveDialog2.execute(dialogs)) return;
-  RzMemo1.clear();
-  RzMemo1.add(fromBytes(replyHex));
-  if (auto error = SaveMemoLines(RzMemo1, SaveDialog2.fileName())) dialogs.showMessage(*error);
-}
-
-void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& SaveDialog1, const Memo& RzMemo1) {
-  if (!SaveDialog1.execute(dialogs)) return;
-  if (auto error = SaveMemoLines(RzMemo1, SaveDialog1.fileName())) dialogs.showMessage(*error);
-}
-
-std::optional<std::string> ReadProgramFileText(Dialogs& dialogs, Memo& RzMemo1,
-                                               const std::string& path) {
-  if (auto error = LoadMemoLines(RzMemo1, path)) {
-    dialogs.showMessage(*error);
-    return std::nullopt;
-  }
-  return JoinedMemoLines(RzMemo1);
 }
 
 }  // namespace z9k

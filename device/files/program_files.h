@@ -1,12 +1,12 @@
-// The program files on the PC: their four dialogs, writing the memo's lines
-// each with CR LF, and reading a file's lines back through the memo.
+// The program files on the PC: their four dialogs, writing lines each with
+// CR LF, and reading a file's lines back.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/controls/memo.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace z9k {
@@ -19,30 +19,19 @@ struct ProgramFileDialogs {
   FileDialog OpenDialog1{FileDialogRequest::Kind::Open, "", "Pro_AllGroup_Data"};
 };
 
+// Files are 8-bit text and lines are UTF-8: every byte is one Latin-1 character.
+std::string FileBytesAsText(std::string_view bytes);
+
 // Creates or overwrites the file with every line, each followed by CR LF, one
 // byte a character. The system's error text when it cannot be written.
-std::optional<std::string> SaveMemoLines(const Memo& memo, const std::string& path);
+std::optional<std::string> SaveLines(const std::vector<std::string>& lines,
+                                     const std::string& path);
 
-// Replaces the memo's lines by the file's: the text ends at its first zero byte
-// and splits at CR LF, CR or LF. The system's error text when it cannot be read.
-std::optional<std::string> LoadMemoLines(Memo& memo, const std::string& path);
+// Replaces the lines by the file's: the text ends at its first zero byte and
+// splits at CR LF, CR or LF. The system's error text when it cannot be read.
+std::optional<std::string> LoadLines(std::vector<std::string>& lines, const std::string& path);
 
-// The lines as the memo gives them (at most 4096 characters each), joined with
-// nothing between, one byte a character.
-std::string JoinedMemoLines(const Memo& memo);
-
-// "Save To PC" once the program reply has come: on OK the memo holds the reply
-// as its only line and the file is written; a failure shows the system's text.
-void SaveProgramFile(Dialogs& dialogs, FileDialog& SaveDialog2, Memo& RzMemo1,
-                     std::string_view replyHex);
-
-// "Save All Group" once the thirtieth dump is in the memo: on OK its lines go
-// to the file.
-void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& SaveDialog1, const Memo& RzMemo1);
-
-// The loads' reading of the chosen file: its joined lines, or nothing once the
-// system's error text has been shown.
-std::optional<std::string> ReadProgramFileText(Dialogs& dialogs, Memo& RzMemo1,
-                                               const std::string& path);
+// The lines joined with nothing between, one byte a character.
+std::string JoinedLines(const std::vector<std::string>& lines);
 
 }  // namespace z9k

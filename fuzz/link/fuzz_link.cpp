@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "device/link/device_link.h"
-#include "platform/controls/controls.h"
+#include "testing/recorded_link_events.h"
 #include "testing/scripted_dialogs.h"
 #include "testing/scripted_port.h"
 #include "testing/time_fixture.h"
@@ -17,25 +17,10 @@ namespace {
 
 using namespace z9k;
 
-class QuietWindow final : public LinkWindow {
- public:
-  void ShowWaitPanel(bool) override {}
-  void HideWaitPanel(bool) override {}
-  void Close() override {}
-  void ShowLockScreen() override {}
-  void HideLockScreen() override {}
-  void RefreshControlsFirstHalf() override {}
-  void RefreshControlsSecondHalf() override {}
-  void SaveProgramFile(const std::string&) override {}
-  void SaveAllProgramsFile() override {}
-  void RzComboBox131Change() override {}
-};
-
 struct Rig {
   test::VirtualTime vt;
   ScriptedDialogs dialogs{&vt.pump};
-  Form form{vt.timers};
-  QuietWindow window;
+  test::RecordedLinkEvents events;
   Timer t22{vt.timers, "Timer22", 8000}, t38{vt.timers, "Timer38", 400},
       t89{vt.timers, "Timer89", 400}, t56{vt.timers, "Timer56", 400},
       t13{vt.timers, "Timer13", 700}, t14{vt.timers, "Timer14", 1000},
@@ -46,24 +31,9 @@ struct Rig {
   std::unique_ptr<DeviceLink> link;
 
   Rig() {
-    auto& top = form.add<GroupBox>("RzGroupBox56");
-    form.add<Button>("RzButton25", top).setCaption("Disconnect");
-    form.add<ComboBox>("RzComboBox1", top);
-    form.add<ComboBox>("RzComboBox2", top);
-    form.add<ComboBox>("RzComboBox133");
-    form.add<PageControl>("RzPageControl1");
-    auto& wait = form.add<Panel>("RzPanel1");
-    form.add<ProgressBar>("RzProgressBar2", wait);
-    form.add<Label>("Label5");
-    form.add<Label>("Label2");
-    form.add<Memo>("RzMemo1");
-    form.add<ComboBox>("RzComboBox131");
-    form.add<ComboBox>("RzComboBox132");
-    form.add<Label>("lbl2");
-    for (int i = 1; i <= 12; ++i) form.add<LedBar>("iLedBar" + std::to_string(i));
     model.setStartValues();
     link = std::make_unique<DeviceLink>(
-        model, form, vt.pump, dialogs, window,
+        model, vt.pump, dialogs, events,
         TransferTimers{t22, t38, t89, t56, t13, t14, show, t789, pcTimeout, allTimeout},
         [] { return std::optional<std::vector<PortEntry>>(std::vector<PortEntry>{}); },
         [this](SerialPort::NotifySink sink) {

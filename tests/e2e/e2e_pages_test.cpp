@@ -19,7 +19,7 @@ struct PagesEndToEnd : LinkFixture {
     im[out3 + sim::limiter::kAttack] = 3;
     im[out3 + sim::limiter::kRelease] = 5;
     connect(3000);
-    ASSERT_EQ(shell().RzButton25.caption(), "Connect");
+    ASSERT_EQ(shell().connectButton.caption(), "Connect");
     ASSERT_TRUE(link().PortOpen);
   }
   ChannelPages& pages() { return window->pages(); }
@@ -143,16 +143,16 @@ TEST_F(PagesEndToEnd, MetersFollowThePolls) {
   // In A..D, then Out 1..8.
   sim().state().meters = {25, 56, 1, 7, 127, 0, 49, 19, 31, 37, 43, 127};
   vt.pump.runFor(1000);
-  const int expected[12] = {100, 0, 82, 28, 50, 62, 70, 100, 42, 90, 8, 20};  // iLedBar1..12
-  for (int n = 1; n <= 12; ++n) {
-    EXPECT_EQ(pages().limiters.meter(n).position(), expected[n - 1]) << n;
+  const int expected[kChannels] = {42, 90, 8, 20, 100, 0, 82, 28, 50, 62, 70, 100};
+  for (int ch = 0; ch < kChannels; ++ch) {
+    EXPECT_EQ(pages().limiters.levelMeter(ch).position(), expected[ch]) << ch;
   }
   // A level outside the map leaves its meter where it was.
   sim().state().meters = {25, 56, 3, 7, 126, 0, 49, 19, 31, 37, 43, 127};
   vt.pump.runFor(1000);
-  EXPECT_EQ(pages().limiters.meter(11).position(), 8);
-  EXPECT_EQ(pages().limiters.meter(1).position(), 100);
-  EXPECT_EQ(pages().limiters.meter(9).position(), 42);
+  EXPECT_EQ(pages().limiters.levelMeter(2).position(), 8);
+  EXPECT_EQ(pages().limiters.levelMeter(4).position(), 100);
+  EXPECT_EQ(pages().limiters.levelMeter(0).position(), 42);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
     EXPECT_EQ(window->pages().gain.gainEdit(5).text(), "-19.2 dB");
     EXPECT_EQ(model().settings.DeviceLocked, 1);
     EXPECT_FALSE(shell().RzGroupBox67.visible());
-    EXPECT_TRUE(shell().RzPageControl1.visible());
+    EXPECT_TRUE(shell().pageControl.visible());
     EXPECT_EQ(model().settings.PresetNumber, number);
     EXPECT_EQ(model().settings.DevicePassword, password);
     EXPECT_EQ(window->system().lbl2.caption(), label);

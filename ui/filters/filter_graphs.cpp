@@ -47,7 +47,7 @@ FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, Model& model)
   for (Picture* p : panels_.graphs) canvases_.emplace_back(p->bitmap());
   for (CheckBox* box : viewBoxes_) box->onClick = [this](Control* s) { RzCheckBox83Click(s); };
   // Chained after whatever another page bound, so the change can be shared.
-  Handler& change = shell.RzPageControl1.onChange;
+  Handler& change = shell.pageControl.onChange;
   change = [this, previous = change](Control* s) {
     if (previous) previous(s);
     RzPageControl1Change(s);
@@ -202,7 +202,7 @@ void FilterGraphs::RedrawViewGraph() {
 }
 
 void FilterGraphs::RzPageControl1Change(Control*) {
-  if (shell_.RzPageControl1.activePage() == shell_.TabSheets[kViewSheet]) RedrawViewGraph();
+  if (shell_.pageControl.activePage() == shell_.TabSheets[kViewSheet]) RedrawViewGraph();
 }
 
 void FilterGraphs::RzCheckBox83Click(Control*) {

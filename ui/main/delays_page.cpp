@@ -140,7 +140,7 @@ void DelaysPage::DrawSliders() {
 }
 
 void DelaysPage::SliderMouseDown(int n, int x, int y) {
-  ctx_.shell.RzPageControl1.setFocus();
+  ctx_.shell.pageControl.setFocus();
   // A press beside the knob drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
   const Point k = ctx_.model.display.DelayKnobs[std::size_t(n)];

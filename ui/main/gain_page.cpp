@@ -96,7 +96,7 @@ void GainPage::SelectFader(int n) {
 
 void GainPage::FaderMouseDown(int n, int x, int y) {
   // A field that holds the focus applies before anything is dragged.
-  ctx_.shell.RzPageControl1.setFocus();
+  ctx_.shell.pageControl.setFocus();
   // A press beside the knob drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
   const int top = ctx_.model.display.FaderKnobs[std::size_t(n)].y;

@@ -63,7 +63,7 @@ LimitersPage::LimitersPage(PageContext& ctx) : ctx_(ctx) {
         addChannelTitle(form, labelName(++labels), inputs, {x + 2, 13, 55, 19}, kInputLetters[ch]);
     Picture& scale =
         form.add<Picture>("Image" + std::to_string(47 + ch), inputs, {x + 4, 49, 30, 235});
-    LedBar& meter = form.add<LedBar>("iLedBar" + std::to_string(9 + ch), inputs,
+    LedBar& meter = form.add<LedBar>("levelMeters[" + std::to_string(ch) + "]", inputs,
                                      {x + 40, 56, kMeterWidth, 235});
     if (!isShownChannel(ch)) {
       for (Control* c : {static_cast<Control*>(&caption), static_cast<Control*>(&scale),
@@ -72,7 +72,7 @@ LimitersPage::LimitersPage(PageContext& ctx) : ctx_(ctx) {
       }
     }
     scales_[std::size_t(ch)] = &scale;
-    meters_[std::size_t(8 + ch)] = &meter;
+    levelMeters_[std::size_t(ch)] = &meter;
   }
 
   for (int n = 1; n <= kOutputs; ++n) {
@@ -94,8 +94,9 @@ LimitersPage::LimitersPage(PageContext& ctx) : ctx_(ctx) {
     }
     scales_[std::size_t(3 + n)] =
         &form.add<Picture>("Image" + std::to_string(24 + n), strip, {4, 105, 30, 235});
-    meters_[std::size_t(n - 1)] =
-        &form.add<LedBar>("iLedBar" + std::to_string(n), strip, {40, 112, kMeterWidth, 235});
+    const int channel = 3 + n;
+    levelMeters_[std::size_t(channel)] = &form.add<LedBar>(
+        "levelMeters[" + std::to_string(channel) + "]", strip, {40, 112, kMeterWidth, 235});
   }
 }
 

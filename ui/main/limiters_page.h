@@ -25,15 +25,14 @@ class LimitersPage {
   // The change handler of every limiter list (RzComboBox3Change..26Change).
   void ListChange(int n, LimiterList which);
 
-  // iLedBar1..8 are Out 1..8, iLedBar9..12 In A..D.
-  LedBar& meter(int number) { return *meters_[std::size_t(number - 1)]; }
+  LedBar& levelMeter(int channel) { return *levelMeters_[std::size_t(channel)]; }
   Picture& scale(int channel) { return *scales_[std::size_t(channel)]; }
 
  private:
   PageContext& ctx_;
   Bitmap scaleBitmap_;
-  std::array<LedBar*, kChannels> meters_{};
-  std::array<Picture*, kChannels> scales_{};  // by channel index
+  std::array<LedBar*, kChannels> levelMeters_{};  // by channel index
+  std::array<Picture*, kChannels> scales_{};      // by channel index
 };
 
 }  // namespace z9k

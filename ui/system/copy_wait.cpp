@@ -15,7 +15,7 @@ CopyWait::CopyWait(SystemServices& s) : s_(s) {
 bool CopyWait::BeginCopyWait() {
   if (!s_.model.link.PortOpen) return false;
   s_.model.transfer.CopyProgressTicks = 0;
-  s_.window.ShowWaitPanel(true);
+  s_.window.waitStarted(true);
   s_.timers.Timer789.start();
   return true;
 }
@@ -31,7 +31,7 @@ bool CopyWait::anyPending() const {
 void CopyWait::Timer789Timer() {
   int& ticks = s_.model.transfer.CopyProgressTicks;
   ++ticks;
-  s_.form.get<ProgressBar>("RzProgressBar2").setPercent(kProgressStep * ticks);
+  s_.form.get<ProgressBar>("waitProgress").setPercent(kProgressStep * ticks);
   // Every slot counts, not only the copy's: the panel waits for the queue.
   if (ticks < kFirstCheck || (ticks < kLastTick && anyPending())) return;
   EndCopyWait();
@@ -39,7 +39,7 @@ void CopyWait::Timer789Timer() {
 
 void CopyWait::EndCopyWait() {
   s_.timers.Timer789.stop();
-  s_.window.HideWaitPanel(true);
+  s_.window.waitEnded(true);
 }
 
 }  // namespace z9k

@@ -4,9 +4,9 @@ namespace z9k {
 
 LockScreen::LockScreen(Form& form)
     : RzGroupBox67(form.get<GroupBox>("RzGroupBox67")),
-      RzPanel1(form.get<Panel>("RzPanel1")),
-      RzPageControl1(form.get<PageControl>("RzPageControl1")),
-      RzGroupBox56(form.get<GroupBox>("RzGroupBox56")),
+      RzPanel1(form.get<Panel>("waitPanel")),
+      RzPageControl1(form.get<PageControl>("pageControl")),
+      RzGroupBox56(form.get<GroupBox>("topBar")),
       Panel13(form.get<Panel>("Panel13")) {}
 
 void LockScreen::ShowLockScreen() {

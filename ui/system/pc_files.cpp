@@ -6,6 +6,7 @@
 #include "device/link/connection.h"
 #include "device/link/message_builders.h"
 #include "device/link/receive_dispatcher.h"
+#include "ui/shared/program_file_memo.h"
 
 namespace z9k {
 
@@ -55,7 +56,7 @@ PcFiles::PcFiles(SystemServices& s) : s_(s) {
 }
 
 ProgressBar& PcFiles::progress() {
-  return s_.form.get<ProgressBar>("RzProgressBar2");
+  return s_.form.get<ProgressBar>("waitProgress");
 }
 
 bool PcFiles::write(Bytes frame) {
@@ -64,7 +65,7 @@ bool PcFiles::write(Bytes frame) {
 }
 
 std::string PcFiles::readChosen(FileDialog& dialog) {
-  Memo& memo = s_.form.get<Memo>("RzMemo1");
+  Memo& memo = s_.form.get<Memo>("programFileMemo");
   if (!dialog.execute(s_.dialogs)) return {};
   return ReadProgramFileText(s_.dialogs, memo, dialog.fileName()).value_or(std::string());
 }
@@ -94,7 +95,7 @@ void PcFiles::RzButton84Click() {
   m.transfer.SaveToPcPending = 1;
   s_.serial.PauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
-  s_.form.get<Memo>("RzMemo1").clear();
+  s_.form.get<Memo>("programFileMemo").clear();
   // The dispatcher hands the next program reply to the file.
   s_.writeDirect(messages::Request(m.settings.DeviceId, frames::Command::ProgramRequest));
   s_.timers.saveToPcTimeout.stop();
@@ -110,7 +111,7 @@ void PcFiles::ProgramReplyTaken(const std::string& replyHex) {
 
 void PcFiles::saveToPcDialogTimer() {
   s_.timers.saveToPcDialog.stop();
-  SaveProgramFile(s_.dialogs, s_.fileDialogs.SaveDialog2, s_.form.get<Memo>("RzMemo1"),
+  SaveProgramFile(s_.dialogs, s_.fileDialogs.SaveDialog2, s_.form.get<Memo>("programFileMemo"),
                   replyToSave_);
   s_.resumePolling(saveToPcLink_);
 }
@@ -131,7 +132,7 @@ void PcFiles::RzButton85Click() {
   // Nothing may reach the line between the header and the image.
   s_.queue.HoldPolling();
   tr.LoadedImageHex.clear();
-  s_.form.get<Memo>("RzMemo1").clear();
+  s_.form.get<Memo>("programFileMemo").clear();
   tr.LoadedImageHex = readChosen(s_.fileDialogs.OpenDialog2);
   // A link that closed under the dialog took the hold with it.
   if (!s_.serial.linkUp(onLink)) return;
@@ -144,7 +145,7 @@ void PcFiles::RzButton85Click() {
     damaged = kFileDamagedPair;
   } else {
     progress().setPercent(0);
-    s_.window.ShowWaitPanel(true);
+    s_.window.waitStarted(true);
     tr.ProgressTicks = 0;
     s_.timers.Timer56.start();
     // Outside 1..29, so no stored-program upload follows.
@@ -160,7 +161,7 @@ void PcFiles::RzButton85Click() {
     m.link.ReceiveHexBuffer.clear();
     s_.serial.PauseWithMessages(kApplyWaitMs);
     if (!s_.serial.linkUp(onLink)) return;
-    s_.window.HideWaitPanel(true);
+    s_.window.waitEnded(true);
     s_.resumePolling(onLink);
     return;
   }
@@ -188,8 +189,8 @@ void PcFiles::btn4Click() {
   tr.SaveAllPending = 1;
   tr.DumpCount = 0;
   // The top bar stays enabled, so the link can be closed if answers stop.
-  s_.window.ShowWaitPanel(false);
-  s_.form.get<Memo>("RzMemo1").clear();
+  s_.window.waitStarted(false);
+  s_.form.get<Memo>("programFileMemo").clear();
   s_.timers.Timer13.start();
 }
 
@@ -213,7 +214,7 @@ void PcFiles::AllProgramsTaken() {
 
 void PcFiles::saveAllDialogTimer() {
   s_.timers.saveAllDialog.stop();
-  SaveAllProgramsFile(s_.dialogs, s_.fileDialogs.SaveDialog1, s_.form.get<Memo>("RzMemo1"));
+  SaveAllProgramsFile(s_.dialogs, s_.fileDialogs.SaveDialog1, s_.form.get<Memo>("programFileMemo"));
   s_.resumePolling(saveAllLink_);
 }
 
@@ -223,7 +224,7 @@ void PcFiles::saveAllTimeoutTimer() {
   if (tr.SaveAllPending != 1) return;
   tr.SaveAllPending = 0;
   tr.DumpCount = 0;
-  s_.window.HideWaitPanel(false);
+  s_.window.waitEnded(false);
   s_.resumePolling();
   s_.dialogs.showMessage(kSaveAllOvertime);
 }
@@ -237,7 +238,7 @@ void PcFiles::btn5Click() {
   // The queue keeps running until the first record's tick holds it.
   s_.linkTimers.Timer1.stop();
   s_.linkTimers.intimer.stop();
-  s_.form.get<Memo>("RzMemo1").clear();
+  s_.form.get<Memo>("programFileMemo").clear();
   tr.AllGroupsText.clear();
   tr.AllGroupsText = readChosen(s_.fileDialogs.OpenDialog1);
   if (!s_.serial.linkUp(onLink)) return;
@@ -250,11 +251,11 @@ void PcFiles::btn5Click() {
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
   }
-  s_.window.ShowWaitPanel(false);
+  s_.window.waitStarted(false);
   s_.serial.PauseWithMessages(kCheckPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   if (!AllPairsHex(tr.AllGroupsText)) {
-    s_.window.HideWaitPanel(false);
+    s_.window.waitEnded(false);
     s_.linkTimers.Timer1.start();
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
@@ -300,7 +301,7 @@ void PcFiles::Timer14Timer() {
   s_.serial.PauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   s_.queue.ReleaseHold();
-  s_.window.HideWaitPanel(false);
+  s_.window.waitEnded(false);
 }
 
 }  // namespace z9k

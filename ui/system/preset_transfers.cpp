@@ -4,7 +4,7 @@
 
 #include "device/codec/cp936_text.h"
 #include "device/link/message_builders.h"
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 #include "ui/system/field_text.h"
 
 namespace z9k {
@@ -42,7 +42,7 @@ void PresetTransfers::RzButton82Click() {
   s_.pausePolling();
   m.transfer.PresetProgressTicks = 0;
   s_.timers.Timer89.start();
-  s_.window.ShowWaitPanel(true);
+  s_.window.waitStarted(true);
   const int slot = c.RzComboBox131.itemIndex();
   const std::string bytes = nameBytes(name, slot);
   // A store the processor never got changes no name nor number; the wait runs
@@ -85,20 +85,20 @@ void PresetTransfers::RzButton86Click() {
   s_.timers.Timer22.start();
   m.transfer.PresetProgressTicks = 0;
   s_.timers.Timer38.start();
-  s_.window.ShowWaitPanel(true);
+  s_.window.waitStarted(true);
 }
 
 bool PresetTransfers::progressTick() {
   int& ticks = s_.model.transfer.PresetProgressTicks;
   ++ticks;
-  s_.form.get<ProgressBar>("RzProgressBar2").setPercent(kProgressStep * ticks);
+  s_.form.get<ProgressBar>("waitProgress").setPercent(kProgressStep * ticks);
   return ticks >= kProgressTicks;
 }
 
 void PresetTransfers::Timer89Timer() {
   if (!progressTick()) return;
   s_.timers.Timer89.stop();
-  s_.window.HideWaitPanel(true);
+  s_.window.waitEnded(true);
   s_.resumePolling();
 }
 
@@ -108,8 +108,8 @@ void PresetTransfers::Timer38Timer() {
 
 void PresetTransfers::Timer22Timer() {
   s_.timers.Timer22.stop();
-  s_.form.get<ProgressBar>("RzProgressBar2").setPercent(0);
-  s_.window.HideWaitPanel(true);
+  s_.form.get<ProgressBar>("waitProgress").setPercent(0);
+  s_.window.waitEnded(true);
   s_.resumePolling();
   // RecallPending stays set: the next program taken in ends the recall.
   s_.dialogs.showMessage(kRecallRetry);

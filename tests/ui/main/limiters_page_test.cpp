@@ -84,16 +84,17 @@ TEST_F(LimitersPageTest, BeforeAnyProgramTheOtherLimiterBytesAreZero) {
 }
 
 TEST_F(LimitersPageTest, MetersAndScalesStandInTheirStrips) {
-  for (int n = 1; n <= 12; ++n) {
-    LedBar& m = get<LedBar>("iLedBar" + std::to_string(n));
+  for (int ch = 0; ch < kChannels; ++ch) {
+    LedBar& m = get<LedBar>("levelMeters[" + std::to_string(ch) + "]");
     EXPECT_EQ(m.height(), 235);
     EXPECT_EQ(m.position(), 0);
-    EXPECT_EQ(m.effectivelyVisible(), n != 7 && n != 8 && n != 12) << n;
+    // In D, Out 7 and Out 8 are not shown.
+    EXPECT_EQ(m.effectivelyVisible(), ch != 3 && ch != 10 && ch != 11) << ch;
   }
-  EXPECT_EQ(get<LedBar>("iLedBar1").parent(), &get<GroupBox>("RzGroupBox15"));
-  EXPECT_EQ(get<LedBar>("iLedBar1").rect().left, 40);
-  EXPECT_EQ(get<LedBar>("iLedBar10").parent(), &get<GroupBox>("RzGroupBox57"));
-  EXPECT_EQ(get<LedBar>("iLedBar10").rect().left, 96);
+  EXPECT_EQ(get<LedBar>("levelMeters[4]").parent(), &get<GroupBox>("RzGroupBox15"));
+  EXPECT_EQ(get<LedBar>("levelMeters[4]").rect().left, 40);
+  EXPECT_EQ(get<LedBar>("levelMeters[1]").parent(), &get<GroupBox>("RzGroupBox57"));
+  EXPECT_EQ(get<LedBar>("levelMeters[1]").rect().left, 96);
   EXPECT_EQ(get<GroupBox>("RzGroupBox20").left(), 771);
   EXPECT_FALSE(get<GroupBox>("RzGroupBox21").visible());
 }

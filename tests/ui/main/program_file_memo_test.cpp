@@ -1,4 +1,4 @@
-#include "device/files/program_files.h"
+#include "ui/shared/program_file_memo.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,17 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramFilesTest : ::testing::Test {
+struct ProgramFileMemoTest : ::testing::Test {
   test::VirtualTime vt;
   Form form{vt.timers};
-  Memo& memo = form.add<Memo>("RzMemo1");
+  Memo& memo = form.add<Memo>("programFileMemo");
   ScriptedDialogs dialogs;
   ProgramFileDialogs fileDialogs;
   fs::path dir;
 
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("program_files_" + std::to_string(::getpid()) + "_" +
+          ("program_file_memo_" + std::to_string(::getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -44,7 +44,7 @@ struct ProgramFilesTest : ::testing::Test {
   }
 };
 
-TEST_F(ProgramFilesTest, ReadingEndsAtAZeroByteSplitsEveryLineBreakAndCutsLongLines) {
+TEST_F(ProgramFileMemoTest, ReadingEndsAtAZeroByteSplitsEveryLineBreakAndCutsLongLines) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -74,7 +74,7 @@ TEST_F(ProgramFilesTest, ReadingEndsAtAZeroByteSplitsEveryLineBreakAndCutsLongLi
   }
 }
 
-TEST_F(ProgramFilesTest, WritingPutsCrLfAfterEveryLineAndOverwrites) {
+TEST_F(ProgramFileMemoTest, WritingPutsCrLfAfterEveryLineAndOverwrites) {
   write(path("out"), std::string(100, 'x'));
   memo.add("F0000102");
   memo.add("");
@@ -86,7 +86,7 @@ TEST_F(ProgramFilesTest, WritingPutsCrLfAfterEveryLineAndOverwrites) {
   EXPECT_EQ(read(path("out")), "");
 }
 
-TEST_F(ProgramFilesTest, FilesThatCannotBeOpenedGiveTheSystemsText) {
+TEST_F(ProgramFileMemoTest, FilesThatCannotBeOpenedGiveTheSystemsText) {
   EXPECT_EQ(LoadMemoLines(memo, path("missing")), "No such file or directory");
   EXPECT_EQ(SaveMemoLines(memo, path("no/such/dir")), "No such file or directory");
   EXPECT_EQ(SaveMemoLines(memo, dir.string()), "Is a directory");
@@ -96,7 +96,7 @@ TEST_F(ProgramFilesTest, FilesThatCannotBeOpenedGiveTheSystemsText) {
   EXPECT_EQ(memo.count(), 1);
 }
 
-TEST_F(ProgramFilesTest, TheSingleProgramSaveOffersItsNameAndKeepsTheLastChosen) {
+TEST_F(ProgramFileMemoTest, TheSingleProgramSaveOffersItsNameAndKeepsTheLastChosen) {
   memo.add("an older line");
   dialogs.answerNext({std::nullopt});
   SaveProgramFile(dialogs, fileDialogs.SaveDialog2, memo, "F000012A030302F7");
