@@ -33,10 +33,10 @@ void BM_BandChange(benchmark::State& state) {
     m.settings.EqGainCode[band] = 8192 + (step % 2 ? 60 : -60);
     m.settings.EqFreqCode[band] = 120 + step % 20;
     m.display.CurrentBand = band;
-    w.window.filters().UpdateBandCurve(type);
+    w.window.filters().updateBandCurve(type);
     ++step;
   }
-  benchmark::DoNotOptimize(w.window.filters().graph(4).bitmap().data());
+  benchmark::DoNotOptimize(w.window.filters().eqGraph(4).bitmap().data());
 }
 BENCHMARK(BM_BandChange)
     ->Arg(0)
@@ -47,8 +47,8 @@ BENCHMARK(BM_BandChange)
 void BM_ViewRedraw(benchmark::State& state) {
   StartedWindow w;
   w.window.ShowSheet(18);
-  for (auto _ : state) w.window.filters().RedrawViewGraph();
-  benchmark::DoNotOptimize(w.window.filters().Image46().bitmap().data());
+  for (auto _ : state) w.window.filters().redrawViewGraph();
+  benchmark::DoNotOptimize(w.window.filters().viewGraph().bitmap().data());
 }
 BENCHMARK(BM_ViewRedraw)->Unit(benchmark::kMicrosecond)->DisplayAggregatesOnly(true);
 

@@ -1,5 +1,5 @@
-// Channel delays: milliseconds, metres and feet to samples at 48 kHz and back, and the
-// delay field's text read in the unit the Delays page shows.
+// Channel delays as the processor counts them, in samples at 48 kHz, and as people
+// type and read them: milliseconds, metres or feet.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,8 @@ namespace z9k::codec {
 
 enum class DelayUnit { kMilliseconds = 1, kMetres = 2, kFeet = 3 };
 
-// ms x 48 rounded half up (the one conversion to samples that does not truncate).
+// To the nearest sample, halfway up; metres and feet go through milliseconds first,
+// so all three units round alike. Elsewhere the codec truncates.
 int MsToDelaySamples(double ms);
 int MetresToDelaySamples(double metres);
 int FeetToDelaySamples(double feet);
@@ -17,7 +18,8 @@ int FeetToDelaySamples(double feet);
 // A delay field's text with its three-character unit (" mS", " Mt", " Ft") at the end.
 std::optional<int> DelayTextToSamples(std::string_view text, DelayUnit unit);
 
-// s / 48 ms cut down to whole hundredths.
+// Whole hundredths of a millisecond, cut rather than rounded, which is all the field
+// shows; metres and feet start from that cut value, so the three units agree.
 double DelaySamplesToMs(int samples);
 double DelaySamplesToMetres(int samples);
 double DelaySamplesToFeet(int samples);

@@ -1,5 +1,5 @@
-// The EQ response graphs: gains to rows and frequencies to columns, and back to the
-// nearest EQ gain and frequency codes, for a graph of the given size and margins.
+// Where a gain and a frequency sit on an EQ graph, and which codes a point under the
+// pointer stands for: drawing and dragging share this one mapping.
 #pragma once
 
 namespace z9k::codec {
@@ -7,18 +7,19 @@ namespace z9k::codec {
 struct GraphGeometry {
   int width;
   int height;
-  int leftMargin;  // margins of the frequency axis, set by the grid builders
+  int leftMargin;  // the frequency axis' margins; the grid decides them
   int rightMargin;
 };
 
-// +15 dB is row 16 and -30 dB row height - 22.
+// Linear in dB, from +15 dB on row 16 down to -30 dB 22 rows above the bottom.
 int GainDbToGraphY(double dB, const GraphGeometry& graph);
-// Row 18 is +15 dB; rows above it clamp to 8342, rows past -30 dB to 7892.
+// The pointer's inverse puts +15 dB two rows lower, on row 18, and -30 dB on row
+// height - 24; beyond either end it gives the range's end codes, 8342 and 7892.
 int GraphYToEqGainCode(int y, const GraphGeometry& graph);
 
-// Three decades from 20 Hz across the plot; hz must be above 0.
+// Logarithmic: 20 Hz at the plot's left edge, 20 kHz at its right; hz must be above 0.
 int FreqToGraphX(double hz, const GraphGeometry& graph);
-// Columns outside 19.7..21900 Hz clamp to codes 11 and 254.
+// A column outside the audio band gives the band's end codes, 11 and 254.
 int GraphXToFreqCode(int x, const GraphGeometry& graph);
 
 }  // namespace z9k::codec

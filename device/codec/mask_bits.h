@@ -1,13 +1,13 @@
-// Single bits of the mute, polarity and band-enable masks, addressed as the pages do:
-// bit (high - low), with high 8 and low 8 - bit.
+// Reading and changing one bit of the mute, polarity and band-enable masks. The
+// pages name bit k by the pair (low 8 - k, high 8); the bit is their difference.
 #pragma once
 
 #include <cstdint>
 
 namespace z9k::codec {
 
-// Mode 1 sets the bit, mode 0 clears it, any other mode gives 0. The bit number is
-// taken modulo 32.
+// Mode 1 sets the bit and mode 0 clears it; any other mode yields an empty mask, not
+// the old one. Only the low five bits of high - low count, so no pair shifts too far.
 int SetMaskBit(int value, std::uint8_t low, int high, std::uint8_t mode);
 
 // 0 or 1.

@@ -1,17 +1,18 @@
-// Nearest-entry searches over the codec's tables: a value goes to the strictly nearer
-// of the two entries around it, and an exact tie to the lower code.
+// Snapping a value to the closest step of one of the codec's tables, shared by
+// every field so that all of them settle a halfway value the same way.
 #pragma once
 
 #include <span>
 
 namespace z9k::codec {
 
-// Searches codes lo..hi of an increasing table whose entry 0 has code firstCode. A value
-// below entry lo gives lo. Callers clamp first; a value above entry hi (or NaN) gives hi.
+// The code among lo..hi of a rising table (entry 0 has code firstCode) whose entry is
+// closest to v; halfway goes down. The search does not clamp: a value under entry lo
+// lands on lo, and one over entry hi, or NaN, on hi, so callers clamp first.
 int NearestAscending(std::span<const double> table, int firstCode, int lo, int hi, long double v);
 
-// Searches a whole decreasing table by index; a tie goes to the lower index, the larger
-// entry. A value above entry 0 gives 0; callers clamp first, below the last entry gives it.
+// The same over the indexes of a whole falling table; halfway goes to the lower
+// index, which is the larger entry. Out-of-range values land on the nearer end.
 int NearestDescending(std::span<const double> table, long double v);
 
 }  // namespace z9k::codec

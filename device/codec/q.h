@@ -1,5 +1,5 @@
-// Q of an EQ band: a Q text to the Q index whose entry is nearest, within the range
-// the table covers.
+// Reading a typed Q: the processor knows only the steps of its Q table, so a
+// text becomes the index of the step closest to it.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,9 @@
 
 namespace z9k::codec {
 
-// 92.302..0.267 to indexes 0..78; a tie goes to the lower index, the larger Q.
+// A text past either end of the table takes that end's index. The table falls as
+// the index rises, so a text halfway between two steps gets the larger Q.
+// Nothing for a text that is not a number.
 std::optional<int> QTextToIndex(std::string_view text);
 
 }  // namespace z9k::codec

@@ -1,10 +1,16 @@
 #include "device/files/program_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "platform/serial/unique_fd.h"
 #include "platform/text/utf8.h"
 
 namespace z9k {
@@ -46,6 +52,48 @@ std::string toBytes(std::string_view text) {
   return out;
 }
 
+// Not a file but a stream that may never end or block: a FIFO, socket or device.
+bool unfitType(mode_t mode) {
+  return !S_ISREG(mode) && !S_ISDIR(mode);
+}
+
+FileLoad failed(int error) {
+  return {FileLoad::Outcome::Failed, std::strerror(error)};
+}
+
+// The text before the first zero byte, at most one byte past the bound. The open
+// does not wait for a FIFO's writer, and only a regular file is read.
+FileLoad readBoundedText(const std::string& path, std::string& text) {
+  const FileLoad kUnfit{FileLoad::Outcome::Unfit, ""};
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd) {
+    // A socket cannot be opened at all; it is still no program file.
+    const int openError = errno;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && unfitType(st.st_mode)) return kUnfit;
+    return failed(openError);
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return failed(errno);
+  if (S_ISDIR(st.st_mode)) return failed(EISDIR);
+  if (unfitType(st.st_mode)) return kUnfit;
+
+  char chunk[65536];
+  while (text.size() <= kMaxProgramFileText) {
+    const std::size_t want = std::min(sizeof chunk, kMaxProgramFileText + 1 - text.size());
+    const ssize_t n = ::read(fd.get(), chunk, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return failed(errno);
+    if (n == 0) break;
+    const std::string_view got(chunk, static_cast<std::size_t>(n));
+    const std::size_t zero = got.find('\0');
+    text += got.substr(0, zero);
+    if (zero != std::string_view::npos) break;
+  }
+  if (text.size() > kMaxProgramFileText) return kUnfit;
+  return {};
+}
+
 }  // namespace
 
 std::string FileBytesAsText(std::string_view bytes) {
@@ -63,26 +111,22 @@ std::optional<std::string> SaveLines(const std::vector<std::string>& lines,
   return std::nullopt;
 }
 
-std::optional<std::string> LoadLines(std::vector<std::string>& lines, const std::string& path) {
-  File f(std::fopen(path.c_str(), "rb"));
-  if (!f) return systemError();
-  std::string bytes;
-  char chunk[4096];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) bytes.append(chunk, n);
-  if (std::ferror(f.get())) return systemError();
+FileLoad LoadLines(std::vector<std::string>& lines, const std::string& path) {
+  std::string text;
+  if (FileLoad read = readBoundedText(path, text); read.outcome != FileLoad::Outcome::Loaded) {
+    return read;
+  }
 
-  const std::string_view text = utf8::untilNul(bytes);
   lines.clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(fromBytes(text.substr(start, i - start)));
+    lines.push_back(fromBytes(std::string_view(text).substr(start, i - start)));
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < text.size()) lines.push_back(fromBytes(text.substr(start)));
-  return std::nullopt;
+  if (start < text.size()) lines.push_back(fromBytes(std::string_view(text).substr(start)));
+  return {};
 }
 
 std::string JoinedLines(const std::vector<std::string>& lines) {

@@ -12,7 +12,7 @@ constexpr std::uint8_t kFrameEnd = 0xF7;
 constexpr int kLastChainedRecord = 29;
 }  // namespace
 
-bool SendProgramImage(Model& model, SerialLink& serial, Timer& Timer14) {
+bool SendProgramImage(Model& model, SerialLink& serial, Timer& nextUpload) {
   if (!model.link.PortOpen) return false;
   const std::string_view hex = model.transfer.LoadedImageHex;
   Bytes frame;
@@ -28,7 +28,7 @@ bool SendProgramImage(Model& model, SerialLink& serial, Timer& Timer14) {
   model.link.TransmitFrame = std::move(frame);
   if (!serial.WriteTransmitFrame()) return false;
   const int next = model.transfer.PresetUploadIndex;
-  if (next > 0 && next <= kLastChainedRecord) Timer14.start();
+  if (next > 0 && next <= kLastChainedRecord) nextUpload.start();
   return true;
 }
 

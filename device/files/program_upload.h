@@ -9,10 +9,10 @@
 namespace z9k {
 
 // Writes the 660 image bytes at characters 15..1334 of LoadedImageHex and F7 as
-// one frame, then keeps an all-programs upload going: Timer14 is enabled while
+// one frame, then keeps an all-programs upload going: nextUpload is enabled while
 // PresetUploadIndex is 1..29. True once the port has taken the frame; false,
 // with the chain ended, when the port is closed or the write fails, and with
 // nothing written when a pair is not hexadecimal or the text is short.
-bool SendProgramImage(Model& model, SerialLink& serial, Timer& Timer14);
+bool SendProgramImage(Model& model, SerialLink& serial, Timer& nextUpload);
 
 }  // namespace z9k

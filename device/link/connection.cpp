@@ -68,9 +68,10 @@ void Connection::forgetTransfers() {
 // Nothing begun on a link goes on after it closes, nor on the next one.
 void Connection::stopTransfers() {
   for (Timer* t :
-       {&transfer_.Timer22, &transfer_.Timer38, &transfer_.Timer89, &transfer_.Timer56,
-        &transfer_.Timer13, &transfer_.Timer14, &transfer_.Timer789, &transfer_.saveToPcTimeout,
-        &transfer_.saveAllTimeout, &t_.chcon112, &t_.chcon188, &t_.chcon189}) {
+       {&transfer_.recallTimeout, &transfer_.recallProgress, &transfer_.storeProgress,
+        &transfer_.loadProgress, &transfer_.saveAllRequestTimer, &transfer_.loadAllUploadTimer,
+        &transfer_.copyProgress, &transfer_.saveToPcTimeout, &transfer_.saveAllTimeout,
+        &t_.chcon112, &t_.chcon188, &t_.chcon189}) {
     t->stop();
   }
   model_.link.PollingHeld = false;

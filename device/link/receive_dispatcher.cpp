@@ -6,6 +6,7 @@
 #include "device/codec/cp936_text.h"
 #include "device/codec/hex_text.h"
 #include "device/link/frames.h"
+#include "device/link/pending_slots.h"
 #include "device/program_image.h"
 #include "platform/text/utf8.h"
 
@@ -19,7 +20,6 @@ constexpr std::size_t kVersionAt = 32;  // bytes 16..30
 constexpr std::size_t kVersionBytes = 15;
 constexpr std::size_t kNameBytes = 20;
 constexpr int kDumpsPerSave = 30;
-constexpr int kProgramSlots = 150;
 
 // The characters of text from pos equal s; a shorter text never matches.
 bool at(const std::string& text, std::size_t pos, std::string_view s) {
@@ -157,7 +157,7 @@ void ReceiveDispatcher::dispatchFront() {
       return;
     }
     if (at(buf, 12, "1701")) {
-      transfer_.Timershow.start();
+      transfer_.unlockRefusal.start();
       buf.clear();
       return;
     }
@@ -231,8 +231,8 @@ void ReceiveDispatcher::presetDumpReply() {
 void ReceiveDispatcher::programReply() {
   LinkState& link = model_.link;
   TransferState& tr = model_.transfer;
-  transfer_.Timer22.stop();
-  transfer_.Timer38.stop();
+  transfer_.recallTimeout.stop();
+  transfer_.recallProgress.stop();
   t_.chcon112.stop();
   t_.chcon189.stop();
   if (tr.SaveToPcPending == 1) {
@@ -248,7 +248,7 @@ void ReceiveDispatcher::programReply() {
     if (tail.showLockScreen) events_.deviceLocked();
     if (tail.presetLabel) events_.lastProgramChanged(*tail.presetLabel);
   }
-  // A change queued before the dump is dropped.
+  // The program just taken in supersedes every change queued before it.
   for (int k = 1; k <= kProgramSlots; ++k) link.PendingSend[std::size_t(k)] = 0;
   link.PortOpen = true;
   link.ReceiveHexBuffer.clear();

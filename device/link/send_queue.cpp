@@ -69,15 +69,15 @@ void SendQueue::QueueGainMessage(int channel) {
   SplitGainCode(channel + 1);
   if (!model_.link.PortOpen) return;
   const auto c = std::size_t(channel);
-  store(channel + 1, messages::GainMessage(model_.settings.DeviceId, channel, splits_.GainHigh[c],
-                                           splits_.GainLow[c]));
+  store(gainSlot(channel), messages::GainMessage(model_.settings.DeviceId, channel,
+                                                 splits_.GainHigh[c], splits_.GainLow[c]));
 }
 
 void SendQueue::QueueDelayMessage(int channel) {
   SplitDelayCode(channel + 1);
   if (!model_.link.PortOpen) return;
   const auto c = std::size_t(channel);
-  store(channel + 13,
+  store(delaySlot(channel),
         messages::DelayMessage(model_.settings.DeviceId, channel, splits_.DelayHigh[c],
                                splits_.DelayMid[c], splits_.DelayLow[c]));
 }
@@ -87,19 +87,19 @@ void SendQueue::QueueLimiterMessage(int output) {
   const DeviceSettings& s = model_.settings;
   const int channel = 3 + output;
   const auto c = std::size_t(channel);
-  store(24 + output,
+  store(limiterSlot(output),
         messages::LimiterMessage(s.DeviceId, channel, s.LimiterThreshold.at(c), s.LimiterAux.at(c),
                                  s.LimiterAttack.at(c), s.LimiterRelease.at(c)));
 }
 
 void SendQueue::QueueRouteMessage() {
   if (!model_.link.PortOpen) return;
-  store(33, messages::RouteMessage(model_.settings.DeviceId, model_.settings));
+  store(kRouteSlot, messages::RouteMessage(model_.settings.DeviceId, model_.settings));
 }
 
 void SendQueue::QueueBandEnableMessage() {
   if (!model_.link.PortOpen) return;
-  store(34, messages::BandEnableMessage(model_.settings.DeviceId, model_.settings));
+  store(kBandEnableSlot, messages::BandEnableMessage(model_.settings.DeviceId, model_.settings));
 }
 
 void SendQueue::QueueEqBandMessage() {
@@ -107,16 +107,16 @@ void SendQueue::QueueEqBandMessage() {
   if (band >= 0 && band < kBands) queueEqBandCopy(band);
 }
 
-// Each band's copy reads CurrentBand, not its own number; the dispatcher above
-// calls it only while the two agree.
+// The two splits store into CurrentBand's halves; the one caller passes
+// CurrentBand, so they are this band's.
 void SendQueue::queueEqBandCopy(int band) {
   DeviceSettings& s = model_.settings;
-  const auto b = std::size_t(model_.display.CurrentBand);
+  const auto b = std::size_t(band);
   SplitEqFreqCode(s.EqFreqCode.at(b));
   SplitEqGainCode(s.EqGainCode.at(b));
   if (!model_.link.PortOpen) return;
-  store(41 + band,
-        messages::EqBandMessage(s.DeviceId, int(b), s.EqFreqHigh[b], s.EqFreqOddFlag[b],
+  store(eqBandSlot(band),
+        messages::EqBandMessage(s.DeviceId, band, s.EqFreqHigh[b], s.EqFreqOddFlag[b],
                                 s.EqQIndex[b], s.EqGainHigh[b], s.EqGainLow[b], s.EqBandType[b]));
 }
 
@@ -126,13 +126,13 @@ void SendQueue::QueueCrossoverMessage() {
 }
 
 void SendQueue::queueCrossoverCopy(int crossover) {
-  const int x = model_.display.CurrentCrossover;
-  SplitCrossoverFreqCode(x);
+  SplitCrossoverFreqCode(crossover);
   if (!model_.link.PortOpen) return;
-  const auto i = std::size_t(x);
-  store(120 + crossover, messages::CrossoverMessage(
-                             model_.settings.DeviceId, x, splits_.CrossoverFreqHigh[i],
-                             splits_.CrossoverFreqOddFlag[i], model_.settings.CrossoverType[i]));
+  const auto i = std::size_t(crossover);
+  store(crossoverSlot(crossover),
+        messages::CrossoverMessage(model_.settings.DeviceId, crossover,
+                                   splits_.CrossoverFreqHigh[i], splits_.CrossoverFreqOddFlag[i],
+                                   model_.settings.CrossoverType[i]));
 }
 
 void SendQueue::Timer1Timer() {
@@ -141,7 +141,8 @@ void SendQueue::Timer1Timer() {
   link.ReceiveHexBuffer.clear();
   link.TransmitFrame = messages::Request(model_.settings.DeviceId, frames::Command::MeterPoll);
   write_();
-  // A running watchdog keeps its phase: later polls do not push it back.
+  // start() leaves a running watchdog's phase alone, so polls that go
+  // unanswered cannot keep postponing the time-out.
   timers_.intimer.start();
 }
 
@@ -164,7 +165,8 @@ void SendQueue::Timer7Timer() {
   LinkState& link = model_.link;
   if (!link.PortOpen) return;
   timers_.Timer7.stop();
-  // Read now, so the frame carries changes made after the pick.
+  // The buffer, not a copy taken at the pick: a value dragged on during the
+  // 200 ms wait goes out in its newest form.
   link.TransmitFrame = slotFrame(link.SendingSlot);
   write_();
   link.SendingSlot = 0;

@@ -1,6 +1,6 @@
-// The pending-slot send queue: each parameter's builder refills its own frame
-// buffer and marks its slot; four timers send one frame at a time, lowest slot
-// first, between the meter polls.
+// Parameter changes on their way to the processor: one slot per parameter keeps
+// only its newest frame, so a burst of edits costs one write; the frames go out
+// one at a time between the meter polls, which the slow line must also carry.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "device/link/link_timers.h"
+#include "device/link/pending_slots.h"
 #include "device/settings_model.h"
 
 namespace z9k {
@@ -23,13 +24,13 @@ struct SlotRange {
 
 // Every slot in use; the slots between these ranges stay unused.
 inline constexpr std::array<SlotRange, 7> kSlotRanges{{
-    {SlotFamily::Gain, 1, kChannels, 11},
-    {SlotFamily::Delay, 13, kChannels, 12},
-    {SlotFamily::Limiter, 25, kOutputs, 13},
-    {SlotFamily::Route, 33, 1, 24},
-    {SlotFamily::BandEnable, 34, 1, 20},
-    {SlotFamily::EqBand, 41, kBands, 15},
-    {SlotFamily::Crossover, 120, kCrossovers, 12},
+    {SlotFamily::Gain, kFirstGainSlot, kChannels, 11},
+    {SlotFamily::Delay, kFirstDelaySlot, kChannels, 12},
+    {SlotFamily::Limiter, kFirstLimiterSlot, kOutputs, 13},
+    {SlotFamily::Route, kRouteSlot, 1, 24},
+    {SlotFamily::BandEnable, kBandEnableSlot, 1, 20},
+    {SlotFamily::EqBand, kFirstEqBandSlot, kBands, 15},
+    {SlotFamily::Crossover, kFirstCrossoverSlot, kCrossovers, 12},
 }};
 
 std::optional<SlotRange> slotRangeOf(int slot);
@@ -58,14 +59,14 @@ class SendQueue {
 
   // Each builder splits whatever the port state, then, only while the port is
   // open, builds its frame from the model (device id included) and marks its slot.
-  void QueueGainMessage(int channel);    // 0..11, slot channel + 1
-  void QueueDelayMessage(int channel);   // 0..11, slot channel + 13
-  void QueueLimiterMessage(int output);  // 1..8, slot output + 24
-  void QueueRouteMessage();              // slot 33
-  void QueueBandEnableMessage();         // slot 34
-  // The band CurrentBand (slot 41 + band); nothing outside 0..71.
+  void QueueGainMessage(int channel);    // 0..11
+  void QueueDelayMessage(int channel);   // 0..11
+  void QueueLimiterMessage(int output);  // 1..8
+  void QueueRouteMessage();
+  void QueueBandEnableMessage();
+  // The band CurrentBand; nothing outside 0..71.
   void QueueEqBandMessage();
-  // The filter CurrentCrossover (slot 120 + index); nothing outside 0..15.
+  // The filter CurrentCrossover; nothing outside 0..15.
   void QueueCrossoverMessage();
 
   void SplitGainCode(int n);   // channel number 1..12

@@ -6,14 +6,14 @@
 namespace z9k {
 
 struct TransferTimers {
-  Timer& Timer22;  // recall time-out
-  Timer& Timer38;  // recall progress
-  Timer& Timer89;
-  Timer& Timer56;
-  Timer& Timer13;
-  Timer& Timer14;
-  Timer& Timershow;  // the unlock refusal's message
-  Timer& Timer789;   // channel copy progress
+  Timer& recallTimeout;
+  Timer& recallProgress;
+  Timer& storeProgress;
+  Timer& loadProgress;
+  Timer& saveAllRequestTimer;
+  Timer& loadAllUploadTimer;
+  Timer& unlockRefusal;  // the unlock refusal's message
+  Timer& copyProgress;
   Timer& saveToPcTimeout;
   Timer& saveAllTimeout;
 };

@@ -70,7 +70,6 @@ class Control {
   int height() const { return rect_.height; }
   void setRect(Rect r);
   void setLeft(int x) { setRect({x, rect_.top, rect_.width, rect_.height}); }
-  void setTop(int y) { setRect({rect_.left, y, rect_.width, rect_.height}); }
 
   // The control's own flags; a container's state masks them without changing them.
   bool visible() const { return visible_; }

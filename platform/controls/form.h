@@ -26,17 +26,6 @@
 
 namespace z9k {
 
-// A family of like controls laid out from a table: prefix + number for the
-// name (RzEdit25, RzEdit26, ...), each one step further than the last.
-struct Family {
-  std::string_view prefix;
-  int first = 1;
-  int count = 0;
-  Rect firstRect;
-  int dx = 0;
-  int dy = 0;
-};
-
 class Form {
  public:
   // The timer service runs the spin buttons' repeat and must outlive the form.
@@ -64,17 +53,6 @@ class Form {
   template <class T>
   T& add(std::string name, Rect rect = {}) {
     return add<T>(std::move(name), window(), rect);
-  }
-
-  template <class T>
-  std::vector<T*> addFamily(const Family& f, Container& parent) {
-    std::vector<T*> made;
-    for (int i = 0; i < f.count; ++i) {
-      Rect r{f.firstRect.left + i * f.dx, f.firstRect.top + i * f.dy, f.firstRect.width,
-             f.firstRect.height};
-      made.push_back(&add<T>(std::string(f.prefix) + std::to_string(f.first + i), parent, r));
-    }
-    return made;
   }
 
   // nullptr for an unknown name.

@@ -27,8 +27,6 @@ class PageControlView final : public QWidget, public ControlView {
   void childAdded(ControlView& sheet) override;
 
   QTabBar& tabBar() const;
-  // The sheet behind each tab of the bar, in the bar's order.
-  const std::vector<TabSheet*>& tabSheets() const { return tabs_; }
 
  protected:
   void mirrorState() override;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <filesystem>
 #include <system_error>
 
 namespace z9k {
@@ -78,7 +79,8 @@ bool waitDrained(int fd, Deadline deadline) {
 
 }  // namespace
 
-TermiosPort::TermiosPort(NotifySink notify) : notify_(std::move(notify)) {}
+TermiosPort::TermiosPort(NotifySink notify, std::string lockDir)
+    : notify_(std::move(notify)), lockDir_(std::move(lockDir)) {}
 
 TermiosPort::~TermiosPort() {
   close();
@@ -86,9 +88,13 @@ TermiosPort::~TermiosPort() {
 
 bool TermiosPort::open(const std::string& path) {
   if (open_) return false;
+  // The lock file comes before the device: opening a port that a terminal
+  // program uses could already disturb its line.
+  UucpLock uucpLock;
+  if (!uucpLock.acquire(lockDir_, std::filesystem::path(path).filename().string())) return false;
   UniqueFd port(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (!port) return false;
-  // The lock comes first: root ignores TIOCEXCL, and a port another holder owns
+  // The advisory lock before TIOCEXCL: root ignores TIOCEXCL, and a port another holder owns
   // must keep its exclusive mark when this open fails.
   if (::flock(port.get(), LOCK_EX | LOCK_NB) != 0) return false;
   if (::ioctl(port.get(), TIOCEXCL) != 0) return false;
@@ -97,6 +103,7 @@ bool TermiosPort::open(const std::string& path) {
     ::ioctl(port.get(), TIOCNXCL);
     return false;
   }
+  uucpLock_ = std::move(uucpLock);
   port_ = std::move(port);
   wake_ = std::move(wake);
   handshake_.reset();
@@ -160,6 +167,7 @@ void TermiosPort::shutDown() {
   ::ioctl(port_.get(), TIOCNXCL);
   port_.reset();
   wake_.reset();
+  uucpLock_.release();
 }
 
 bool TermiosPort::markBroken() {

@@ -1,20 +1,24 @@
-// The serial port on a POSIX terminal device: exclusive open, raw 9600 8N1 line,
-// a reader thread that only signals arrivals, bounded writes, a close that never hangs.
+// The serial port on a POSIX terminal device: exclusive open (UUCP lock file,
+// flock and TIOCEXCL), raw 9600 8N1 line, a reader thread that only signals
+// arrivals, bounded writes, a close that never hangs.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <thread>
 
 #include "platform/serial/handshake.h"
 #include "platform/serial/serial_port.h"
 #include "platform/serial/unique_fd.h"
+#include "platform/serial/uucp_lock.h"
 
 namespace z9k {
 
 class TermiosPort final : public SerialPort {
  public:
-  explicit TermiosPort(NotifySink notify);
+  // The UUCP lock file is LCK..<the device's file name> in lockDir.
+  explicit TermiosPort(NotifySink notify, std::string lockDir = kUucpLockDir);
   TermiosPort(const TermiosPort&) = delete;
   TermiosPort& operator=(const TermiosPort&) = delete;
   ~TermiosPort() override;
@@ -44,6 +48,8 @@ class TermiosPort final : public SerialPort {
   bool markBroken();
 
   NotifySink notify_;
+  std::string lockDir_;
+  UucpLock uucpLock_;
   UniqueFd port_;
   UniqueFd wake_;
   Handshake handshake_;

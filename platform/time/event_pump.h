@@ -34,8 +34,9 @@ class EventPump {
   // Runs only the notifications posted so far.
   void runPosted();
 
-  // Keeps processing until the tick has advanced by ms, or the tick read as a
-  // signed 32-bit number falls below its start; processes at least once.
+  // Keeps everything running while a sequence waits ms, one round at least.
+  // A wait across the tick's step from 0x7FFFFFFF to 0x80000000 (its sign, read
+  // as an int32) ends at that step: a rare pause may end early, never late.
   void pauseWithMessages(int ms);
 
   // Processes everything that falls due in the next ms milliseconds, whatever

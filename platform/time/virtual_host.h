@@ -19,7 +19,6 @@ class VirtualHost final : public EventHost {
   // Runs action when the virtual clock reaches now + delayMs (bytes arriving on
   // a line, a user's click). Same-time actions run in the order scheduled.
   void schedule(std::uint32_t delayMs, std::function<void()> action);
-  bool hasScheduled() const { return !scheduled_.empty(); }
 
   // Scripted user input that runs at the next processHostEvents().
   void queueInput(std::function<void()> action);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "device/link/pending_slots.h"
 #include "sim/wire.h"
 #include "tests/e2e/link_fixture.h"
 
@@ -295,11 +296,12 @@ TEST_F(LinkFixture, ALockedProgramShowsTheLockScreenAndStillAsksForTheNames) {
 
 TEST_F(LinkFixture, AProgramReplyClearsTheQueueAndDisablesThePortAndIdLists) {
   connect();
-  for (int k : {1, 150, 151}) link().PendingSend[std::size_t(k)] = 1;
+  for (int k : {gainSlot(0), kProgramSlots, kProgramSlots + 1})
+    link().PendingSend[std::size_t(k)] = 1;
   dispatch(program());
-  EXPECT_EQ(link().PendingSend[1], 0);
-  EXPECT_EQ(link().PendingSend[150], 0);
-  EXPECT_EQ(link().PendingSend[151], 1);  // past every slot in use
+  EXPECT_EQ(link().PendingSend[std::size_t(gainSlot(0))], 0);
+  EXPECT_EQ(link().PendingSend[std::size_t(kProgramSlots)], 0);
+  EXPECT_EQ(link().PendingSend[std::size_t(kProgramSlots + 1)], 1);  // past every slot in use
   EXPECT_TRUE(link().PortOpen);
   EXPECT_FALSE(shell().portList.enabled());
   EXPECT_FALSE(shell().deviceIdList.enabled());
@@ -309,15 +311,15 @@ TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
   connect();
   window->ShowWaitPanel(true);
   model().transfer.RecallPending = 1;
-  window->systemTimers().Timer22.start();
-  window->systemTimers().Timer38.start();
+  window->systemTimers().recallTimeout.start();
+  window->systemTimers().recallProgress.start();
   timers().Timer1.stop();
   timers().sendTimer.stop();
   const std::size_t before = sim().frames().size();
   dispatch(program());
   EXPECT_EQ(model().transfer.RecallPending, 0);
-  EXPECT_FALSE(window->systemTimers().Timer22.enabled());
-  EXPECT_FALSE(window->systemTimers().Timer38.enabled());
+  EXPECT_FALSE(window->systemTimers().recallTimeout.enabled());
+  EXPECT_FALSE(window->systemTimers().recallProgress.enabled());
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(shell().topBar.enabled());
   EXPECT_TRUE(timers().Timer1.enabled());
@@ -385,15 +387,15 @@ TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
 
 TEST_F(LinkFixture, ANamesReplyFillsTheListsAndAnEmptyNameShowsNothingAfterTheColon) {
   dispatch(names(true));
-  ComboBox& load = window->system().RzComboBox132;
+  ComboBox& load = window->system().recallList;
   EXPECT_EQ(load.item(0), "User define 1:");
   EXPECT_EQ(load.item(1), "User define 2:Program 2");
   EXPECT_EQ(model().settings.PresetName[0], std::string(20, '\0'));
-  EXPECT_EQ(window->system().RzComboBox131.itemIndex(), 0);
-  EXPECT_EQ(window->system().RzEdit265.text(), "");
+  EXPECT_EQ(window->system().storeList.itemIndex(), 0);
+  EXPECT_EQ(window->system().presetNameField.text(), "");
   window->ShowSheet(17);
-  window->system().RzComboBox131.userSelect(2);
-  EXPECT_EQ(window->system().RzEdit265.text(), "Program 3");
+  window->system().storeList.userSelect(2);
+  EXPECT_EQ(window->system().presetNameField.text(), "Program 3");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // processor on the line: the frames it receives and what the pages show.
 #include <gtest/gtest.h>
 
+#include "device/link/pending_slots.h"
 #include "tests/e2e/link_fixture.h"
 #include "ui/filters/code_texts.h"
 #include "ui/main/channel_pages.h"
@@ -49,7 +50,7 @@ struct EqEndToEnd : LinkFixture {
 
 TEST_F(EqEndToEnd, ATypedFrequencyAndEnterSendTheBand) {
   window->ShowSheet(4);
-  Edit& e = filters().bands.field(BandField::Freq, 1);
+  Edit& e = filters().bands.eqBandAt(1).frequency;
   const Tick t0 = vt.clock.now();
   e.userClick();
   for (char k : std::string_view("1000\r")) e.userKey(k);
@@ -65,7 +66,7 @@ TEST_F(EqEndToEnd, ATypedFrequencyAndEnterSendTheBand) {
 TEST_F(EqEndToEnd, ABypassBoxSendsTheTwelveMasks) {
   window->ShowSheet(5);
   const Tick t0 = vt.clock.now();
-  filters().bands.bypassBox(8).userClick();  // In B, row 3
+  filters().bands.eqBandAt(8).bypass.userClick();  // In B, row 3
   vt.pump.runFor(1500);
   const auto frames = received(0x18, t0);
   ASSERT_EQ(frames.size(), 1u);
@@ -77,14 +78,14 @@ TEST_F(EqEndToEnd, ABypassBoxSendsTheTwelveMasks) {
 
 TEST_F(EqEndToEnd, ADraggedHandleSendsOneFrameWithTheNewestValues) {
   window->ShowSheet(8);  // Out 1
-  Picture& graph = window->filters().graph(4);
+  Picture& graph = window->filters().eqGraph(4);
   const Point h = model().display.BandHandles[26];
   const Tick t0 = vt.clock.now();
   graph.userMouseDown(MouseButton::Left, kLeftHeld, h.x, h.y);
   for (int i = 1; i <= 20; ++i)
     graph.userMouseMove(kLeftHeld, h.x + (500 - h.x) * i / 20, h.y + (49 - h.y) * i / 20);
   graph.userMouseUp(MouseButton::Left, 0, 500, 49);
-  EXPECT_EQ(filters().bands.field(BandField::Gain, 26).text(), "9.9");
+  EXPECT_EQ(filters().bands.eqBandAt(26).gain.text(), "9.9");
   vt.pump.runFor(1500);
   const auto frames = received(0x07, t0);
   ASSERT_EQ(frames.size(), 1u);
@@ -94,7 +95,7 @@ TEST_F(EqEndToEnd, ADraggedHandleSendsOneFrameWithTheNewestValues) {
 TEST_F(EqEndToEnd, ACrossoverTypeSendsTheFilter) {
   window->ShowSheet(8);
   const Tick t0 = vt.clock.now();
-  filters().crossovers.typeList(1).userSelect(4);  // Out 1 low-pass "24db-Bworth"
+  filters().crossovers.crossoverAt(1).type.userSelect(4);  // Out 1 low-pass "24db-Bworth"
   vt.pump.runFor(1500);
   const auto frames = received(0x09, t0);
   ASSERT_EQ(frames.size(), 1u);
@@ -106,7 +107,7 @@ TEST_F(EqEndToEnd, ACrossoverTypeSendsTheFilter) {
 
 TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
   window->ShowSheet(8);
-  Picture& g = window->filters().graph(4);
+  Picture& g = window->filters().eqGraph(4);
   const Point h = model().display.BandHandles[26];
   g.userMouseDown(MouseButton::Left, kLeftHeld, h.x, h.y);
   g.userMouseMove(kLeftHeld, 400, 120);
@@ -118,14 +119,13 @@ TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
   g.userMouseMove(kLeftHeld, 600, 90);
   g.userMouseUp(MouseButton::Left, 0, 600, 90);
   EXPECT_EQ(model().display.CurrentBand, 26);
-  EXPECT_EQ(link().PendingSend[41 + 71], 0);
+  EXPECT_EQ(link().PendingSend[std::size_t(eqBandSlot(71))], 0);
   vt.pump.runFor(1500);
   const auto frames = received(0x07, t0);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].bytes, bandFrame(26));
   EXPECT_EQ(sim().state().program[sim::offsetOf(sim::Field::kEqBand, 71)], out8Band);
-  EXPECT_EQ(filters().bands.field(BandField::Freq, 26).text(),
-            EqFreqText(settings().EqFreqCode[26]));
+  EXPECT_EQ(filters().bands.eqBandAt(26).frequency.text(), eqFreqText(settings().EqFreqCode[26]));
 }
 
 }  // namespace

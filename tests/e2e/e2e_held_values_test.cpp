@@ -70,10 +70,10 @@ std::size_t threshold(int output) {
 const HeldField kFields[] = {
     {"RouteSource", routeByte, 0x90, "RzComboBox123", "RzComboBox124", 4, sim::cmd::kRoute, 7, 16,
      1, [](HeldValues& f) { f.named<GlyphButton>("RzBitBtn5").userClick(); }, 2, 2},
-    {"CrossoverType", highpassType, 0x85, "RzComboBox103", "RzComboBox104", 5, sim::cmd::kCrossover,
-     10, 8, 8,
+    {"CrossoverType", highpassType, 0x85, "crossover[0].highPass.type",
+     "crossover[1].highPass.type", 5, sim::cmd::kCrossover, 10, 8, 8,
      [](HeldValues& f) {
-       Edit& e = f.named<Edit>("RzEdit245");
+       Edit& e = f.named<Edit>("crossover[0].highPass.frequency");
        SystemEndToEnd::type(e, "100");
        e.userKey('\r');
      },
@@ -102,10 +102,10 @@ TEST_P(HeldValues, AByteOutsideTheListGoesBackUntilAnItemIsPicked) {
 
   // The output copy passes it on to Out 2.
   window->ShowSheet(17);
-  sys().RzComboBox151.userSelect(0);
-  sys().RzComboBox152.userSelect(1);
-  sys().outputItems[std::size_t(c.copyItem)]->userClick();
-  sys().RzButton90.userClick();
+  sys().outputCopy.source.userSelect(0);
+  sys().outputCopy.target.userSelect(1);
+  sys().outputCopy.items[std::size_t(c.copyItem)]->userClick();
+  sys().outputCopy.okButton.userClick();
   runUntilPanelCloses();
   EXPECT_EQ(processorHolds(2), c.held);
   EXPECT_EQ(named<ComboBox>(c.copyTargetList).itemIndex(), -1);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 
+#include "device/link/pending_slots.h"
 #include "sim/program_image.h"
 #include "sim/wire.h"
 #include "tests/e2e/link_fixture.h"
@@ -48,7 +49,7 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
   for (const std::string& text : {file, lower, foreign}) {
     model().settings.DeviceLocked = 0;
     model().settings.ChannelGainCode[5] = 8192;
-    const std::string label = window->system().lbl2.caption();
+    const std::string label = window->system().lastProgramLabel.caption();
     const auto password = model().settings.DevicePassword;
     const int number = model().settings.PresetNumber;
     const std::size_t frames = sim().frames().size();
@@ -60,7 +61,7 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
     EXPECT_TRUE(shell().pageControl.visible());
     EXPECT_EQ(model().settings.PresetNumber, number);
     EXPECT_EQ(model().settings.DevicePassword, password);
-    EXPECT_EQ(window->system().lbl2.caption(), label);
+    EXPECT_EQ(window->system().lastProgramLabel.caption(), label);
     EXPECT_TRUE(link().PortOpen);
     EXPECT_TRUE(link().ReceiveHexBuffer.empty());
     vt.pump.runFor(0);
@@ -73,7 +74,7 @@ TEST_F(FileApply, AGainStillWaitingToBeSentIsDropped) {
   Edit& gain = window->pages().gain.gainEdit(5);
   gain.userClick();
   for (char k : std::string("3\r")) gain.userKey(k);
-  ASSERT_EQ(link().PendingSend[5], 1);
+  ASSERT_EQ(link().PendingSend[std::size_t(gainSlot(4))], 1);
   apply(hexOf(sim::programReply(0, aFile(0))));
   EXPECT_EQ(gain.text(), "-19.2 dB");
   for (int slot = 1; slot <= kPendingSlots; ++slot)

@@ -43,14 +43,14 @@ TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   EXPECT_EQ(pages.limiters.list(6, LimiterList::Attack).text(), "20ms");
   EXPECT_EQ(model().settings.ChannelGainCode[1], 8000);
   EqBands& bands = pages.filters.bands;
-  EXPECT_EQ(bands.field(BandField::Gain, 20).text(), "5.0");
-  EXPECT_EQ(bands.field(BandField::Freq, 33).text(), "1000.0");
-  EXPECT_EQ(bands.typeList(33).itemIndex(), 3);
-  EXPECT_TRUE(bands.bypassBox(30).checked());
-  EXPECT_FALSE(bands.bypassBox(35).checked());
+  EXPECT_EQ(bands.eqBandAt(20).gain.text(), "5.0");
+  EXPECT_EQ(bands.eqBandAt(33).frequency.text(), "1000.0");
+  EXPECT_EQ(bands.eqBandAt(33).type.itemIndex(), 3);
+  EXPECT_TRUE(bands.eqBandAt(30).bypass.checked());
+  EXPECT_FALSE(bands.eqBandAt(35).bypass.checked());
   Crossovers& crossovers = pages.filters.crossovers;
-  EXPECT_EQ(crossovers.field(3).text(), "1000.0");
-  EXPECT_EQ(crossovers.typeList(3).itemIndex(), 4);
+  EXPECT_EQ(crossovers.crossoverAt(3).frequency.text(), "1000.0");
+  EXPECT_EQ(crossovers.crossoverAt(3).type.itemIndex(), 4);
   EXPECT_EQ(model().settings.CrossoverType[3], 4);
 
   const std::size_t before = sim().frames().size();

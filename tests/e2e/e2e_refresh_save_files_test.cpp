@@ -70,8 +70,9 @@ TEST_F(SaveFiles, SaveToPcWritesTheProgramReplyAsOneLine) {
   EXPECT_TRUE(timers().Timer1.enabled());
 
   // Read back the way both loads read: the same 1336 characters.
-  EXPECT_EQ(ReadProgramFileText(dialogs, shell().programFileMemo, (dir / "Pro_Z9K").string()),
-            line);
+  EXPECT_EQ(
+      ReadProgramFileText(dialogs, shell().programFileMemo, (dir / "Pro_Z9K").string()).joined,
+      line);
 }
 
 TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
@@ -99,9 +100,9 @@ TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
   EXPECT_EQ(dialogs.fileDialogs()[0].filter, "Pro_AllGroup_Data");
   EXPECT_EQ(model().transfer.SaveAllPending, 0);
 
-  const auto joined = ReadProgramFileText(dialogs, shell().programFileMemo, (dir / "all").string());
-  ASSERT_TRUE(joined);
-  EXPECT_EQ(joined->size(), 40140u);
+  const auto file = ReadProgramFileText(dialogs, shell().programFileMemo, (dir / "all").string());
+  EXPECT_FALSE(file.unfit);
+  EXPECT_EQ(file.joined.size(), 40140u);
 }
 
 TEST_F(SaveFiles, ACancelledSaveWritesNothingAndPollingResumes) {

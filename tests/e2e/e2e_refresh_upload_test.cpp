@@ -25,7 +25,8 @@ struct Upload : LinkFixture {
     window->link().serial().PauseWithMessages(pauseMs);
   }
   bool send() {
-    return SendProgramImage(model(), window->link().serial(), window->systemTimers().Timer14);
+    return SendProgramImage(model(), window->link().serial(),
+                            window->systemTimers().loadAllUploadTimer);
   }
   static sim::ProgramImage anImage(const char* name) {
     sim::ProgramImage im = sim::defaultProgram();
@@ -52,7 +53,7 @@ TEST_F(Upload, ASingleProgramFileBecomesTheProcessorsProgram) {
   // ... and the processor keeps its own tail of them.
   const std::size_t tail = sim::offsetOf(sim::Field::kLocked);
   EXPECT_TRUE(std::equal(im.begin(), im.begin() + long(tail), sim().state().program.begin()));
-  EXPECT_FALSE(window->systemTimers().Timer14.enabled());
+  EXPECT_FALSE(window->systemTimers().loadAllUploadTimer.enabled());
 }
 
 TEST_F(Upload, AnAllProgramsRecordGoesToTheSlotTheChainNames) {
@@ -66,7 +67,7 @@ TEST_F(Upload, AnAllProgramsRecordGoesToTheSlotTheChainNames) {
   vt.pump.runFor(0);
   EXPECT_EQ(sim().state().stored[2], im);
   EXPECT_NE(sim().state().stored[5], im);
-  EXPECT_TRUE(window->systemTimers().Timer14.enabled());
+  EXPECT_TRUE(window->systemTimers().loadAllUploadTimer.enabled());
 }
 
 }  // namespace

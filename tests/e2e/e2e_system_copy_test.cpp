@@ -52,10 +52,10 @@ struct Copy : SystemEndToEnd {
 };
 
 TEST_F(Copy, InputGainBringsTheTextAndTheMuteThroughTheQueue) {
-  choose(sys().RzComboBox149, 0, sys().RzComboBox150, 1);
-  sys().inputItems[0]->userClick();
+  choose(sys().inputCopy.source, 0, sys().inputCopy.target, 1);
+  sys().inputCopy.items[0]->userClick();
   const Tick t0 = vt.clock.now();
-  sys().RzButton89.userClick();
+  sys().inputCopy.okButton.userClick();
   EXPECT_TRUE(waitShown());
   EXPECT_EQ(named<Edit>("RzEdit2").text(), "-3.5 dB");
   EXPECT_EQ(model().display.SelectedFader, 2);
@@ -71,14 +71,15 @@ TEST_F(Copy, InputGainBringsTheTextAndTheMuteThroughTheQueue) {
 }
 
 TEST_F(Copy, InputEqQueuesEveryBandAndOnlyTheChangedBypass) {
-  choose(sys().RzComboBox149, 0, sys().RzComboBox150, 2);  // In A to In C
-  sys().inputItems[1]->userClick();
+  choose(sys().inputCopy.source, 0, sys().inputCopy.target, 2);  // In A to In C
+  sys().inputCopy.items[1]->userClick();
   const Tick t0 = vt.clock.now();
-  sys().RzButton89.userClick();
-  EXPECT_TRUE(named<CheckBox>("RzCheckBox15").checked());  // In C band 3
+  sys().inputCopy.okButton.userClick();
+  EXPECT_TRUE(named<CheckBox>("eqBand[2][2].bypass").checked());  // In C band 3
   EXPECT_EQ(model().settings.BandEnableMask[2], 59);
-  EXPECT_EQ(named<Edit>("RzEdit38").text(), named<Edit>("RzEdit26").text());
-  EXPECT_EQ(named<ComboBox>("RzComboBox40").itemIndex(), 3);  // In C band 2 "HS6"
+  EXPECT_EQ(named<Edit>("eqBand[2][1].frequency").text(),
+            named<Edit>("eqBand[0][1].frequency").text());
+  EXPECT_EQ(named<ComboBox>("eqBand[2][1].type").itemIndex(), 3);  // In C band 2 "HS6"
   EXPECT_EQ(model().settings.EqFreqCode[13], 50);
   const std::uint32_t closed = panelClosesAfter(t0);
   std::vector<int> expected(6, sim::cmd::kEqBand);
@@ -97,10 +98,10 @@ TEST_F(Copy, InputDelayInMetresIsReadInTheTargetsUnit) {
   named<RadioButton>("RzRadioButton2").userClick();  // metres
   window->ShowSheet(17);
   ASSERT_EQ(named<Edit>("RzEdit13").text(), "34.44 Mt");
-  choose(sys().RzComboBox149, 0, sys().RzComboBox150, 1);
-  sys().inputItems[3]->userClick();
+  choose(sys().inputCopy.source, 0, sys().inputCopy.target, 1);
+  sys().inputCopy.items[3]->userClick();
   const Tick t0 = vt.clock.now();
-  sys().RzButton89.userClick();
+  sys().inputCopy.okButton.userClick();
   EXPECT_EQ(named<Edit>("RzEdit14").text(), "34.44 Mt");
   panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), std::vector<int>{sim::cmd::kDelay});
@@ -124,17 +125,18 @@ TEST_F(Copy, NothingToCopyStillHoldsThePanelForSixTicks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<CheckBox*> items =
-        c.output ? std::vector<CheckBox*>(sys().outputItems.begin(), sys().outputItems.end())
-                 : std::vector<CheckBox*>(sys().inputItems.begin(), sys().inputItems.end());
+        c.output
+            ? std::vector<CheckBox*>(sys().outputCopy.items.begin(), sys().outputCopy.items.end())
+            : std::vector<CheckBox*>(sys().inputCopy.items.begin(), sys().inputCopy.items.end());
     for (CheckBox* b : items) b->setChecked(false);
     if (c.box >= 0) items[std::size_t(c.box)]->setChecked(true);
     if (c.output) {
-      choose(sys().RzComboBox151, c.source, sys().RzComboBox152, c.target);
+      choose(sys().outputCopy.source, c.source, sys().outputCopy.target, c.target);
     } else {
-      choose(sys().RzComboBox149, c.source, sys().RzComboBox150, c.target);
+      choose(sys().inputCopy.source, c.source, sys().inputCopy.target, c.target);
     }
     const Tick t0 = vt.clock.now();
-    (c.output ? sys().RzButton90 : sys().RzButton89).userClick();
+    (c.output ? sys().outputCopy.okButton : sys().inputCopy.okButton).userClick();
     EXPECT_EQ(panelClosesAfter(t0), 2400u);
     EXPECT_EQ(shell().waitProgress.percent(), 30);
     EXPECT_TRUE(commandsSince(t0).empty());
@@ -143,10 +145,10 @@ TEST_F(Copy, NothingToCopyStillHoldsThePanelForSixTicks) {
 
 TEST_F(Copy, WithThePortClosedOkShowsNothing) {
   click();
-  sys().inputItems[0]->userClick();
-  sys().outputItems[0]->userClick();
-  choose(sys().RzComboBox149, 0, sys().RzComboBox150, 1);
-  for (Button* ok : {&sys().RzButton89, &sys().RzButton90}) {
+  sys().inputCopy.items[0]->userClick();
+  sys().outputCopy.items[0]->userClick();
+  choose(sys().inputCopy.source, 0, sys().inputCopy.target, 1);
+  for (Button* ok : {&sys().inputCopy.okButton, &sys().outputCopy.okButton}) {
     ok->userClick();
     EXPECT_FALSE(shell().waitPanel.visible());
     EXPECT_EQ(named<Edit>("RzEdit2").text(), "0.0 dB");
@@ -154,10 +156,10 @@ TEST_F(Copy, WithThePortClosedOkShowsNothing) {
 }
 
 TEST_F(Copy, OutputGainMatchesMuteAndPolarityInOneRouteFrame) {
-  choose(sys().RzComboBox151, 1, sys().RzComboBox152, 0);  // Out 2 to Out 1
-  sys().outputItems[0]->userClick();
+  choose(sys().outputCopy.source, 1, sys().outputCopy.target, 0);  // Out 2 to Out 1
+  sys().outputCopy.items[0]->userClick();
   const Tick t0 = vt.clock.now();
-  sys().RzButton90.userClick();
+  sys().outputCopy.okButton.userClick();
   EXPECT_EQ(named<Edit>("RzEdit5").text(), "-3.5 dB");
   EXPECT_EQ(model().display.SelectedFader, 5);
   EXPECT_EQ(model().settings.MuteButtonState[4], 1);
@@ -170,10 +172,10 @@ TEST_F(Copy, OutputGainMatchesMuteAndPolarityInOneRouteFrame) {
 }
 
 TEST_F(Copy, OutputRouteChangesOnlyTheTargetsList) {
-  choose(sys().RzComboBox151, 2, sys().RzComboBox152, 0);  // Out 3 to Out 1
-  sys().outputItems[4]->userClick();
+  choose(sys().outputCopy.source, 2, sys().outputCopy.target, 0);  // Out 3 to Out 1
+  sys().outputCopy.items[4]->userClick();
   const Tick t0 = vt.clock.now();
-  sys().RzButton90.userClick();
+  sys().outputCopy.okButton.userClick();
   EXPECT_EQ(named<ComboBox>("RzComboBox123").text(), "B+C");
   EXPECT_EQ(model().settings.RouteSource[0], 4);
   panelClosesAfter(t0);
@@ -183,13 +185,13 @@ TEST_F(Copy, OutputRouteChangesOnlyTheTargetsList) {
 }
 
 TEST_F(Copy, OutputCrossoversKeepTheirCodesAtBothEnds) {
-  choose(sys().RzComboBox151, 1, sys().RzComboBox152, 0);  // Out 2 to Out 1
-  sys().outputItems[5]->userClick();
+  choose(sys().outputCopy.source, 1, sys().outputCopy.target, 0);  // Out 2 to Out 1
+  sys().outputCopy.items[5]->userClick();
   const Tick t0 = vt.clock.now();
-  sys().RzButton90.userClick();
-  EXPECT_EQ(named<ComboBox>("RzComboBox103").itemIndex(), 5);
-  EXPECT_EQ(named<Edit>("RzEdit245").text(), "102.0");
-  EXPECT_EQ(named<Edit>("RzEdit257").text(), ">21900");
+  sys().outputCopy.okButton.userClick();
+  EXPECT_EQ(named<ComboBox>("crossover[0].highPass.type").itemIndex(), 5);
+  EXPECT_EQ(named<Edit>("crossover[0].highPass.frequency").text(), "102.0");
+  EXPECT_EQ(named<Edit>("crossover[0].lowPass.frequency").text(), ">21900");
   EXPECT_EQ(model().settings.CrossoverFreqCode[0], 68);
   EXPECT_EQ(model().settings.CrossoverFreqCode[1], 255);
   EXPECT_EQ(model().display.CurrentCrossover, 1);
@@ -203,10 +205,10 @@ TEST_F(Copy, OutputCrossoversKeepTheirCodesAtBothEnds) {
 }
 
 TEST_F(Copy, OutputEverythingKeepsThePanelUntilTheQueueHasTakenTheLast) {
-  choose(sys().RzComboBox151, 1, sys().RzComboBox152, 0);  // Out 2 to Out 1
-  for (CheckBox* b : sys().outputItems) b->userClick();
+  choose(sys().outputCopy.source, 1, sys().outputCopy.target, 0);  // Out 2 to Out 1
+  for (CheckBox* b : sys().outputCopy.items) b->userClick();
   const Tick t0 = vt.clock.now();
-  sys().RzButton90.userClick();
+  sys().outputCopy.okButton.userClick();
   const std::uint32_t closed = panelClosesAfter(t0);
   // Gain, delay, limiter, route, six bands, two crossovers; nothing was bypassed.
   const std::vector<int> cmds = commandsSince(t0);

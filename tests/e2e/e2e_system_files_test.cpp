@@ -1,6 +1,8 @@
 // The four PC-file buttons against the simulated processor and real files:
 // what is written, what a file sends back, and what each rejects.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -12,16 +14,16 @@ namespace {
 
 TEST_F(Files, SaveToPcWritesTheReplyAsReceivedAndChangesNothingShown) {
   sim().state().program[sim::offsetOf(sim::Field::kPresetNumber)] = 9;
-  const std::string label = sys().lbl2.caption();
+  const std::string label = sys().lastProgramLabel.caption();
   const int gain = model().settings.ChannelGainCode[5];
   sim::setGainCode(sim().state().program, 4, 7900);
   dialogs.answerNext({path("one")});
   const Tick t0 = vt.clock.now();
-  button("RzButton84").userClick();
+  button("saveToPcButton").userClick();
   EXPECT_FALSE(shell().waitPanel.visible());  // no wait for this one
   vt.pump.runFor(1500);
   EXPECT_EQ(read(path("one")), hexOf(sim::programReply(0, sim().state().program)) + "\r\n");
-  EXPECT_EQ(sys().lbl2.caption(), label);
+  EXPECT_EQ(sys().lastProgramLabel.caption(), label);
   EXPECT_EQ(model().settings.ChannelGainCode[5], gain);
   EXPECT_TRUE(received(sim::cmd::kNamesRequest, t0).empty());
   EXPECT_GE(pollsSince(t0), 1u);  // polling resumed after the file
@@ -29,7 +31,7 @@ TEST_F(Files, SaveToPcWritesTheReplyAsReceivedAndChangesNothingShown) {
   // A cancelled dialog writes nothing and still resumes polling.
   dialogs.answerNext({std::nullopt});
   const Tick t1 = vt.clock.now();
-  button("RzButton84").userClick();
+  button("saveToPcButton").userClick();
   vt.pump.runFor(1500);
   EXPECT_EQ(model().settings.ChannelGainCode[5], gain);
   EXPECT_GE(pollsSince(t1), 1u);
@@ -58,9 +60,9 @@ TEST_F(Files, LoadFromPcSendsTheFilesImageAndShowsItWithoutItsTail) {
     sim().state().program = sim::defaultProgram();
     writeFile(path("load"), c.text);
     dialogs.answerNext({path("load")});
-    const std::string label = sys().lbl2.caption();
+    const std::string label = sys().lastProgramLabel.caption();
     const Tick t0 = vt.clock.now();
-    button("RzButton85").userClick();  // runs to the end of its 8 s wait
+    button("loadFromPcButton").userClick();  // runs to the end of its 8 s wait
     EXPECT_GE(static_cast<Tick>(vt.clock.now() - t0), 8100u);
     const auto writes = received(sim::cmd::kProgramWrite, t0);
     ASSERT_EQ(writes.size(), 1u);
@@ -69,7 +71,7 @@ TEST_F(Files, LoadFromPcSendsTheFilesImageAndShowsItWithoutItsTail) {
     EXPECT_EQ(sim::nameOf(sim().state().program), "From the PC");
     EXPECT_EQ(model().settings.ChannelGainCode[5], 7900);
     EXPECT_EQ(named<Edit>("RzEdit5").text(), "-29.2 dB");
-    EXPECT_EQ(sys().lbl2.caption(), label);
+    EXPECT_EQ(sys().lastProgramLabel.caption(), label);
     EXPECT_FALSE(shell().waitPanel.visible());
     EXPECT_TRUE(shell().topBar.enabled());
     EXPECT_TRUE(dialogs.messages().empty());
@@ -83,7 +85,7 @@ TEST_F(Files, ALockedProgramFileSetsTheFlagButShowsNoLockScreen) {
   im[sim::offsetOf(sim::Field::kLocked)] = 1;
   writeFile(path("locked"), hexOf(sim::programReply(0, im)) + "\r\n");
   dialogs.answerNext({path("locked")});
-  button("RzButton85").userClick();
+  button("loadFromPcButton").userClick();
   EXPECT_EQ(model().settings.DeviceLocked, 1);
   EXPECT_FALSE(lockScreenShown());
 }
@@ -100,15 +102,15 @@ TEST_F(Files, DamagedOrCancelledLoadsSendNothing) {
     std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {"cancelled", "RzButton85", std::nullopt, {}},
-      {"empty file", "RzButton85", "", {}},
-      {"one character short", "RzButton85", reply.substr(1), {kFileDamaged}},
-      {"a pair that is not hex", "RzButton85", badPair, {kFileDamagedPair}},
-      {"all programs cancelled", "btn5", std::nullopt, {}},
-      {"all programs too short", "btn5", reply, {kAllFileDamaged}},
-      {"all programs on one line", "btn5", allOnOneLine, {kAllFileDamaged}},
+      {"cancelled", "loadFromPcButton", std::nullopt, {}},
+      {"empty file", "loadFromPcButton", "", {}},
+      {"one character short", "loadFromPcButton", reply.substr(1), {kFileDamaged}},
+      {"a pair that is not hex", "loadFromPcButton", badPair, {kFileDamagedPair}},
+      {"all programs cancelled", "loadAllFromPcButton", std::nullopt, {}},
+      {"all programs too short", "loadAllFromPcButton", reply, {kAllFileDamaged}},
+      {"all programs on one line", "loadAllFromPcButton", allOnOneLine, {kAllFileDamaged}},
       {"all programs with a bad pair",
-       "btn5",
+       "loadAllFromPcButton",
        std::string(kDumpChars * 30 - 1, 'A') + "x",
        {kAllFileDamaged}},
   };
@@ -129,12 +131,56 @@ TEST_F(Files, DamagedOrCancelledLoadsSendNothing) {
   }
 }
 
+// Neither load may block on a stream or read a huge file whole; each says what
+// that button says of a damaged file, or the system's text, and sends nothing.
+TEST_F(Files, StreamsDirectoriesAndHugeFilesSendNothing) {
+  // Sound files but for blank lines that take them past the bound.
+  const std::string blankLines(kMaxProgramFileText, '\n');
+  writeFile(path("huge one"), hexOf(sim::programReply(0, fileProgram())) + blankLines);
+  std::string all;
+  for (int k = 0; k < 30; ++k) {
+    all += hexOf(sim::presetDumpReply(0, std::uint8_t(k), sim::defaultStoredProgram(k))) + "\r\n";
+  }
+  writeFile(path("huge all"), all + blankLines);
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  fs::create_directory(path("folder"));
+  struct Case {
+    const char* button;
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"loadFromPcButton", path("huge one"), kFileDamaged},
+      {"loadFromPcButton", "/dev/zero", kFileDamaged},
+      {"loadFromPcButton", path("fifo"), kFileDamaged},
+      {"loadFromPcButton", path("folder"), "Is a directory"},
+      {"loadAllFromPcButton", path("huge all"), kAllFileDamaged},
+      {"loadAllFromPcButton", "/dev/zero", kAllFileDamaged},
+      {"loadAllFromPcButton", path("fifo"), kAllFileDamaged},
+      {"loadAllFromPcButton", path("folder"), "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " " + c.path);
+    dialogs.clear();
+    dialogs.answerNext({c.path});
+    const Tick t0 = vt.clock.now();
+    button(c.button).userClick();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(shell().waitPanel.visible());
+    EXPECT_TRUE(shell().pageControl.enabled());
+    vt.pump.runFor(1200);
+    EXPECT_GE(pollsSince(t0), 1u);
+    EXPECT_TRUE(received(sim::cmd::kProgramWrite, t0).empty());
+    EXPECT_TRUE(received(sim::cmd::kPresetWrite, t0).empty());
+  }
+}
+
 TEST_F(Files, SaveAllGroupThenLoadAllGroupPutsEveryImageBackByPosition) {
   auto& stored = sim().state().stored;
   for (int k = 0; k < 30; ++k) sim::setGainCode(stored[std::size_t(k)], 0, 7800 + k);
   dialogs.answerNext({path("all")});
   const Tick t0 = vt.clock.now();
-  button("btn4").userClick();
+  button("saveAllToPcButton").userClick();
   EXPECT_TRUE(shell().waitPanel.visible());
   EXPECT_TRUE(shell().topBar.enabled());  // the link can still be closed
   vt.pump.runFor(30 * 700 + 2000);
@@ -155,7 +201,7 @@ TEST_F(Files, SaveAllGroupThenLoadAllGroupPutsEveryImageBackByPosition) {
   const auto before = stored;
   dialogs.answerNext({path("swapped")});
   const Tick t1 = vt.clock.now();
-  button("btn5").userClick();
+  button("loadAllFromPcButton").userClick();
   EXPECT_TRUE(shell().waitPanel.visible());
   vt.pump.runFor(60000);  // each image takes about 0.7 s on the line
   const auto uploads = received(sim::cmd::kPresetWrite, t1);
@@ -182,7 +228,7 @@ TEST_F(Files, AnUnansweredProgramRequestAfterTheUploadEndsTheLink) {
   writeFile(path("all"), all);
   sim().script().unanswered = {sim::cmd::kProgramRequest};
   dialogs.answerNext({path("all")});
-  button("btn5").userClick();
+  button("loadAllFromPcButton").userClick();
   vt.pump.runFor(60000);
   EXPECT_EQ(received(sim::cmd::kProgramRequest).size(), 1u + 2u);  // handshake, end, repeat
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"overtime,please try again."});
@@ -193,7 +239,7 @@ TEST_F(Files, SaveAllGroupWritesNothingWithTwentyNineAnswers) {
   sim().script().ignoreOnce = {sim::cmd::kDumpRequest};
   dialogs.answerNext({path("all")});
   const Tick t0 = vt.clock.now();
-  button("btn4").userClick();
+  button("saveAllToPcButton").userClick();
   vt.pump.runFor(30 * 700 + 5000);
   EXPECT_FALSE(fs::exists(path("all")));
   EXPECT_EQ(model().transfer.DumpCount, 29);

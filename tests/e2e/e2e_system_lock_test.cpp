@@ -12,8 +12,8 @@ namespace {
 struct Lock : SystemEndToEnd {
   // Locks the processor with its own password and waits for the lock screen.
   void lockWith(std::string_view password) {
-    type(sys().RzEdit267, password);
-    sys().RzButton87.userClick();
+    type(sys().lockPasswordField, password);
+    sys().lockButton.userClick();
     vt.pump.runFor(500);
     ASSERT_TRUE(lockScreenShown());
   }
@@ -24,9 +24,9 @@ struct Lock : SystemEndToEnd {
 };
 
 TEST_F(Lock, OnlyDigitsLettersBackspaceAndEnterReachAPasswordField) {
-  for (Edit* field : {&sys().RzEdit267, &sys().RzEdit266}) {
+  for (Edit* field : {&sys().lockPasswordField, &sys().unlockPasswordField}) {
     SCOPED_TRACE(field->name());
-    if (field == &sys().RzEdit266) window->ShowLockScreen();
+    if (field == &sys().unlockPasswordField) window->ShowLockScreen();
     for (char key : {' ', '-', '.', '*', '_', '\x1B', '\x16', '\xE9'}) {
       EXPECT_EQ(field->userKey(key), 0) << int(key);
     }
@@ -39,8 +39,8 @@ TEST_F(Lock, OnlyDigitsLettersBackspaceAndEnterReachAPasswordField) {
 TEST_F(Lock, LockSendsThePasswordAsTypedAndTheReplyShowsTheLockScreen) {
   model().settings.DeviceId = 200;
   const Tick t0 = vt.clock.now();
-  type(sys().RzEdit267, "aB3dE9");
-  sys().RzButton87.userClick();
+  type(sys().lockPasswordField, "aB3dE9");
+  sys().lockButton.userClick();
   ASSERT_EQ(received(sim::cmd::kLock, t0).size(), 1u);
   EXPECT_EQ(lastFrameHex(sim::cmd::kLock),
             "F000012A03C816"
@@ -48,7 +48,7 @@ TEST_F(Lock, LockSendsThePasswordAsTypedAndTheReplyShowsTheLockScreen) {
             "0000F7");
   EXPECT_TRUE(lockScreenShown());  // the reply came during the pause after the send
   EXPECT_FALSE(shell().waitPanel.visible());
-  EXPECT_EQ(sys().RzEdit267.text(), "");
+  EXPECT_EQ(sys().lockPasswordField.text(), "");
   EXPECT_TRUE(timers().Timer1.enabled());
   // A lock reply never sets the lock flag: a lost link leaves the screen up.
   EXPECT_EQ(model().settings.DeviceLocked, 0);
@@ -60,16 +60,16 @@ TEST_F(Lock, LockSendsThePasswordAsTypedAndTheReplyShowsTheLockScreen) {
 }
 
 TEST_F(Lock, EnterInEitherFieldActsAsItsButton) {
-  type(sys().RzEdit267, "abc123");
-  sys().RzEdit267.userKey('\r');
+  type(sys().lockPasswordField, "abc123");
+  sys().lockPasswordField.userKey('\r');
   vt.pump.runFor(500);
   EXPECT_EQ(lastFrameHex(sim::cmd::kLock),
             "F000012A030016"
             "616263313233"
             "0000F7");
   ASSERT_TRUE(lockScreenShown());
-  type(sys().RzEdit266, "abc123");
-  sys().RzEdit266.userKey('\r');
+  type(sys().unlockPasswordField, "abc123");
+  sys().unlockPasswordField.userKey('\r');
   vt.pump.runFor(500);
   EXPECT_EQ(lastFrameHex(sim::cmd::kUnlock),
             "F000012A030017"
@@ -81,9 +81,9 @@ TEST_F(Lock, EnterInEitherFieldActsAsItsButton) {
 TEST_F(Lock, ARefusedUnlockSaysSoAndAnAcceptedOneBringsThePagesBack) {
   lockWith("Secret");
   const Tick t0 = vt.clock.now();
-  type(sys().RzEdit266, "secret");  // the processor tells letters' case apart
-  sys().RzButton126.userClick();
-  EXPECT_EQ(sys().RzEdit266.text(), "");
+  type(sys().unlockPasswordField, "secret");  // the processor tells letters' case apart
+  sys().unlockButton.userClick();
+  EXPECT_EQ(sys().unlockPasswordField.text(), "");
   vt.pump.runFor(500);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kPasswordMismatch});
   EXPECT_TRUE(lockScreenShown());
@@ -92,8 +92,8 @@ TEST_F(Lock, ARefusedUnlockSaysSoAndAnAcceptedOneBringsThePagesBack) {
   // The wait panel that was up when the lock came stays hidden.
   shell().waitPanel.setVisible(true);
   window->ShowLockScreen();
-  type(sys().RzEdit266, "Secret");
-  sys().RzButton126.userClick();
+  type(sys().unlockPasswordField, "Secret");
+  sys().unlockButton.userClick();
   vt.pump.runFor(500);
   EXPECT_FALSE(shell().RzGroupBox67.visible());
   EXPECT_TRUE(shell().pageControl.visible());
@@ -120,11 +120,11 @@ TEST_F(Lock, APasswordOfAnotherLengthIsRefusedBeforeAnythingIsSent) {
     SCOPED_TRACE(c.pasted);
     dialogs.clear();
     const Tick t0 = vt.clock.now();
-    Edit& field = c.lockField ? sys().RzEdit267 : sys().RzEdit266;
+    Edit& field = c.lockField ? sys().lockPasswordField : sys().unlockPasswordField;
     if (c.lockField) window->HideLockScreen();
     field.userClick();
     field.userEdit(c.pasted, 0);
-    (c.lockField ? sys().RzButton87 : sys().RzButton126).userClick();
+    (c.lockField ? sys().lockButton : sys().unlockButton).userClick();
     vt.pump.runFor(500);
     const int command = c.lockField ? sim::cmd::kLock : sim::cmd::kUnlock;
     EXPECT_EQ(received(command, t0).size(), c.sent ? 1u : 0u);
@@ -147,15 +147,15 @@ TEST_F(Lock, APasswordOfAnotherLengthIsRefusedBeforeAnythingIsSent) {
 TEST_F(Lock, WithThePortClosedNothingIsSentAndTheTextStays) {
   click();  // disconnect
   const std::size_t frames = sim().frames().size();
-  type(sys().RzEdit267, "abc123");
+  type(sys().lockPasswordField, "abc123");
   link().ReceiveHexBuffer = "F0";
-  sys().RzButton87.userClick();
+  sys().lockButton.userClick();
   EXPECT_EQ(link().ReceiveHexBuffer, "");
-  EXPECT_EQ(sys().RzEdit267.text(), "abc123");
+  EXPECT_EQ(sys().lockPasswordField.text(), "abc123");
   window->ShowLockScreen();
-  type(sys().RzEdit266, "abc123");
-  sys().RzButton126.userClick();
-  EXPECT_EQ(sys().RzEdit266.text(), "abc123");
+  type(sys().unlockPasswordField, "abc123");
+  sys().unlockButton.userClick();
+  EXPECT_EQ(sys().unlockPasswordField.text(), "abc123");
   vt.pump.runFor(1000);
   EXPECT_EQ(sim().frames().size(), frames);
   EXPECT_TRUE(dialogs.messages().empty());
@@ -163,7 +163,7 @@ TEST_F(Lock, WithThePortClosedNothingIsSentAndTheTextStays) {
 
 TEST_F(Lock, ALockedProgramEndsTheProgramWhenTheLinkIsLost) {
   sim().script().lockedProgram = true;
-  sys().RzButton86.userClick();  // a recall brings the locked program
+  sys().recallButton.userClick();  // a recall brings the locked program
   vt.pump.runFor(1500);
   ASSERT_TRUE(lockScreenShown());
   ASSERT_EQ(model().settings.DeviceLocked, 1);
@@ -177,7 +177,7 @@ TEST_F(Lock, ExitClosesTheWindow) {
   bool closed = false;
   window->onClose = [&] { closed = true; };
   lockWith("abc123");
-  sys().RzButton197.userClick();
+  sys().exitButton.userClick();
   EXPECT_TRUE(closed);
   EXPECT_TRUE(window->closing());
   EXPECT_FALSE(link().PortOpen);

@@ -47,7 +47,7 @@ struct Names : SystemEndToEnd {
   // The name bytes of the one store that a click on "OK" sends.
   std::string storedNameHex() {
     const Tick t0 = vt.clock.now();
-    sys().RzButton82.userClick();
+    sys().storeButton.userClick();
     const auto stores = received(sim::cmd::kStore, t0);
     vt.pump.runFor(8500);
     return stores.size() == 1 ? hexOf(stores[0].bytes).substr(16, 40) : "no single store";
@@ -66,25 +66,25 @@ TEST_F(Names, ListsAndTheFieldShowTheReceivedBytesAndAStoreSendsThemBack) {
     SCOPED_TRACE(c.shown);
     const int slot = int(k);
     const std::string number = std::to_string(slot + 1);
-    EXPECT_EQ(sys().RzComboBox132.item(slot), "User define " + number + ":" + c.shown);
-    sys().RzComboBox131.userSelect(slot);
-    EXPECT_EQ(sys().RzEdit265.text(), c.shown);
+    EXPECT_EQ(sys().recallList.item(slot), "User define " + number + ":" + c.shown);
+    sys().storeList.userSelect(slot);
+    EXPECT_EQ(sys().presetNameField.text(), c.shown);
     EXPECT_EQ(storedNameHex(), zeroFilled(c.sentHex));
-    EXPECT_EQ(sys().RzComboBox132.item(slot), "User define " + number + " :" + c.shown);
+    EXPECT_EQ(sys().recallList.item(slot), "User define " + number + " :" + c.shown);
   }
   EXPECT_EQ(shell().versionLabel.caption(), "Z9K Version 1.05 测试版");
 }
 
 TEST_F(Names, AnEditedNameKeepsTheBytesBehindEachReplacementCharacterLeft) {
-  sys().RzComboBox131.userSelect(4);  // "A\uFFFDB\uFFFD0C"
-  Edit& name = sys().RzEdit265;
+  sys().storeList.userSelect(4);  // "A\uFFFDB\uFFFD0C"
+  Edit& name = sys().presetNameField;
   name.setSelection(1, 1);
   name.userKey('\b');  // the first U+FFFD goes, the second stays
   name.setSelection(int(utf8::length(name.text())), 0);
   name.userKey('z');
   EXPECT_EQ(name.text(), "AB\uFFFD0Cz");
   EXPECT_EQ(storedNameHex(), zeroFilled("41428130437A"));
-  EXPECT_EQ(sys().RzComboBox132.item(4), "User define 5 :AB\uFFFD0Cz");
+  EXPECT_EQ(sys().recallList.item(4), "User define 5 :AB\uFFFD0Cz");
 }
 
 TEST_F(Names, TypingAndPastingStopAtTwentyBytesAndRefuseWhatTheCodePageLacks) {
@@ -114,7 +114,7 @@ TEST_F(Names, TypingAndPastingStopAtTwentyBytesAndRefuseWhatTheCodePageLacks) {
       {"a full field takes no paste", "ABCDEFGHIJKLMNOPQRST", 20, "", "x", "ABCDEFGHIJKLMNOPQRST",
        "4142434445464748494A4B4C4D4E4F5051525354"},
   };
-  Edit& name = sys().RzEdit265;
+  Edit& name = sys().presetNameField;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     name.setText(c.start);
@@ -134,7 +134,7 @@ TEST_F(Names, APasswordPasteTakesAsciiOnly) {
   const Case cases[] = {
       {"1234567", "123456"}, {"abcd\xC3\xA9", ""}, {"ab中", ""}, {"a b-.", "a b-."}};
   window->ShowLockScreen();
-  Edit& field = sys().RzEdit266;
+  Edit& field = sys().unlockPasswordField;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pasted);
     field.setText("");
@@ -144,7 +144,7 @@ TEST_F(Names, APasswordPasteTakesAsciiOnly) {
   }
   paste(field, "!");  // six one-byte characters, sent as they stand
   const Tick t0 = vt.clock.now();
-  sys().RzButton126.userClick();
+  sys().unlockButton.userClick();
   vt.pump.runFor(500);
   const auto unlocks = received(sim::cmd::kUnlock, t0);
   ASSERT_EQ(unlocks.size(), 1u);

@@ -30,11 +30,11 @@ const StoreCase kStores[] = {
 TEST_F(SystemEndToEnd, StoreSendsSlotAndTrimmedNameAndUpdatesTheLists) {
   for (const StoreCase& c : kStores) {
     SCOPED_TRACE(c.typed);
-    sys().RzComboBox131.userSelect(c.slot);
-    sys().RzComboBox132.userSelect(2);
-    sys().RzEdit265.setText(c.typed);
+    sys().storeList.userSelect(c.slot);
+    sys().recallList.userSelect(2);
+    sys().presetNameField.setText(c.typed);
     const Tick t0 = vt.clock.now();
-    sys().RzButton82.userClick();
+    sys().storeButton.userClick();
     const auto stores = received(sim::cmd::kStore, t0);
     ASSERT_EQ(stores.size(), 1u);
     const std::string hex = hexOf(stores[0].bytes);
@@ -42,23 +42,23 @@ TEST_F(SystemEndToEnd, StoreSendsSlotAndTrimmedNameAndUpdatesTheLists) {
     EXPECT_EQ(hex.substr(0, 16), "F000012A03000C" + std::string(hexOf({std::uint8_t(c.slot)})));
     EXPECT_EQ(hex.substr(16, 40), c.nameBytesHex);
     EXPECT_EQ(hex.substr(56), "F7");
-    EXPECT_EQ(sys().RzEdit265.text(), c.edit);
-    EXPECT_EQ(sys().RzComboBox132.item(c.slot), c.recallItem);
-    EXPECT_EQ(sys().RzComboBox132.itemIndex(), 2);  // the selection stays
-    EXPECT_EQ(sys().lbl2.caption(), "User define " + std::to_string(c.slot + 1));
+    EXPECT_EQ(sys().presetNameField.text(), c.edit);
+    EXPECT_EQ(sys().recallList.item(c.slot), c.recallItem);
+    EXPECT_EQ(sys().recallList.itemIndex(), 2);  // the selection stays
+    EXPECT_EQ(sys().lastProgramLabel.caption(), "User define " + std::to_string(c.slot + 1));
     vt.pump.runFor(8500);
     // Choosing the slot again shows the stored name.
-    sys().RzComboBox131.userSelect(c.slot == 0 ? 1 : 0);
-    sys().RzComboBox131.userSelect(c.slot);
-    EXPECT_EQ(sys().RzEdit265.text(), c.edit);
+    sys().storeList.userSelect(c.slot == 0 ? 1 : 0);
+    sys().storeList.userSelect(c.slot);
+    EXPECT_EQ(sys().presetNameField.text(), c.edit);
   }
 }
 
 TEST_F(SystemEndToEnd, StoreHoldsTheWaitForEightSecondsWithPollingPaused) {
-  sys().RzComboBox131.userSelect(3);
-  sys().RzEdit265.setText("Hall");
+  sys().storeList.userSelect(3);
+  sys().presetNameField.setText("Hall");
   const Tick t0 = vt.clock.now();
-  sys().RzButton82.userClick();
+  sys().storeButton.userClick();
   EXPECT_TRUE(waitShown());
   EXPECT_EQ(shell().waitProgress.percent(), 0);
   runUntil(t0 + 4010);
@@ -84,14 +84,14 @@ TEST_F(SystemEndToEnd, RecallSendsTheMuteOptionAndTakesTheProgramWithoutNames) {
     int muteByte;
   };
   sim::setGainCode(sim().state().stored[6], 0, 8157);  // In A at -3.5 dB in slot 6
-  for (const Case& c : {Case{&sys().RzRadioButton12, 6, 1}, Case{&sys().RzRadioButton11, 6, 0}}) {
+  for (const Case& c : {Case{&sys().muteOnRecall, 6, 1}, Case{&sys().unmuteOnRecall, 6, 0}}) {
     SCOPED_TRACE(c.muteByte);
     c.option->userClick();
-    sys().RzComboBox132.userSelect(c.slot);
+    sys().recallList.userSelect(c.slot);
     const Tick t0 = vt.clock.now();
-    sys().RzButton86.userClick();
+    sys().recallButton.userClick();
     EXPECT_TRUE(waitShown());
-    EXPECT_EQ(sys().lbl2.caption(), "User define 7");
+    EXPECT_EQ(sys().lastProgramLabel.caption(), "User define 7");
     const auto recalls = received(sim::cmd::kRecall, t0);
     ASSERT_EQ(recalls.size(), 1u);
     EXPECT_EQ(hexOf(recalls[0].bytes),
@@ -117,9 +117,9 @@ TEST_F(SystemEndToEnd, RecallSendsTheMuteOptionAndTakesTheProgramWithoutNames) {
 TEST_F(SystemEndToEnd, UnansweredRecallEndsAfterEightSecondsWithRetry) {
   sim().script().unanswered = {sim::cmd::kRecall};
   const int gainBefore = model().settings.ChannelGainCode[1];
-  sys().RzComboBox132.userSelect(9);
+  sys().recallList.userSelect(9);
   const Tick t0 = vt.clock.now();
-  sys().RzButton86.userClick();
+  sys().recallButton.userClick();
   // The time-out starts once the message is written.
   const Tick sent = vt.clock.now();
   runUntil(sent + 7990);
@@ -132,7 +132,7 @@ TEST_F(SystemEndToEnd, UnansweredRecallEndsAfterEightSecondsWithRetry) {
   EXPECT_TRUE(shell().pageControl.enabled());
   EXPECT_EQ(model().transfer.RecallPending, 1);
   EXPECT_EQ(model().settings.ChannelGainCode[1], gainBefore);
-  EXPECT_EQ(sys().lbl2.caption(), "User define 10");
+  EXPECT_EQ(sys().lastProgramLabel.caption(), "User define 10");
   vt.pump.runFor(600);
   EXPECT_GE(pollsSince(t0), 1u);  // polling resumed, the link stays up
   EXPECT_TRUE(link().PortOpen);
@@ -140,7 +140,7 @@ TEST_F(SystemEndToEnd, UnansweredRecallEndsAfterEightSecondsWithRetry) {
 
 TEST_F(SystemEndToEnd, ARecalledLockedProgramShowsTheLockScreen) {
   sim().script().lockedProgram = true;
-  sys().RzButton86.userClick();
+  sys().recallButton.userClick();
   vt.pump.runFor(1500);
   EXPECT_TRUE(lockScreenShown());
   EXPECT_FALSE(shell().waitPanel.visible());
@@ -151,12 +151,12 @@ TEST_F(SystemEndToEnd, WithThePortClosedNeitherOkDoesAnything) {
   click();  // disconnect
   ASSERT_FALSE(link().PortOpen);
   const std::size_t frames = sim().frames().size();
-  sys().RzEdit265.setText(" x ");
-  sys().RzButton82.userClick();
-  sys().RzButton86.userClick();
+  sys().presetNameField.setText(" x ");
+  sys().storeButton.userClick();
+  sys().recallButton.userClick();
   vt.pump.runFor(9000);
   EXPECT_EQ(sim().frames().size(), frames);
-  EXPECT_EQ(sys().RzEdit265.text(), " x ");
+  EXPECT_EQ(sys().presetNameField.text(), " x ");
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_EQ(model().transfer.RecallPending, 0);
   EXPECT_TRUE(dialogs.messages().empty());

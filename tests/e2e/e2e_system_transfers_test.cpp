@@ -92,7 +92,7 @@ TEST_F(Transfers, NoFrameLandsBetweenALoadFromPcHeaderAndItsImage) {
         vt.pump.runFor(lead);
         dialogs.answerNext({path("one"), open});
         const Tick t0 = vt.clock.now();
-        button("RzButton85").userClick();
+        button("loadFromPcButton").userClick();
         ASSERT_EQ(received(sim::cmd::kProgramWrite, t0).size(), 1u);
         EXPECT_EQ(sim().state().program, uploaded(fileProgram(), sim::defaultProgram()));
         // The file's gain, not the edit's.
@@ -114,7 +114,7 @@ TEST_F(Transfers, LoadAllGroupStoresEveryRecordAndStillSendsTheEditsBeforeIt) {
   for (int ch = 0; ch < 9; ++ch) queueGain(ch, 8000 + ch);
   dialogs.answerNext({path("all")});
   const Tick t0 = vt.clock.now();
-  button("btn5").userClick();
+  button("loadAllFromPcButton").userClick();
   vt.pump.runFor(60000);
   ASSERT_EQ(received(sim::cmd::kPresetWrite, t0).size(), 30u);
   for (int k = 0; k < 30; ++k) EXPECT_EQ(sim().state().stored[std::size_t(k)], record(k)) << k;
@@ -156,28 +156,28 @@ TEST_P(FailedUploads, EndTheLinkAndShowNothingAsLoaded) {
   EXPECT_EQ(named<Edit>("RzEdit5").text(), gainText);
   EXPECT_EQ(sim().state().program, before);
   EXPECT_EQ(received(sim::cmd::kPresetWrite, t0).size(), c.uploadsStored);
-  EXPECT_FALSE(window->systemTimers().Timer14.enabled());
-  EXPECT_FALSE(window->systemTimers().Timer56.enabled());
+  EXPECT_FALSE(window->systemTimers().loadAllUploadTimer.enabled());
+  EXPECT_FALSE(window->systemTimers().loadProgress.enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Transfers, FailedUploads,
-    ::testing::Values(FailedUpload{"SingleProgramHeader", "RzButton85", "one", 0, 0},
-                      FailedUpload{"SingleProgramImage", "RzButton85", "one", 1, 0},
-                      FailedUpload{"FourthStoredProgramHeader", "btn5", "all", 6, 3},
-                      FailedUpload{"FourthStoredProgramImage", "btn5", "all", 7, 3}),
+    ::testing::Values(FailedUpload{"SingleProgramHeader", "loadFromPcButton", "one", 0, 0},
+                      FailedUpload{"SingleProgramImage", "loadFromPcButton", "one", 1, 0},
+                      FailedUpload{"FourthStoredProgramHeader", "loadAllFromPcButton", "all", 6, 3},
+                      FailedUpload{"FourthStoredProgramImage", "loadAllFromPcButton", "all", 7, 3}),
     [](const ::testing::TestParamInfo<FailedUpload>& info) { return info.param.name; });
 
 TEST_F(Transfers, AStoreWhoseWriteFailsChangesNoNameNorNumber) {
-  const std::string item = sys().RzComboBox132.item(3);
-  const std::string label = sys().lbl2.caption();
+  const std::string item = sys().recallList.item(3);
+  const std::string label = sys().lastProgramLabel.caption();
   const std::string name = model().settings.PresetName[3];
-  sys().RzComboBox131.setItemIndex(3);
-  sys().RzEdit265.setText("Never stored");
+  sys().storeList.setItemIndex(3);
+  sys().presetNameField.setText("Never stored");
   port->faults.write = true;
-  sys().RzButton82.userClick();
-  EXPECT_EQ(sys().RzComboBox132.item(3), item);
-  EXPECT_EQ(sys().lbl2.caption(), label);
+  sys().storeButton.userClick();
+  EXPECT_EQ(sys().recallList.item(3), item);
+  EXPECT_EQ(sys().lastProgramLabel.caption(), label);
   EXPECT_EQ(model().settings.PresetName[3], name);
   // The store's wait runs out and the polling watchdog ends the broken link.
   vt.pump.runFor(15000);
@@ -189,7 +189,7 @@ TEST_F(Transfers, SaveToPcWithoutAnAnswerGivesUpAndTheLinkGoesOn) {
   sim().script().unanswered = {sim::cmd::kProgramRequest};
   dialogs.answerNext({path("one")});
   const Tick t0 = vt.clock.now();
-  button("RzButton84").userClick();
+  button("saveToPcButton").userClick();
   vt.pump.runFor(3000);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"overtime,please try again."});
   EXPECT_EQ(model().transfer.SaveToPcPending, 0);
@@ -202,8 +202,8 @@ TEST_F(Transfers, SaveToPcWithoutAnAnswerGivesUpAndTheLinkGoesOn) {
   vt.pump.runFor(1000);
   EXPECT_EQ(sim::gainCode(sim().state().program, 4), 8100);
   sim::setGainCode(sim().state().stored[2], 4, 7950);
-  sys().RzComboBox132.setItemIndex(2);
-  sys().RzButton86.userClick();
+  sys().recallList.setItemIndex(2);
+  sys().recallButton.userClick();
   vt.pump.runFor(2000);
   EXPECT_EQ(model().settings.ChannelGainCode[5], 7950);
   EXPECT_FALSE(shell().waitPanel.visible());
@@ -227,32 +227,32 @@ TEST_F(Transfers, NothingGoesOnAfterTheLinkClosesMidTransfer) {
       {"Load All Group in its last pause",
        [this] {
          dialogs.answerNext({path("all")});
-         button("btn5").userClick();
+         button("loadAllFromPcButton").userClick();
        },
        got(sim::cmd::kPresetWrite, 30)},
       {"Load From PC in its wait",
        [this] {
          dialogs.answerNext({path("one")});
-         button("RzButton85").userClick();
+         button("loadFromPcButton").userClick();
        },
        got(sim::cmd::kProgramWrite, 1)},
       {"Save To PC before its answer",
        [this] {
          sim().script().unanswered = {sim::cmd::kProgramRequest};
-         button("RzButton84").userClick();
+         button("saveToPcButton").userClick();
        },
        got(sim::cmd::kProgramRequest, 1)},
       {"Save All Group waiting for its answers",
        [this] {
          sim().script().unanswered = {sim::cmd::kDumpRequest};
-         button("btn4").userClick();
+         button("saveAllToPcButton").userClick();
        },
        got(sim::cmd::kDumpRequest, 30)},
-      {"a store in its wait", [this] { sys().RzButton82.userClick(); }, got(sim::cmd::kStore, 1)},
+      {"a store in its wait", [this] { sys().storeButton.userClick(); }, got(sim::cmd::kStore, 1)},
       {"a recall before its answer",
        [this] {
          sim().script().unanswered = {sim::cmd::kRecall};
-         sys().RzButton86.userClick();
+         sys().recallButton.userClick();
        },
        got(sim::cmd::kRecall, 1)},
   };
@@ -305,9 +305,9 @@ TEST_F(Transfers, SaveDialogsOpenOutsideTheReceiveHandlerWithPollingHeldUnderThe
     std::function<std::string()> expected;
   };
   const Case cases[] = {
-      {"Save To PC", "RzButton84",
+      {"Save To PC", "saveToPcButton",
        [this] { return hexOf(sim::programReply(0, sim().state().program)) + "\r\n"; }},
-      {"Save All Group", "btn4",
+      {"Save All Group", "saveAllToPcButton",
        [this] {
          std::string all;
          for (int k = 0; k < 30; ++k) {

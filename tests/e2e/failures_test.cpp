@@ -229,7 +229,8 @@ TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
   tr.DumpCount = 7;
   tr.PresetUploadIndex = 3;
   SystemTimers& st = window->systemTimers();
-  for (Timer* t : {&st.Timer22, &st.Timer38, &st.Timer89, &st.Timer56, &st.Timer13, &st.Timer14}) {
+  for (Timer* t : {&st.recallTimeout, &st.recallProgress, &st.storeProgress, &st.loadProgress,
+                   &st.saveAllRequestTimer, &st.loadAllUploadTimer}) {
     t->start();
   }
   connect();
@@ -239,7 +240,8 @@ TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
   EXPECT_EQ(tr.RecallPending + tr.SaveToPcPending + tr.SaveAllPending + tr.DumpCount +
                 tr.PresetUploadIndex,
             0);
-  for (Timer* t : {&st.Timer22, &st.Timer38, &st.Timer89, &st.Timer56, &st.Timer13, &st.Timer14}) {
+  for (Timer* t : {&st.recallTimeout, &st.recallProgress, &st.storeProgress, &st.loadProgress,
+                   &st.saveAllRequestTimer, &st.loadAllUploadTimer}) {
     EXPECT_FALSE(t->enabled()) << t->name();
   }
   EXPECT_FALSE(shell().waitPanel.visible());

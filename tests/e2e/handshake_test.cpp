@@ -114,16 +114,16 @@ TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
   EXPECT_EQ(got.LimiterAux[4], 0xC3);
   EXPECT_EQ(got.RouteSource[0], -1);  // 9 leaves the list without a selection
   EXPECT_EQ(got.ProgramName.substr(0, 8), "Odd\xE9 one");
-  EXPECT_EQ(window->system().lbl2.caption(), "User define 17");
+  EXPECT_EQ(window->system().lastProgramLabel.caption(), "User define 17");
 
   for (int k = 0; k < kPresets; ++k) {
     const std::string name = "Program " + std::to_string(k + 1);
     EXPECT_EQ(got.PresetName[std::size_t(k)], name + std::string(20 - name.size(), '\0')) << k;
   }
-  EXPECT_EQ(window->system().RzComboBox132.count(), 30);
-  EXPECT_EQ(window->system().RzComboBox132.item(29), "User define 30:Program 30");
-  EXPECT_EQ(window->system().RzComboBox132.itemIndex(), 0);
-  EXPECT_EQ(window->system().RzEdit265.text(), "Program 1");
+  EXPECT_EQ(window->system().recallList.count(), 30);
+  EXPECT_EQ(window->system().recallList.item(29), "User define 30:Program 30");
+  EXPECT_EQ(window->system().recallList.itemIndex(), 0);
+  EXPECT_EQ(window->system().presetNameField.text(), "Program 1");
 
   // A second click disconnects; the lists come back, the version label stays.
   shell().connectButton.userClick();

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "sim/pty_processor.h"
+#include "platform/serial/termios_port.h"
 #include "tests/e2e/link_fixture.h"
 
 namespace z9k::test {
@@ -41,14 +46,29 @@ struct PtyLinkTest : ::testing::Test {
   EventPump pump{timers, host};
   ScriptedDialogs dialogs{&pump};
   sim::PtyProcessor sim;
+  std::string lockDir;
+  std::string linkPath;
   std::unique_ptr<MainWindow> window;
 
   void SetUp() override {
-    std::vector<PortEntry> ports{{"ttyPTY", sim.slavePath()}};
+    std::string pattern = std::filesystem::temp_directory_path() / "z9k-pty-link-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    lockDir = pattern;
+    // Linked as a port in /dev would be, so the lock file is named after the link.
+    linkPath = lockDir + "/ttyPTY";
+    std::filesystem::create_symlink(sim.slavePath(), linkPath);
+    std::vector<PortEntry> ports{{"ttyPTY", linkPath}};
     // The window's own port: the termios port on the slave side.
     window = std::make_unique<MainWindow>(
-        pump, dialogs, [ports] { return std::optional<std::vector<PortEntry>>(ports); });
+        pump, dialogs, [ports] { return std::optional<std::vector<PortEntry>>(ports); },
+        [this](SerialPort::NotifySink sink) {
+          return std::make_unique<TermiosPort>(std::move(sink), lockDir);
+        });
     window->FormCreate();
+  }
+  void TearDown() override {
+    window.reset();
+    std::filesystem::remove_all(lockDir);
   }
   // Runs the real event loop until done() holds; the bound only guards a hang.
   template <class F>
@@ -83,6 +103,16 @@ TEST_F(PtyLinkTest, HandshakeGainFrameAndHangUpOverARealTerminal) {
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Disconnect."});
   EXPECT_EQ(shell.connectButton.caption(), "Disconnect");
   EXPECT_FALSE(window->model().link.PortOpen);
+}
+
+TEST_F(PtyLinkTest, APortWithALiveUucpLockFileIsNotShared) {
+  char pid[16];
+  std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(::getppid()));
+  std::ofstream(lockDir + "/LCK..ttyPTY") << pid;
+  window->shell().connectButton.userClick();
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No port."});
+  EXPECT_FALSE(window->model().link.PortOpen);
+  EXPECT_TRUE(sim.frames().empty());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ ShelfTerms shelfTerms(const ShelfShape& shape, double fc, double g) {
 
 }  // namespace
 
-Section PeakingSection(double fc, double g, double bandwidth) {
+Section peakingSection(double fc, double g, double bandwidth) {
   const double w0 = fc * kW0PerHz;
   const double A = std::pow(10.0, g / 40.0);
   const double alpha = std::sin(w0) * std::sinh(0.34657359 * bandwidth * w0 / std::sin(w0));
@@ -37,7 +37,7 @@ Section PeakingSection(double fc, double g, double bandwidth) {
   return {1.0 + alpha * A, cw, 1.0 - alpha * A, 1.0 + alpha / A, cw, 1.0 - alpha / A};
 }
 
-Section LowShelfSection(int type, double fc, double g) {
+Section lowShelfSection(int type, double fc, double g) {
   if (g == 0.0) return {};
   const auto [A, c0, r] = shelfTerms(type == kLs6 ? kLs6Shape : kLs12Shape, fc, g);
   return {A * ((A + 1) - (A - 1) * c0 + r), 2 * A * ((A - 1) - (A + 1) * c0),
@@ -45,7 +45,7 @@ Section LowShelfSection(int type, double fc, double g) {
           -2 * ((A - 1) + (A + 1) * c0),    (A + 1) + (A - 1) * c0 - r};
 }
 
-Section HighShelfSection(int type, double fc, double g) {
+Section highShelfSection(int type, double fc, double g) {
   if (g == 0.0) return {};
   const auto [A, c0, r] = shelfTerms(type == kHs6 ? kHs6Shape : kHs12Shape, fc, g);
   return {A * ((A + 1) + (A - 1) * c0 + r), -2 * A * ((A - 1) + (A + 1) * c0),

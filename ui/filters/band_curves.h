@@ -13,10 +13,10 @@ enum BandType : int { kPeq = 0, kLs6 = 1, kLs12 = 2, kHs6 = 3, kHs12 = 4 };
 inline constexpr double kPeakingPi = 3.141592;
 
 // fc in Hz, g in dB, bandwidth in octaves. At g = 0 the section is exactly flat.
-Section PeakingSection(double fc, double g, double bandwidth);
+Section peakingSection(double fc, double g, double bandwidth);
 // LS6 when type is 1, LS12 for any other type; HS6 when type is 3, else HS12.
 // Both are exactly flat when g is 0.
-Section LowShelfSection(int type, double fc, double g);
-Section HighShelfSection(int type, double fc, double g);
+Section lowShelfSection(int type, double fc, double g);
+Section highShelfSection(int type, double fc, double g);
 
 }  // namespace z9k

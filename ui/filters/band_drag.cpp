@@ -18,36 +18,36 @@ constexpr int kBottomY = 255;
 
 BandDrag::BandDrag(FilterContext& ctx, EqBands& bands) : ctx_(ctx), bands_(bands) {
   for (int ch = 0; ch < kChannels; ++ch) {
-    Picture& g = ctx.graphs.graph(ch);
+    Picture& g = ctx.graphs.eqGraph(ch);
     g.onMouseDown = [this, ch](Control*, MouseButton, ShiftState, int x, int y) {
-      GraphMouseDown(ch, x, y);
+      graphPressed(ch, x, y);
     };
     g.onMouseMove = [this, ch](Control*, ShiftState s, int x, int y) {
-      GraphMouseMove(ch, s, x, y);
+      graphMouseMoved(ch, s, x, y);
     };
-    g.onMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { Image33MouseUp(); };
-    g.onCaptureLost = [this](Control*) { Image33MouseUp(); };
+    g.onMouseUp = [this](Control*, MouseButton, ShiftState, int, int) { graphReleased(); };
+    g.onCaptureLost = [this](Control*) { graphReleased(); };
   }
 }
 
-void BandDrag::GraphMouseDown(int ch, int x, int y) {
+void BandDrag::graphPressed(int ch, int x, int y) {
   // A field that holds the focus applies before anything is dragged.
   ctx_.shell.pageControl.setFocus();
   // A press off every handle drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
   DisplayState& d = ctx_.model.display;
-  for (int b = 6 * ch; b < 6 * ch + 6; ++b) {
+  for (int b = kBandsPerChannel * ch; b < kBandsPerChannel * (ch + 1); ++b) {
     const Point h = d.BandHandles[std::size_t(b)];
     if (std::abs(x - h.x) < kHitRadius && std::abs(y - h.y) < kHitRadius) {
       d.CurrentBand = b;
-      ctx_.drag.begin(ctx_.graphs.graph(ch), b);
+      ctx_.drag.begin(ctx_.graphs.eqGraph(ch), b);
       return;
     }
   }
 }
 
-void BandDrag::GraphMouseMove(int ch, ShiftState shift, int x, int y) {
-  if (!ctx_.drag.moveActs(ctx_.graphs.graph(ch), shift)) return;
+void BandDrag::graphMouseMoved(int ch, ShiftState shift, int x, int y) {
+  if (!ctx_.drag.moveActs(ctx_.graphs.eqGraph(ch), shift)) return;
   DisplayState& d = ctx_.model.display;
   DeviceSettings& s = ctx_.model.settings;
   // The band pressed on this graph; the curve and the queued frame act on the
@@ -63,18 +63,18 @@ void BandDrag::GraphMouseMove(int ch, ShiftState shift, int x, int y) {
       std::clamp(codec::GraphXToFreqCode(h.x, g), codec::kEqFreqCodeMin, codec::kEqFreqCodeMax);
   s.EqGainCode[std::size_t(b)] =
       std::clamp(codec::GraphYToEqGainCode(h.y, g), codec::kEqGainCodeMin, codec::kEqGainCodeMax);
-  ctx_.graphs.DrawEqGrid(ch);
+  ctx_.graphs.drawEqGrid(ch);
   for (BandField f : {BandField::Gain, BandField::Freq}) {
-    Edit& e = bands_.field(f, b);
-    e.setText(f == BandField::Gain ? EqGainText(s.EqGainCode[std::size_t(b)])
-                                   : EqFreqText(s.EqFreqCode[std::size_t(b)]));
+    Edit& e = bands_.eqBandAt(b).field(f);
+    e.setText(f == BandField::Gain ? eqGainText(s.EqGainCode[std::size_t(b)])
+                                   : eqFreqText(s.EqFreqCode[std::size_t(b)]));
     ctx_.fields.noteShown(e);
   }
-  ctx_.graphs.UpdateBandCurve(s.EqBandType[std::size_t(b)]);
-  ctx_.queue.QueueEqBandMessage();
+  ctx_.graphs.updateBandCurve(s.EqBandType[std::size_t(b)]);
+  ctx_.queue.queueEqBandMessage();
 }
 
-void BandDrag::Image33MouseUp() {
+void BandDrag::graphReleased() {
   ctx_.drag.end();
 }
 

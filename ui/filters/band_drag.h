@@ -9,20 +9,18 @@ namespace z9k {
 
 class BandDrag {
  public:
-  // Binds the mouse handlers of Image33 .. Image44.
+  // Binds the mouse handlers of every channel's graph.
   BandDrag(FilterContext& ctx, EqBands& bands);
   BandDrag(const BandDrag&) = delete;
   BandDrag& operator=(const BandDrag&) = delete;
 
-  // Image33MouseDown .. Image44MouseDown: the focus goes to the page control
-  // first; a press within 7 pixels of a handle starts its drag, the lower band
-  // winning where handles overlap.
-  void GraphMouseDown(int ch, int x, int y);
-  // Image33MouseMove .. Image44MouseMove: acts only within a drag that began
-  // on this graph while a button is held.
-  void GraphMouseMove(int ch, ShiftState shift, int x, int y);
-  // Image33MouseUp, shared by every graph.
-  void Image33MouseUp();
+  // The focus goes to the page control first; a press within 7 pixels of a handle starts its drag,
+  // the lower band winning where handles overlap.
+  void graphPressed(int ch, int x, int y);
+  // Acts only within a drag that began on this graph while a button is held.
+  void graphMouseMoved(int ch, ShiftState shift, int x, int y);
+  // The release, or a lost capture, on any graph.
+  void graphReleased();
 
  private:
   FilterContext& ctx_;

@@ -4,7 +4,7 @@
 
 namespace z9k {
 
-void DrawBandHandles(Canvas& canvas, std::span<const Point, 6> handles) {
+void drawBandHandles(Canvas& canvas, std::span<const Point, 6> handles) {
   for (std::size_t k = 0; k < handles.size(); ++k) {
     const Point h = handles[k];
     canvas.pen.color = kBandColors[k];
@@ -14,7 +14,7 @@ void DrawBandHandles(Canvas& canvas, std::span<const Point, 6> handles) {
   canvas.brush.style = BrushStyle::Clear;
   canvas.font.color = colors::white;
   for (std::size_t k = 0; k < handles.size(); ++k) {
-    const Point at = HandleLabelPos(handles[k]);
+    const Point at = handleLabelPos(handles[k]);
     canvas.textOut(at.x, at.y, std::to_string(k + 1));
   }
   canvas.brush = {colors::black, BrushStyle::Solid};

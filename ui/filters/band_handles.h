@@ -17,12 +17,12 @@ inline constexpr std::array<Color, 6> kBandColors = {
 };
 
 // The top-left of a handle's label: above its square up to row 116, below it after.
-constexpr Point HandleLabelPos(Point handle) {
+constexpr Point handleLabelPos(Point handle) {
   return {handle.x - 2, handle.y > 116 ? handle.y + 4 : handle.y - 18};
 }
 
 // All six squares first, then the labels, so a label may cover another band's
 // square. Leaves the brush solid black.
-void DrawBandHandles(Canvas& canvas, std::span<const Point, 6> handles);
+void drawBandHandles(Canvas& canvas, std::span<const Point, 6> handles);
 
 }  // namespace z9k

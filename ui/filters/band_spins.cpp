@@ -17,9 +17,9 @@ struct StepRule {
 
 const StepRule& rule(BandField value) {
   static const StepRule kRules[] = {
-      {&DeviceSettings::EqFreqCode, codec::kEqFreqCodeMin, codec::kEqFreqCodeMax, 1, EqFreqText},
-      {&DeviceSettings::EqGainCode, codec::kEqGainCodeMin, codec::kEqGainCodeMax, 1, EqGainText},
-      {&DeviceSettings::EqQIndex, 0, codec::kQIndexMax, -1, QText},
+      {&DeviceSettings::EqFreqCode, codec::kEqFreqCodeMin, codec::kEqFreqCodeMax, 1, eqFreqText},
+      {&DeviceSettings::EqGainCode, codec::kEqGainCodeMin, codec::kEqGainCodeMax, 1, eqGainText},
+      {&DeviceSettings::EqQIndex, 0, codec::kQIndexMax, -1, qText},
   };
   return kRules[std::size_t(value)];
 }
@@ -29,29 +29,29 @@ const StepRule& rule(BandField value) {
 BandSpins::BandSpins(FilterContext& ctx, EqBands& bands) : ctx_(ctx), bands_(bands) {
   for (BandField v : {BandField::Freq, BandField::Gain, BandField::Q}) {
     for (int b = 0; b < kBands; ++b) {
-      SpinButtons& pair = bands.spin(v, b);
-      pair.onUpRightClick = [this, v, b](Control*) { SpinClick(v, b, true); };
-      pair.onDownLeftClick = [this, v, b](Control*) { SpinClick(v, b, false); };
+      SpinButtons& pair = bands.eqBandAt(b).spin(v);
+      pair.onUpRightClick = [this, v, b](Control*) { spinClicked(v, b, true); };
+      pair.onDownLeftClick = [this, v, b](Control*) { spinClicked(v, b, false); };
     }
   }
 }
 
-void BandSpins::Step(BandField value, int b, bool up) {
+void BandSpins::step(BandField value, int b, bool up) {
   ctx_.model.display.CurrentBand = b;
   const StepRule& r = rule(value);
   int& code = (ctx_.model.settings.*r.codes)[std::size_t(b)];
   const int next = code + (up ? r.upDelta : -r.upDelta);
   if (next < r.low || next > r.high) return;
   code = next;
-  ctx_.graphs.UpdateBandCurve(ctx_.model.settings.EqBandType[std::size_t(b)]);
-  ctx_.queue.QueueEqBandMessage();
+  ctx_.graphs.updateBandCurve(ctx_.model.settings.EqBandType[std::size_t(b)]);
+  ctx_.queue.queueEqBandMessage();
 }
 
-void BandSpins::SpinClick(BandField value, int b, bool up) {
-  Step(value, b, up);
+void BandSpins::spinClicked(BandField value, int b, bool up) {
+  step(value, b, up);
   const StepRule& r = rule(value);
   const int band = ctx_.model.display.CurrentBand;
-  Edit& e = bands_.field(value, band);
+  Edit& e = bands_.eqBandAt(band).field(value);
   e.setText(r.text((ctx_.model.settings.*r.codes)[std::size_t(band)]));
   ctx_.fields.noteShown(e);
 }

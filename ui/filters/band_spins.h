@@ -13,12 +13,12 @@ class BandSpins {
   BandSpins(const BandSpins&) = delete;
   BandSpins& operator=(const BandSpins&) = delete;
 
-  // BandFreqStepDown/Up, BandGainStepDown/Up, BandQStepDown/Up: up makes the
-  // shown number larger. At the end of the range nothing is stored or queued.
-  void Step(BandField value, int b, bool up);
+  // Up makes the shown number larger. At the end of the range nothing is
+  // stored or queued.
+  void step(BandField value, int b, bool up);
   // The pair's handler: the step, then the field shows the stored value. The
   // remembered text of the field protocol is left alone.
-  void SpinClick(BandField value, int b, bool up);
+  void spinClicked(BandField value, int b, bool up);
 
  private:
   FilterContext& ctx_;

@@ -14,25 +14,25 @@ double frequency(int code) {
 }
 }  // namespace
 
-std::string EqFreqText(int code) {
+std::string eqFreqText(int code) {
   return codec::FormatDecimals(frequency(code), 1);
 }
 
-std::string EqGainText(int code) {
+std::string eqGainText(int code) {
   const int c =
       std::clamp(code, codec::kGainCodeFirst, codec::kGainCodeFirst + codec::kGainTableSize - 1);
   return codec::FormatDecimals(codec::GainTable[std::size_t(c - codec::kGainCodeFirst)], 1);
 }
 
-std::string QText(int index) {
+std::string qText(int index) {
   return codec::FormatDecimals(codec::QTable[std::size_t(std::clamp(index, 0, codec::kQIndexMax))],
                                3);
 }
 
-std::string CrossoverText(int code) {
+std::string crossoverText(int code) {
   if (code <= codec::kFrequencyCodeFirst) return "<19.7";
   if (code >= codec::kFrequencyCodeLast) return ">21900";
-  return EqFreqText(code);
+  return eqFreqText(code);
 }
 
 }  // namespace z9k

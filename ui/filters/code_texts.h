@@ -6,9 +6,9 @@
 
 namespace z9k {
 
-std::string EqFreqText(int code);     // "0.0" Hz
-std::string EqGainText(int code);     // "0.0" dB
-std::string QText(int index);         // "0.000"
-std::string CrossoverText(int code);  // "<19.7" for 10, ">21900" for 255, else "0.0" Hz
+std::string eqFreqText(int code);     // "0.0" Hz
+std::string eqGainText(int code);     // "0.0" dB
+std::string qText(int index);         // "0.000"
+std::string crossoverText(int code);  // "<19.7" for 10, ">21900" for 255, else "0.0" Hz
 
 }  // namespace z9k

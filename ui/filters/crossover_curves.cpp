@@ -109,11 +109,11 @@ CrossoverSections sections(const TypeRow* table, int count, bool highpass, int t
 
 }  // namespace
 
-CrossoverSections HighpassSections(int type, double f) {
+CrossoverSections highpassSections(int type, double f) {
   return sections(kHighpass, kHighpassTypes, true, type, f);
 }
 
-CrossoverSections LowpassSections(int type, double f) {
+CrossoverSections lowpassSections(int type, double f) {
   return sections(kLowpass, kLowpassTypes, false, type, f);
 }
 

@@ -15,7 +15,7 @@ using CrossoverSections = std::array<Section, 4>;
 
 // The sections of a filter at f Hz; a type outside the list gives four unity
 // sections, a flat row.
-CrossoverSections HighpassSections(int type, double f);
-CrossoverSections LowpassSections(int type, double f);
+CrossoverSections highpassSections(int type, double f);
+CrossoverSections lowpassSections(int type, double f);
 
 }  // namespace z9k

@@ -41,17 +41,22 @@ constexpr const char* kOutputCaptions[2][2] = {{"   Highpass Filter   ", "    Ty
 constexpr const char* kInputCaptions[2][2] = {{"     HPF    ", "     Type   "},
                                               {"     LPF     ", "     Type   "}};
 
-// Clear of the band groups' labels.
-std::string labelName(int n) {
-  return "RzLabel" + std::to_string(700 + n);
+constexpr const char* kSideNames[] = {"highPass", "lowPass"};
+
+std::string filterName(const char* family, int n, int side, const char* part) {
+  return std::string(family) + "[" + std::to_string(n) + "]." + kSideNames[side] + "." + part;
 }
 
-Label& title(Form& form, int label, GroupBox& group, const std::string& text) {
-  return addChannelTitle(form, labelName(label), group, {2, 11, 279, 19}, text);
+std::string groupName(const char* family, int n, const char* part) {
+  return std::string(family) + "[" + std::to_string(n) + "]." + part;
 }
 
-Label& caption(Form& form, int label, GroupBox& group, int top, const char* text) {
-  Label& l = form.add<Label>(labelName(label), group, {26, top, 110, 16});
+Label& title(Form& form, const std::string& name, GroupBox& group, const std::string& text) {
+  return addChannelTitle(form, name, group, {2, 11, 279, 19}, text);
+}
+
+Label& caption(Form& form, const std::string& name, GroupBox& group, int top, const char* text) {
+  Label& l = form.add<Label>(name, group, {26, top, 110, 16});
   l.setCaption(text);
   l.setColor(kLabelGround);
   Font f = l.font();
@@ -63,41 +68,45 @@ Label& caption(Form& form, int label, GroupBox& group, int top, const char* text
 }  // namespace
 
 Crossovers::Crossovers(FilterContext& ctx) : ctx_(ctx) {
-  for (int ch = 0; ch < 4; ++ch) makeInputGroup(ch);
-  for (int n = 1; n <= kOutputs; ++n) makeOutputGroup(n);
+  constexpr int kInputs = 4;
+  groups_.reserve(kOutputs);
+  inputGroups_.reserve(kInputs);
+  filters_.reserve(kCrossovers);
+  inputFilters_.reserve(2 * kInputs);
+  for (int ch = 0; ch < kInputs; ++ch) makeInputGroup(ch);
+  for (int output = 0; output < kOutputs; ++output) makeOutputGroup(output);
 }
 
-void Crossovers::makeOutputGroup(int n) {
+void Crossovers::makeOutputGroup(int output) {
   Form& form = ctx_.form;
-  GroupBox& group = form.add<GroupBox>("RzGroupBox" + std::to_string(36 + n),
-                                       channelSheet(ctx_.shell, 3 + n), kGroupRect);
-  groups_[std::size_t(n - 1)] = &group;
-  int label = 5 * (3 + n);
-  title(form, label++, group, "Output " + std::to_string(n));
+  const char* family = "crossover";
+  GroupBox& group = form.add<GroupBox>(groupName("crossoverGroup", output, "box"),
+                                       channelSheet(ctx_.shell, 4 + output), kGroupRect);
+  groups_.push_back({group, title(form, groupName("crossoverGroup", output, "title"), group,
+                                  "Output " + std::to_string(output + 1))});
   // In tab order: high-pass field and list, then low-pass field and list.
   for (int lowpass = 0; lowpass < 2; ++lowpass) {
-    const int i = 2 * (n - 1) + lowpass;
+    const int i = 2 * output + lowpass;
     const FilterRow& row = kRows[lowpass];
-    caption(form, label++, group, row.captionTop, kOutputCaptions[lowpass][0]);
-    caption(form, label++, group, row.typeCaptionTop, kOutputCaptions[lowpass][1]);
-    Edit& e = form.add<Edit>("RzEdit" + std::to_string((lowpass ? 256 : 244) + n), group,
+    Label& c = caption(form, filterName(family, output, lowpass, "caption"), group, row.captionTop,
+                       kOutputCaptions[lowpass][0]);
+    Label& typeCaption = caption(form, filterName(family, output, lowpass, "typeCaption"), group,
+                                 row.typeCaptionTop, kOutputCaptions[lowpass][1]);
+    Edit& e = form.add<Edit>(filterName(family, output, lowpass, "frequency"), group,
                              {146, row.fieldTop, 92, 22});
-    e.setText(CrossoverText(lowpass ? kHighCode : kLowCode));
+    e.setText(crossoverText(lowpass ? kHighCode : kLowCode));
     ctx_.fields.bind(e, {FieldKind::CrossoverFreq, [this, i](Edit& f, double) { applyFreq(f, i); },
                          [this, &e, i] { select(e, i); }});
-    SpinButtons& pair =
-        form.add<SpinButtons>("RzSpinButtons" + std::to_string((lowpass ? 232 : 220) + n), group,
-                              {238, row.fieldTop, 16, 21});
-    pair.onUpRightClick = [this, i](Control*) { SpinClick(i, true); };
-    pair.onDownLeftClick = [this, i](Control*) { SpinClick(i, false); };
-    ComboBox& list = form.add<ComboBox>("RzComboBox" + std::to_string((lowpass ? 114 : 102) + n),
-                                        group, {146, row.listTop, 111, 22});
+    SpinButtons& pair = form.add<SpinButtons>(filterName(family, output, lowpass, "frequencySpin"),
+                                              group, {238, row.fieldTop, 16, 21});
+    pair.onUpRightClick = [this, i](Control*) { spinClicked(i, true); };
+    pair.onDownLeftClick = [this, i](Control*) { spinClicked(i, false); };
+    ComboBox& list = form.add<ComboBox>(filterName(family, output, lowpass, "type"), group,
+                                        {146, row.listTop, 111, 22});
     list.setItems(lowpass ? kLowpassItems : kHighpassItems);
     list.setItemIndex(0);
-    list.onChange = [this, &list, i](Control*) { CrossoverTypeChange(list, i); };
-    fields_[std::size_t(i)] = &e;
-    spins_[std::size_t(i)] = &pair;
-    types_[std::size_t(i)] = &list;
+    list.onChange = [this, i](Control*) { crossoverTypeChanged(i); };
+    filters_.push_back({c, typeCaption, e, pair, list});
   }
 }
 
@@ -105,31 +114,34 @@ void Crossovers::makeOutputGroup(int n) {
 // that only select their text and take the snapshot.
 void Crossovers::makeInputGroup(int ch) {
   Form& form = ctx_.form;
-  GroupBox& group = form.add<GroupBox>("RzGroupBox" + std::to_string(90 + ch),
+  const char* family = "inputCrossover";
+  GroupBox& group = form.add<GroupBox>(groupName("inputCrossoverGroup", ch, "box"),
                                        channelSheet(ctx_.shell, ch), kGroupRect);
-  inputGroups_[std::size_t(ch)] = &group;
-  int label = 5 * ch;
-  title(form, label++, group, std::string(" Input ") + "ABCD"[ch]);
+  inputGroups_.push_back({group, title(form, groupName("inputCrossoverGroup", ch, "title"), group,
+                                       std::string(" Input ") + "ABCD"[ch])});
   for (int lowpass = 0; lowpass < 2; ++lowpass) {
     const FilterRow& row = kRows[lowpass];
-    std::vector<Control*> hidden = {
-        &caption(form, label++, group, row.captionTop, kInputCaptions[lowpass][0]),
-        &caption(form, label++, group, row.typeCaptionTop, kInputCaptions[lowpass][1])};
-    Edit& e = form.add<Edit>("RzEdit" + std::to_string((lowpass ? 253 : 241) + ch), group,
+    Label& c = caption(form, filterName(family, ch, lowpass, "caption"), group, row.captionTop,
+                       kInputCaptions[lowpass][0]);
+    Label& typeCaption = caption(form, filterName(family, ch, lowpass, "typeCaption"), group,
+                                 row.typeCaptionTop, kInputCaptions[lowpass][1]);
+    Edit& e = form.add<Edit>(filterName(family, ch, lowpass, "frequency"), group,
                              {146, row.fieldTop, 92, 22});
-    e.setText(CrossoverText(lowpass ? kHighCode : kLowCode));
+    e.setText(crossoverText(lowpass ? kHighCode : kLowCode));
     e.onClick = [this](Control* s) { ctx_.fields.Click(s); };
     e.onEnter = [this](Control* s) { ctx_.fields.Enter(s); };
-    ComboBox& list = form.add<ComboBox>("RzComboBox" + std::to_string((lowpass ? 111 : 99) + ch),
-                                        group, {146, row.listTop, 111, 22});
+    ComboBox& list = form.add<ComboBox>(filterName(family, ch, lowpass, "type"), group,
+                                        {146, row.listTop, 111, 22});
     list.setItems(lowpass ? kLowpassItems : kHighpassItems);
     list.setItemIndex(0);
-    hidden.push_back(&e);
-    hidden.push_back(&list);
-    hidden.push_back(
-        &form.add<SpinButtons>("RzSpinButtons" + std::to_string((lowpass ? 229 : 217) + ch), group,
-                               {238, row.fieldTop, 16, 21}));
-    for (Control* c : hidden) c->setVisible(false);
+    SpinButtons& pair = form.add<SpinButtons>(filterName(family, ch, lowpass, "frequencySpin"),
+                                              group, {238, row.fieldTop, 16, 21});
+    const CrossoverControls& filter =
+        inputFilters_.emplace_back(CrossoverControls{c, typeCaption, e, pair, list});
+    for (Control* hidden :
+         std::initializer_list<Control*>{&filter.caption, &filter.typeCaption, &filter.frequency,
+                                         &filter.type, &filter.frequencySpin})
+      hidden->setVisible(false);
   }
 }
 
@@ -140,54 +152,55 @@ void Crossovers::select(Edit& e, int i) {
   ctx_.model.display.CurrentCrossover = i;
   if (e.text() == ctx_.model.display.EditTextSnapshot) return;
   const int code = ctx_.model.settings.CrossoverFreqCode[std::size_t(i)];
-  if ((code == kLowCode || code == kHighCode) && e.text() == CrossoverText(code))
-    e.setText(EqFreqText(code));
+  if ((code == kLowCode || code == kHighCode) && e.text() == crossoverText(code))
+    e.setText(eqFreqText(code));
 }
 
 void Crossovers::applyFreq(Edit& e, int i) {
   // The field protocol has read the text as a number, so the conversion has one.
   const int code = codec::FreqTextToCrossoverCode(e.text()).value();
   ctx_.model.settings.CrossoverFreqCode[std::size_t(i)] = code;
-  e.setText(CrossoverText(code));
-  RedrawOutputGraph(i);
-  ctx_.queue.QueueCrossoverMessage();
+  e.setText(crossoverText(code));
+  redrawOutputGraph(i);
+  ctx_.queue.queueCrossoverMessage();
 }
 
-void Crossovers::RedrawOutputGraph(int i) {
+void Crossovers::redrawOutputGraph(int i) {
   const int ch = 4 + i / 2;
   const int type = ctx_.model.settings.CrossoverType[std::size_t(i)];
-  ctx_.graphs.DrawEqGrid(ch);
+  ctx_.graphs.drawEqGrid(ch);
   if (i % 2 == 0)
-    ctx_.graphs.ComputeHighpassCurve(type);
+    ctx_.graphs.computeHighpassCurve(type);
   else
-    ctx_.graphs.ComputeLowpassCurve(type);
-  ctx_.graphs.DrawBandHandles(ch);
+    ctx_.graphs.computeLowpassCurve(type);
+  ctx_.graphs.drawBandHandles(ch);
 }
 
-void Crossovers::CrossoverTypeChange(ComboBox& list, int i) {
+void Crossovers::crossoverTypeChanged(int i) {
   ctx_.model.display.CurrentCrossover = i;
+  const ComboBox& list = crossoverAt(i).type;
   int& type = ctx_.model.settings.CrossoverType[std::size_t(i)];
   // A list showing no selection keeps the type the processor holds.
   if (list.itemIndex() >= 0) type = list.itemIndex();
-  RedrawOutputGraph(i);
-  ctx_.queue.QueueCrossoverMessage();
+  redrawOutputGraph(i);
+  ctx_.queue.queueCrossoverMessage();
 }
 
-void Crossovers::CrossoverFreqStep(int i, bool up) {
+void Crossovers::stepFrequency(int i, bool up) {
   ctx_.model.display.CurrentCrossover = i;
   int& code = ctx_.model.settings.CrossoverFreqCode[std::size_t(i)];
   const int next = code + (up ? 1 : -1);
   if (next < kLowCode || next > kHighCode) return;
   code = next;
-  RedrawOutputGraph(i);
-  ctx_.queue.QueueCrossoverMessage();
+  redrawOutputGraph(i);
+  ctx_.queue.queueCrossoverMessage();
 }
 
-void Crossovers::SpinClick(int i, bool up) {
-  CrossoverFreqStep(i, up);
+void Crossovers::spinClicked(int i, bool up) {
+  stepFrequency(i, up);
   const int current = ctx_.model.display.CurrentCrossover;
-  Edit& e = field(current);
-  e.setText(CrossoverText(ctx_.model.settings.CrossoverFreqCode[std::size_t(current)]));
+  Edit& e = crossoverAt(current).frequency;
+  e.setText(crossoverText(ctx_.model.settings.CrossoverFreqCode[std::size_t(current)]));
   ctx_.fields.noteShown(e);
 }
 

@@ -4,11 +4,28 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/controls/controls.h"
 #include "ui/filters/filter_context.h"
 
 namespace z9k {
+
+enum class Side { HighPass, LowPass };
+
+// One filter's row in its group.
+struct CrossoverControls {
+  Label& caption;
+  Label& typeCaption;
+  Edit& frequency;
+  SpinButtons& frequencySpin;
+  ComboBox& type;
+};
+
+struct CrossoverGroup {
+  GroupBox& box;
+  Label& title;
+};
 
 class Crossovers {
  public:
@@ -18,39 +35,43 @@ class Crossovers {
   Crossovers(const Crossovers&) = delete;
   Crossovers& operator=(const Crossovers&) = delete;
 
-  // RzGroupBox37 .. RzGroupBox44 by output 1..8.
-  GroupBox& group(int n) { return *groups_.at(std::size_t(n - 1)); }
-  // By crossover index i: RzEdit245.. / RzEdit257.., RzComboBox103.. / RzComboBox115..,
-  // RzSpinButtons221.. / RzSpinButtons233.. for the high-pass (even i) / low-pass (odd i).
-  Edit& field(int i) { return *fields_.at(std::size_t(i)); }
-  ComboBox& typeList(int i) { return *types_.at(std::size_t(i)); }
-  SpinButtons& spin(int i) { return *spins_.at(std::size_t(i)); }
+  // By output 0..7.
+  const CrossoverGroup& crossoverGroup(int output) const { return groups_.at(std::size_t(output)); }
+  CrossoverControls& crossover(int output, Side side) {
+    return crossoverAt(2 * output + int(side));
+  }
+  // By the model's crossover number: each output's high-pass, then its low-pass.
+  CrossoverControls& crossoverAt(int i) { return filters_.at(std::size_t(i)); }
   // The input group of channel 0..3: only its title shows.
-  GroupBox& inputGroup(int ch) { return *inputGroups_.at(std::size_t(ch)); }
+  const CrossoverGroup& inputCrossoverGroup(int ch) const {
+    return inputGroups_.at(std::size_t(ch));
+  }
+  CrossoverControls& inputCrossover(int ch, Side side) {
+    return inputFilters_.at(std::size_t(2 * ch + int(side)));
+  }
 
-  // RzComboBox103Change .. RzComboBox122Change: the list's position becomes the
-  // filter's type, then redraw and queue. A list that shows no entry (a type
-  // beyond it came with a program) leaves the type as it came, in seven bits.
-  void CrossoverTypeChange(ComboBox& list, int i);
-  // CrossoverFreqStepDown/Up: one code, within 10..255; redraw and queue.
-  void CrossoverFreqStep(int i, bool up);
+  // The list's position becomes the filter's type, then redraw and queue. A
+  // list that shows no entry (a type beyond it came with a program) leaves the
+  // type as it came, in seven bits.
+  void crossoverTypeChanged(int i);
+  // One code, within 10..255; redraw and queue.
+  void stepFrequency(int i, bool up);
   // The pair's handler: the step, then the field shows the stored code's text.
-  void SpinClick(int i, bool up);
+  void spinClicked(int i, bool up);
   // The output's graph: grid, the filter's row recomputed with the sum, handles.
-  void RedrawOutputGraph(int i);
+  void redrawOutputGraph(int i);
 
  private:
-  void makeOutputGroup(int n);
+  void makeOutputGroup(int output);
   void makeInputGroup(int ch);
   void applyFreq(Edit& e, int i);
   void select(Edit& e, int i);
 
   FilterContext& ctx_;
-  std::array<GroupBox*, kOutputs> groups_{};
-  std::array<GroupBox*, 4> inputGroups_{};
-  std::array<Edit*, kCrossovers> fields_{};
-  std::array<ComboBox*, kCrossovers> types_{};
-  std::array<SpinButtons*, kCrossovers> spins_{};
+  std::vector<CrossoverGroup> groups_;
+  std::vector<CrossoverGroup> inputGroups_;
+  std::vector<CrossoverControls> filters_;
+  std::vector<CrossoverControls> inputFilters_;
 };
 
 }  // namespace z9k

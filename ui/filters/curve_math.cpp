@@ -4,7 +4,7 @@
 
 namespace z9k {
 
-double SectionDb(const Section& s, double w) {
+double sectionDb(const Section& s, double w) {
   const double b0 = s.b0 / s.a0, b1 = s.b1 / s.a0, b2 = s.b2 / s.a0;
   const double a1 = s.a1 / s.a0, a2 = s.a2 / s.a0;
   const double c = std::cos(w), sn = std::sin(w);
@@ -15,16 +15,16 @@ double SectionDb(const Section& s, double w) {
   return 40.0 * std::log(h) / std::log(101.0);
 }
 
-double ColumnFrequency(int x, const codec::GraphGeometry& graph) {
+double columnFrequency(int x, const codec::GraphGeometry& graph) {
   const double plot = graph.width - 46 - graph.leftMargin - graph.rightMargin;
   return 20.0 * std::pow(10.0, 3.0 * (x - 41 - graph.leftMargin) / plot);
 }
 
-double ColumnW(int x, const codec::GraphGeometry& graph, double pi) {
-  return 2.0 * pi * ColumnFrequency(x, graph) / kDisplayRate;
+double columnW(int x, const codec::GraphGeometry& graph, double pi) {
+  return 2.0 * pi * columnFrequency(x, graph) / kDisplayRate;
 }
 
-double HandleGainDb(int y, int graphHeight) {
+double handleGainDb(int y, int graphHeight) {
   const double dB = 15.0 - double(y - 16) / (graphHeight - 38) * 45.0;
   return std::trunc(dB * 10.0) / 10.0;
 }

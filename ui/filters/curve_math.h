@@ -19,15 +19,15 @@ struct Section {
 };
 
 // 40 ln|H(e^jw)| / ln 101: the curves' dB scale, slightly flatter than 20 log10.
-double SectionDb(const Section& s, double w);
+double sectionDb(const Section& s, double w);
 
 // Hz of graph column x: 20 Hz at the left end of the plot, three decades across.
-double ColumnFrequency(int x, const codec::GraphGeometry& graph);
+double columnFrequency(int x, const codec::GraphGeometry& graph);
 // Angular frequency of column x at the display rate, with the given value of pi.
-double ColumnW(int x, const codec::GraphGeometry& graph, double pi = kPi);
+double columnW(int x, const codec::GraphGeometry& graph, double pi = kPi);
 
 // The gain a handle at row y stands for, cut to one decimal: the curve follows
 // the handle's pixel, so +3.0 dB (row 89) draws as +3.1 dB.
-double HandleGainDb(int y, int graphHeight);
+double handleGainDb(int y, int graphHeight);
 
 }  // namespace z9k

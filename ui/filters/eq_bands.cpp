@@ -32,7 +32,6 @@ constexpr Caption kCaptions[] = {{2, 33, "NO."},
                                  {151, 77, "      Gain            "},
                                  {263, 77, "        Q"},
                                  {375, 68, "     Type        "}};
-constexpr int kLabelsPerGroup = 11;  // five captions, six row numbers
 
 constexpr std::array<int, 6> kStartFreqCodes = {11, 44, 68, 91, 123, 147};
 constexpr int kStartGainCode = 8192;
@@ -40,56 +39,68 @@ constexpr int kStartQIndex = 4;
 
 const std::vector<std::string> kTypeItems = {"PEQ", "LS6", "LS12", "HS6", "HS12"};
 
-// The number each family's first control carries for band 0.
-constexpr int kFieldFirst[] = {25, 97, 169};
-constexpr int kSpinFirst[] = {1, 73, 145};
 constexpr FieldKind kKinds[] = {FieldKind::EqFreq, FieldKind::EqGain, FieldKind::EqQ};
+constexpr const char* kFieldNames[] = {"frequency", "gain", "q"};
 
-std::string labelName(int n) {
-  return "RzLabel" + std::to_string(500 + n);
+std::string bandName(int ch, int row, const std::string& part) {
+  return "eqBand[" + std::to_string(ch) + "][" + std::to_string(row) + "]." + part;
+}
+
+std::string groupName(int ch, const std::string& part) {
+  return "eqGroup[" + std::to_string(ch) + "]." + part;
 }
 
 }  // namespace
 
 EqBands::EqBands(FilterContext& ctx) : ctx_(ctx) {
+  groups_.reserve(kChannels);
+  bands_.reserve(kBands);
   for (int ch = 0; ch < kChannels; ++ch) makeGroup(ch);
 }
 
 void EqBands::makeGroup(int ch) {
   Form& form = ctx_.form;
-  GroupBox& group = form.add<GroupBox>("RzGroupBox" + std::to_string(24 + ch),
-                                       channelSheet(ctx_.shell, ch), kGroupRect);
-  groups_[std::size_t(ch)] = &group;
-  int label = kLabelsPerGroup * ch;
-  for (const Caption& c : kCaptions) {
-    Label& l = form.add<Label>(labelName(label++), group, {c.left, 13, c.width, 16});
+  GroupBox& group =
+      form.add<GroupBox>(groupName(ch, "box"), channelSheet(ctx_.shell, ch), kGroupRect);
+  EqGroup& eq = groups_.emplace_back(EqGroup{group, {}, {}});
+  for (std::size_t k = 0; k < eq.captions.size(); ++k) {
+    const Caption& c = kCaptions[k];
+    Label& l = form.add<Label>(groupName(ch, "captions[" + std::to_string(k) + "]"), group,
+                               {c.left, 13, c.width, 16});
     l.setCaption(c.text);
     l.setColor(kCaptionGround);
     Font f = l.font();
     f.color = colors::white;
     l.setFont(f);
+    eq.captions[k] = &l;
   }
-  for (int row = 0; row < 6; ++row) {
-    Label& l = form.add<Label>(labelName(label++), group, {4, 36 + kRowStep * row, 30, 16});
+  for (int row = 0; row < kBandsPerChannel; ++row) {
+    Label& l = form.add<Label>(groupName(ch, "rowNumbers[" + std::to_string(row) + "]"), group,
+                               {4, 36 + kRowStep * row, 30, 16});
     l.setCaption(" " + std::to_string(row + 1) + " ");
     Font f = l.font();
     f.bold = true;
     f.pixelHeight = 13;
     l.setFont(f);
+    eq.rowNumbers[std::size_t(row)] = &l;
   }
 
   // Created in the group's tab order: frequencies, boxes, gains, Qs, types.
+  std::array<std::array<Edit*, kBandsPerChannel>, 3> fields{};
+  std::array<std::array<SpinButtons*, kBandsPerChannel>, 3> spins{};
+  std::array<CheckBox*, kBandsPerChannel> boxes{};
+  std::array<ComboBox*, kBandsPerChannel> types{};
   auto addFields = [&](BandField which) {
     const std::size_t w = std::size_t(which);
-    for (int row = 0; row < 6; ++row) {
-      const int b = 6 * ch + row;
+    for (int row = 0; row < kBandsPerChannel; ++row) {
+      const int b = kBandsPerChannel * ch + row;
       const int top = kRowTop + kRowStep * row;
-      Edit& e = form.add<Edit>("RzEdit" + std::to_string(kFieldFirst[w] + b), group,
-                               {kFieldLeft[w], top, 59, 22});
+      Edit& e =
+          form.add<Edit>(bandName(ch, row, kFieldNames[w]), group, {kFieldLeft[w], top, 59, 22});
       // The layout's texts, which are those of the model's start values.
-      e.setText(which == BandField::Freq   ? EqFreqText(kStartFreqCodes[std::size_t(row)])
-                : which == BandField::Gain ? EqGainText(kStartGainCode)
-                                           : QText(kStartQIndex));
+      e.setText(which == BandField::Freq   ? eqFreqText(kStartFreqCodes[std::size_t(row)])
+                : which == BandField::Gain ? eqGainText(kStartGainCode)
+                                           : qText(kStartQIndex));
       FieldBinding binding{kKinds[w], {}, [this, b] { ctx_.model.display.CurrentBand = b; }};
       switch (which) {
         case BandField::Freq:
@@ -103,81 +114,85 @@ void EqBands::makeGroup(int ch) {
           break;
       }
       ctx_.fields.bind(e, std::move(binding));
-      fields_[w][std::size_t(b)] = &e;
-      spins_[w][std::size_t(b)] =
-          &form.add<SpinButtons>("RzSpinButtons" + std::to_string(kSpinFirst[w] + b), group,
+      fields[w][std::size_t(row)] = &e;
+      spins[w][std::size_t(row)] =
+          &form.add<SpinButtons>(bandName(ch, row, std::string(kFieldNames[w]) + "Spin"), group,
                                  {kFieldLeft[w] + kSpinOffset, top, 16, 21});
     }
   };
 
   addFields(BandField::Freq);
-  for (int row = 0; row < 6; ++row) {
-    const int b = 6 * ch + row;
-    CheckBox& box = form.add<CheckBox>("RzCheckBox" + std::to_string(1 + b), group,
+  for (int row = 0; row < kBandsPerChannel; ++row) {
+    const int b = kBandsPerChannel * ch + row;
+    CheckBox& box = form.add<CheckBox>(bandName(ch, row, "bypass"), group,
                                        {kBoxLeft, 36 + kRowStep * row, 56, 16});
     box.setCaption("Bypass");
-    box.onClick = [this, b](Control*) { BypassClick(b); };
-    boxes_[std::size_t(b)] = &box;
+    box.onClick = [this, b](Control*) { bypassClicked(b); };
+    boxes[std::size_t(row)] = &box;
   }
   addFields(BandField::Gain);
   addFields(BandField::Q);
-  for (int row = 0; row < 6; ++row) {
-    const int b = 6 * ch + row;
-    ComboBox& list = form.add<ComboBox>("RzComboBox" + std::to_string(27 + b), group,
+  for (int row = 0; row < kBandsPerChannel; ++row) {
+    const int b = kBandsPerChannel * ch + row;
+    ComboBox& list = form.add<ComboBox>(bandName(ch, row, "type"), group,
                                         {kTypeLeft, kRowTop + kRowStep * row, 68, 22});
     list.setItems(kTypeItems);
     list.setItemIndex(0);
-    list.onChange = [this, &list, b](Control*) { BandTypeChange(list, b); };
-    types_[std::size_t(b)] = &list;
+    list.onChange = [this, b](Control*) { bandTypeChanged(b); };
+    types[std::size_t(row)] = &list;
+  }
+  for (std::size_t row = 0; row < kBandsPerChannel; ++row) {
+    bands_.push_back({*fields[0][row], *spins[0][row], *fields[1][row], *spins[1][row],
+                      *fields[2][row], *spins[2][row], *types[row], *boxes[row]});
   }
 }
 
 void EqBands::redraw(int b) {
-  ctx_.graphs.UpdateBandCurve(ctx_.model.settings.EqBandType[std::size_t(b)]);
+  ctx_.graphs.updateBandCurve(ctx_.model.settings.EqBandType[std::size_t(b)]);
 }
 
 // The field protocol has read the text as a number, so each conversion has one.
 void EqBands::applyFreq(Edit& e, int b) {
   const int code = codec::FreqTextToEqCode(e.text()).value();
   ctx_.model.settings.EqFreqCode[std::size_t(b)] = code;
-  e.setText(EqFreqText(code));
-  ctx_.queue.QueueEqBandMessage();
+  e.setText(eqFreqText(code));
+  ctx_.queue.queueEqBandMessage();
   redraw(b);
 }
 
 void EqBands::applyGain(Edit& e, int b) {
   const int code = codec::EqGainTextToCode(e.text()).value();
   ctx_.model.settings.EqGainCode[std::size_t(b)] = code;
-  ctx_.queue.QueueEqBandMessage();
+  ctx_.queue.queueEqBandMessage();
   redraw(b);
-  e.setText(EqGainText(code));
+  e.setText(eqGainText(code));
 }
 
 void EqBands::applyQ(Edit& e, int b) {
   const int index = codec::QTextToIndex(e.text()).value();
   ctx_.model.settings.EqQIndex[std::size_t(b)] = index;
-  e.setText(QText(index));
-  ctx_.queue.QueueEqBandMessage();
+  e.setText(qText(index));
+  ctx_.queue.queueEqBandMessage();
   redraw(b);
 }
 
-void EqBands::BandTypeChange(ComboBox& list, int b) {
+void EqBands::bandTypeChanged(int b) {
   ctx_.model.display.CurrentBand = b;
-  const int type = list.itemIndex();
+  const int type = eqBandAt(b).type.itemIndex();
   ctx_.model.settings.EqBandType[std::size_t(b)] = type;
-  ctx_.graphs.UpdateBandCurve(type);
-  ctx_.queue.QueueEqBandMessage();
+  ctx_.graphs.updateBandCurve(type);
+  ctx_.queue.queueEqBandMessage();
 }
 
-void EqBands::BypassClick(int b) {
-  const int ch = b / 6;
-  const auto bit = std::uint8_t(8 - b % 6);
+void EqBands::bypassClicked(int b) {
+  const int ch = b / kBandsPerChannel;
+  const auto bit = std::uint8_t(8 - b % kBandsPerChannel);
   int& mask = ctx_.model.settings.BandEnableMask[std::size_t(ch)];
-  mask = codec::SetMaskBit(mask, bit, 8, bypassBox(b).checked() ? 0 : 1);
+  mask = codec::SetMaskBit(mask, bit, 8, eqBandAt(b).bypass.checked() ? 0 : 1);
   // The first band's row is unchanged; the redraw sums the new mask.
-  ctx_.model.display.CurrentBand = 6 * ch;
-  redraw(6 * ch);
-  ctx_.queue.QueueBandEnableMessage();
+  ctx_.model.display.CurrentBand = kBandsPerChannel * ch;
+  redraw(kBandsPerChannel * ch);
+  ctx_.queue.queueBandEnableMessage();
 }
 
 }  // namespace z9k

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/controls/controls.h"
 #include "ui/filters/filter_context.h"
@@ -13,6 +14,33 @@ namespace z9k {
 enum class BandField { Freq, Gain, Q };
 
 inline constexpr int kBandTypes = 5;  // "PEQ", "LS6", "LS12", "HS6", "HS12"
+inline constexpr int kBandsPerChannel = 6;
+
+// One band's row in its channel's group.
+struct EqBandControls {
+  Edit& frequency;
+  SpinButtons& frequencySpin;
+  Edit& gain;
+  SpinButtons& gainSpin;
+  Edit& q;
+  SpinButtons& qSpin;
+  ComboBox& type;
+  CheckBox& bypass;
+
+  Edit& field(BandField f) const {
+    return f == BandField::Freq ? frequency : f == BandField::Gain ? gain : q;
+  }
+  SpinButtons& spin(BandField f) const {
+    return f == BandField::Freq ? frequencySpin : f == BandField::Gain ? gainSpin : qSpin;
+  }
+};
+
+// A channel's group with its column captions and row numbers.
+struct EqGroup {
+  GroupBox& box;
+  std::array<Label*, 5> captions{};
+  std::array<Label*, kBandsPerChannel> rowNumbers{};
+};
 
 class EqBands {
  public:
@@ -21,21 +49,17 @@ class EqBands {
   EqBands(const EqBands&) = delete;
   EqBands& operator=(const EqBands&) = delete;
 
-  // RzGroupBox24 .. RzGroupBox35 by channel.
-  GroupBox& group(int ch) { return *groups_.at(std::size_t(ch)); }
-  // Band b: RzEdit(25 + b), RzEdit(97 + b), RzEdit(169 + b).
-  Edit& field(BandField f, int b) { return *fields_[std::size_t(f)].at(std::size_t(b)); }
-  // RzSpinButtons(1 + b), (73 + b), (145 + b): the pair beside the field.
-  SpinButtons& spin(BandField f, int b) { return *spins_[std::size_t(f)].at(std::size_t(b)); }
-  ComboBox& typeList(int b) { return *types_.at(std::size_t(b)); }   // RzComboBox(27 + b)
-  CheckBox& bypassBox(int b) { return *boxes_.at(std::size_t(b)); }  // RzCheckBox(1 + b)
+  const EqGroup& eqGroup(int ch) const { return groups_.at(std::size_t(ch)); }
+  EqBandControls& eqBand(int ch, int band) { return eqBandAt(kBandsPerChannel * ch + band); }
+  // By the model's band number: six to a channel, In A's first.
+  EqBandControls& eqBandAt(int b) { return bands_.at(std::size_t(b)); }
 
-  // RzComboBox27Change .. RzComboBox98Change: the list's position becomes the
-  // band's type, then redraw and queue. Only the user's choice runs it.
-  void BandTypeChange(ComboBox& list, int b);
-  // RzCheckBox1Click .. RzCheckBox72Click: the box's state into the channel's
-  // enable mask, the channel's graph redrawn, the masks queued.
-  void BypassClick(int b);
+  // The list's position becomes the band's type, then redraw and queue. Only
+  // the user's choice runs it.
+  void bandTypeChanged(int b);
+  // The box's state into the channel's enable mask, the channel's graph
+  // redrawn, the masks queued.
+  void bypassClicked(int b);
 
  private:
   void makeGroup(int ch);
@@ -45,11 +69,8 @@ class EqBands {
   void redraw(int b);
 
   FilterContext& ctx_;
-  std::array<GroupBox*, kChannels> groups_{};
-  std::array<std::array<Edit*, kBands>, 3> fields_{};
-  std::array<std::array<SpinButtons*, kBands>, 3> spins_{};
-  std::array<ComboBox*, kBands> types_{};
-  std::array<CheckBox*, kBands> boxes_{};
+  std::vector<EqGroup> groups_;
+  std::vector<EqBandControls> bands_;
 };
 
 }  // namespace z9k

@@ -38,7 +38,7 @@ void line(Canvas& c, Color color, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-GridPicture BuildGridPicture(int width, int height, GridKind kind) {
+GridPicture buildGridPicture(int width, int height, GridKind kind) {
   const int W = width, H = height;
   GridPicture g;
   g.bitmap = Bitmap(W, H, colors::black);

@@ -22,6 +22,6 @@ enum class GridKind { Eq, View };
 
 // The labels' rows differ between the EQ and the taller view graph; every line
 // follows width and height. Text needs a QGuiApplication.
-GridPicture BuildGridPicture(int width, int height, GridKind kind);
+GridPicture buildGridPicture(int width, int height, GridKind kind);
 
 }  // namespace z9k

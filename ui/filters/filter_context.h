@@ -22,7 +22,7 @@ struct FilterContext {
   FilterQueue& queue;
 };
 
-// A channel's page: TabSheet4 (In A) .. TabSheet15 (Out 8).
+// A channel's page, In A's first.
 inline TabSheet& channelSheet(const ShellControls& shell, int ch) {
   return *shell.TabSheets[std::size_t(4 + ch)];
 }

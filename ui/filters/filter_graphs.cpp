@@ -32,7 +32,7 @@ double bandwidthOf(int qIndex) {
 }
 
 bool hasColumns(int width) {
-  return LastColumn(width) >= kFirstColumn;
+  return lastColumn(width) >= kFirstColumn;
 }
 
 }  // namespace
@@ -42,15 +42,15 @@ FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, Model& model)
       shell_(shell),
       panels_(createGraphPanels(form, shell)),
       viewBoxes_(createViewBoxes(form, *shell.TabSheets[kViewSheet])),
-      viewCanvas_(panels_.Image46->bitmap()) {
+      viewCanvas_(panels_.viewGraph->bitmap()) {
   canvases_.reserve(kChannels);
-  for (Picture* p : panels_.graphs) canvases_.emplace_back(p->bitmap());
-  for (CheckBox* box : viewBoxes_) box->onClick = [this](Control* s) { RzCheckBox83Click(s); };
+  for (Picture* p : panels_.eqGraphs) canvases_.emplace_back(p->bitmap());
+  for (CheckBox* box : viewBoxes_) box->onClick = [this](Control*) { viewBoxClicked(); };
   // Chained after whatever another page bound, so the change can be shared.
   Handler& change = shell.pageControl.onChange;
   change = [this, previous = change](Control* s) {
     if (previous) previous(s);
-    RzPageControl1Change(s);
+    pageChanged();
   };
 }
 
@@ -59,30 +59,30 @@ codec::GraphGeometry FilterGraphs::geometry() const {
   return {d.GraphWidth, d.GraphHeight, d.GraphLeftMargin, d.GraphRightMargin};
 }
 
-void FilterGraphs::BuildGrids() {
+void FilterGraphs::buildGrids() {
   model_.display.GraphWidth = kEqGraphWidth;
   model_.display.GraphHeight = kEqGraphHeight;
-  BuildEqGridBitmap(kEqGraphWidth, kEqGraphHeight);
-  BuildViewGridBitmap(kEqGraphWidth, kViewGraphHeight);
+  buildEqGridBitmap(kEqGraphWidth, kEqGraphHeight);
+  buildViewGridBitmap(kEqGraphWidth, kViewGraphHeight);
   viewCanvas_.draw(0, 0, viewGrid_.bitmap);
-  Image46().invalidate();
+  viewGraph().invalidate();
 }
 
-void FilterGraphs::DrawFirstCurves() {
+void FilterGraphs::drawFirstCurves() {
   for (int ch = 0; ch < kChannels; ++ch) {
     model_.display.CurrentBand = 6 * ch;
-    UpdateBandCurve(kPeq);
+    updateBandCurve(kPeq);
   }
 }
 
-void FilterGraphs::BuildEqGridBitmap(int width, int height) {
-  eqGrid_ = BuildGridPicture(width, height, GridKind::Eq);
+void FilterGraphs::buildEqGridBitmap(int width, int height) {
+  eqGrid_ = buildGridPicture(width, height, GridKind::Eq);
   model_.display.GraphLeftMargin = eqGrid_.leftMargin;
   model_.display.GraphRightMargin = eqGrid_.rightMargin;
 }
 
-void FilterGraphs::BuildViewGridBitmap(int width, int height) {
-  viewGrid_ = BuildGridPicture(width, height, GridKind::View);
+void FilterGraphs::buildViewGridBitmap(int width, int height) {
+  viewGrid_ = buildGridPicture(width, height, GridKind::View);
   model_.display.GraphLeftMargin = viewGrid_.leftMargin;
   model_.display.GraphRightMargin = viewGrid_.rightMargin;
 }
@@ -92,7 +92,7 @@ bool FilterGraphs::bandInRange() const {
   return b >= 0 && b < kBands;
 }
 
-void FilterGraphs::UpdateBandCurve(int type) {
+void FilterGraphs::updateBandCurve(int type) {
   if (!bandInRange()) return;
   const int b = model_.display.CurrentBand;
   const DeviceSettings& s = model_.settings;
@@ -101,112 +101,110 @@ void FilterGraphs::UpdateBandCurve(int type) {
       codec::FreqToGraphX(frequencyOf(s.EqFreqCode[std::size_t(b)]), g),
       codec::GainDbToGraphY(gainOf(s.EqGainCode[std::size_t(b)]), g)};
   const int ch = b / 6;
-  DrawEqGrid(ch);
+  drawEqGrid(ch);
   switch (type) {
     case kPeq:
-      ComputePeakingCurve();
+      computePeakingCurve();
       break;
     case kLs6:
     case kLs12:
-      ComputeLowShelfCurve();
+      computeLowShelfCurve();
       break;
     case kHs6:
     case kHs12:
-      ComputeHighShelfCurve();
+      computeHighShelfCurve();
       break;
     default:
       break;  // no row, no line: the grid and the handles only
   }
-  DrawBandHandles(ch);
+  drawBandHandles(ch);
 }
 
 void FilterGraphs::computeBandRow(const Section& section, double pi) {
   const int b = model_.display.CurrentBand;
   const codec::GraphGeometry g = geometry();
   if (hasColumns(g.width))
-    FillRow(rows_->BandCurves[std::size_t(b)], std::span(&section, 1), g, pi);
-  DrawChannelSumCurve(b / 6);
+    fillRow(rows_->bandCurves[std::size_t(b)], std::span(&section, 1), g, pi);
+  drawChannelSumCurve(b / 6);
 }
 
 // The curves take fc and g from the handle's pixel, not from the codes.
-void FilterGraphs::ComputePeakingCurve() {
+void FilterGraphs::computePeakingCurve() {
   if (!bandInRange()) return;
   const std::size_t b = std::size_t(model_.display.CurrentBand);
   const Point h = model_.display.BandHandles[b];
-  const double fc = ColumnFrequency(h.x, geometry());
-  const double gain = HandleGainDb(h.y, model_.display.GraphHeight);
-  computeBandRow(PeakingSection(fc, gain, bandwidthOf(model_.settings.EqQIndex[b])), kPeakingPi);
+  const double fc = columnFrequency(h.x, geometry());
+  const double gain = handleGainDb(h.y, model_.display.GraphHeight);
+  computeBandRow(peakingSection(fc, gain, bandwidthOf(model_.settings.EqQIndex[b])), kPeakingPi);
 }
 
-void FilterGraphs::ComputeLowShelfCurve() {
+void FilterGraphs::computeLowShelfCurve() {
   if (!bandInRange()) return;
   const std::size_t b = std::size_t(model_.display.CurrentBand);
   const Point h = model_.display.BandHandles[b];
-  computeBandRow(LowShelfSection(model_.settings.EqBandType[b], ColumnFrequency(h.x, geometry()),
-                                 HandleGainDb(h.y, model_.display.GraphHeight)),
+  computeBandRow(lowShelfSection(model_.settings.EqBandType[b], columnFrequency(h.x, geometry()),
+                                 handleGainDb(h.y, model_.display.GraphHeight)),
                  kPi);
 }
 
-void FilterGraphs::ComputeHighShelfCurve() {
+void FilterGraphs::computeHighShelfCurve() {
   if (!bandInRange()) return;
   const std::size_t b = std::size_t(model_.display.CurrentBand);
   const Point h = model_.display.BandHandles[b];
-  computeBandRow(HighShelfSection(model_.settings.EqBandType[b], ColumnFrequency(h.x, geometry()),
-                                  HandleGainDb(h.y, model_.display.GraphHeight)),
+  computeBandRow(highShelfSection(model_.settings.EqBandType[b], columnFrequency(h.x, geometry()),
+                                  handleGainDb(h.y, model_.display.GraphHeight)),
                  kPi);
 }
 
-void FilterGraphs::ComputeHighpassCurve(int type) {
+void FilterGraphs::computeHighpassCurve(int type) {
+  computeCrossoverRow(highpassSections, type);
+}
+
+void FilterGraphs::computeLowpassCurve(int type) {
+  computeCrossoverRow(lowpassSections, type);
+}
+
+void FilterGraphs::computeCrossoverRow(CrossoverSections (*sectionsOf)(int type, double f),
+                                       int type) {
   const int i = model_.display.CurrentCrossover;
   if (i < 0 || i >= kCrossovers) return;
   const codec::GraphGeometry g = geometry();
   const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
-  if (hasColumns(g.width))
-    FillRow(rows_->CrossoverCurves[std::size_t(i)], HighpassSections(type, f), g);
-  DrawChannelSumCurve(4 + i / 2);
+  if (hasColumns(g.width)) fillRow(rows_->crossoverCurves[std::size_t(i)], sectionsOf(type, f), g);
+  drawChannelSumCurve(4 + i / 2);
 }
 
-void FilterGraphs::ComputeLowpassCurve(int type) {
-  const int i = model_.display.CurrentCrossover;
-  if (i < 0 || i >= kCrossovers) return;
-  const codec::GraphGeometry g = geometry();
-  const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
-  if (hasColumns(g.width))
-    FillRow(rows_->CrossoverCurves[std::size_t(i)], LowpassSections(type, f), g);
-  DrawChannelSumCurve(4 + i / 2);
-}
-
-void FilterGraphs::DrawChannelSumCurve(int ch) {
+void FilterGraphs::drawChannelSumCurve(int ch) {
   Canvas& c = canvases_.at(std::size_t(ch));
   c.pen.color = colors::red;
   const ChannelSum sum(*rows_, ch, model_.settings.BandEnableMask[std::size_t(ch)]);
-  DrawSumLine(c, model_.display.GraphWidth, model_.display.GraphHeight - 38,
+  drawSumLine(c, model_.display.GraphWidth, model_.display.GraphHeight - 38,
               [&](int x) { return sum.at(x); });
 }
 
-void FilterGraphs::DrawEqGrid(int ch) {
+void FilterGraphs::drawEqGrid(int ch) {
   canvases_.at(std::size_t(ch)).draw(0, 0, eqGrid_.bitmap);
 }
 
-void FilterGraphs::DrawBandHandles(int ch) {
+void FilterGraphs::drawBandHandles(int ch) {
   const auto& all = model_.display.BandHandles;
-  z9k::DrawBandHandles(canvases_.at(std::size_t(ch)),
+  z9k::drawBandHandles(canvases_.at(std::size_t(ch)),
                        std::span<const Point, 6>(all.data() + 6 * ch, 6));
-  graph(ch).invalidate();
+  eqGraph(ch).invalidate();
 }
 
-void FilterGraphs::RedrawViewGraph() {
-  z9k::RedrawViewGraph(viewCanvas_, viewGrid_.bitmap, viewBoxes_, *rows_,
+void FilterGraphs::redrawViewGraph() {
+  z9k::redrawViewGraph(viewCanvas_, viewGrid_.bitmap, viewBoxes_, *rows_,
                        model_.display.GraphWidth);
-  Image46().invalidate();
+  viewGraph().invalidate();
 }
 
-void FilterGraphs::RzPageControl1Change(Control*) {
-  if (shell_.pageControl.activePage() == shell_.TabSheets[kViewSheet]) RedrawViewGraph();
+void FilterGraphs::pageChanged() {
+  if (shell_.pageControl.activePage() == shell_.TabSheets[kViewSheet]) redrawViewGraph();
 }
 
-void FilterGraphs::RzCheckBox83Click(Control*) {
-  RedrawViewGraph();
+void FilterGraphs::viewBoxClicked() {
+  redrawViewGraph();
 }
 
 }  // namespace z9k

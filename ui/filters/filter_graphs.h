@@ -9,6 +9,7 @@
 #include "device/settings_model.h"
 #include "platform/canvas/canvas.h"
 #include "platform/controls/controls.h"
+#include "ui/filters/crossover_curves.h"
 #include "ui/filters/eq_grid.h"
 #include "ui/filters/graph_panels.h"
 #include "ui/filters/response_rows.h"
@@ -25,45 +26,45 @@ class FilterGraphs {
   FilterGraphs(const FilterGraphs&) = delete;
   FilterGraphs& operator=(const FilterGraphs&) = delete;
 
-  // Start-up: the geometry, both grids, and the bare view grid on Image46.
-  void BuildGrids();
+  // Start-up: the geometry, both grids, and the bare view grid on the view graph.
+  void buildGrids();
   // Start-up: band 1 of every channel, so every graph is drawn once.
-  void DrawFirstCurves();
+  void drawFirstCurves();
 
   // Also set the frequency margins that the pixel conversions use.
-  void BuildEqGridBitmap(int width, int height);
-  void BuildViewGridBitmap(int width, int height);
+  void buildEqGridBitmap(int width, int height);
+  void buildViewGridBitmap(int width, int height);
 
   // For CurrentBand: places its handle from its codes, recomputes its row for
   // the type (0 peaking, 1-2 low shelf, 3-4 high shelf, other: none) and redraws
   // its channel's graph. Does nothing when CurrentBand is not a band.
-  void UpdateBandCurve(int type);
+  void updateBandCurve(int type);
   // Recompute CurrentBand's row from its handle, then draw its channel's sum.
-  void ComputePeakingCurve();
-  void ComputeLowShelfCurve();
-  void ComputeHighShelfCurve();
+  void computePeakingCurve();
+  void computeLowShelfCurve();
+  void computeHighShelfCurve();
   // For CurrentCrossover (even: high-pass, odd: low-pass); a type outside the
   // list gives a flat row. Draw only the output's sum; the caller draws the grid
   // before and the handles after.
-  void ComputeHighpassCurve(int type);
-  void ComputeLowpassCurve(int type);
+  void computeHighpassCurve(int type);
+  void computeLowpassCurve(int type);
 
   // The enabled bands and, for an output, both crossovers, in red.
-  void DrawChannelSumCurve(int ch);
+  void drawChannelSumCurve(int ch);
   // The grid over the whole graph of channel ch, the first step of every redraw.
-  void DrawEqGrid(int ch);
+  void drawEqGrid(int ch);
   // The six handles on top, the last step of every redraw.
-  void DrawBandHandles(int ch);
+  void drawBandHandles(int ch);
 
-  void RedrawViewGraph();
+  void redrawViewGraph();
   // Redraws the view graph only while the "view" page is active.
-  void RzPageControl1Change(Control* sender);
+  void pageChanged();
   // Every view box: redraws the view graph, whatever page is active.
-  void RzCheckBox83Click(Control* sender);
+  void viewBoxClicked();
 
   codec::GraphGeometry geometry() const;
-  Picture& graph(int ch) { return *panels_.graphs.at(std::size_t(ch)); }
-  Picture& Image46() { return *panels_.Image46; }
+  Picture& eqGraph(int ch) { return *panels_.eqGraphs.at(std::size_t(ch)); }
+  Picture& viewGraph() { return *panels_.viewGraph; }
   const GraphPanels& panels() const { return panels_; }
   const ViewBoxes& viewBoxes() const { return viewBoxes_; }
   const GridPicture& eqGrid() const { return eqGrid_; }
@@ -73,6 +74,7 @@ class FilterGraphs {
  private:
   bool bandInRange() const;
   void computeBandRow(const Section& section, double pi);
+  void computeCrossoverRow(CrossoverSections (*sectionsOf)(int type, double f), int type);
 
   Model& model_;
   ShellControls& shell_;

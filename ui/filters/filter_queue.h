@@ -7,9 +7,9 @@ namespace z9k {
 class FilterQueue {
  public:
   virtual ~FilterQueue() = default;
-  virtual void QueueEqBandMessage() = 0;  // the band CurrentBand
-  virtual void QueueBandEnableMessage() = 0;
-  virtual void QueueCrossoverMessage() = 0;  // the filter CurrentCrossover
+  virtual void queueEqBandMessage() = 0;  // the band CurrentBand
+  virtual void queueBandEnableMessage() = 0;
+  virtual void queueCrossoverMessage() = 0;  // the filter CurrentCrossover
 };
 
 }  // namespace z9k

@@ -15,13 +15,13 @@ inline constexpr int kEqGraphHeight = 315;
 inline constexpr int kViewGraphHeight = 465;
 
 struct GraphPanels {
-  std::array<Panel*, kChannels> panels{};    // by channel; Panel2 holds In A, Panel1 In B
-  std::array<Picture*, kChannels> graphs{};  // Image33 .. Image44 by channel
-  Panel* Panel14 = nullptr;
-  Picture* Image46 = nullptr;  // the view graph
+  std::array<Panel*, kChannels> eqGraphPanels{};  // by channel
+  std::array<Picture*, kChannels> eqGraphs{};     // by channel
+  Panel* viewGraphPanel = nullptr;
+  Picture* viewGraph = nullptr;
 };
 
-// On TabSheet4 .. TabSheet15 and TabSheet18.
+// On the twelve channel pages and the "view" page.
 GraphPanels createGraphPanels(Form& form, const ShellControls& shell);
 
 }  // namespace z9k

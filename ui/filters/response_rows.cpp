@@ -6,13 +6,13 @@
 
 namespace z9k {
 
-void FillRow(ResponseRow& row, std::span<const Section> sections, const codec::GraphGeometry& graph,
+void fillRow(ResponseRow& row, std::span<const Section> sections, const codec::GraphGeometry& graph,
              double pi) {
-  const int last = std::min(LastColumn(graph.width), kRowLength - 1 + kColumnOffset);
+  const int last = std::min(lastColumn(graph.width), kRowLength - 1 + kColumnOffset);
   for (int x = kFirstColumn; x <= last; ++x) {
-    const double w = ColumnW(x, graph, pi);
+    const double w = columnW(x, graph, pi);
     double dB = 0.0;
-    for (const Section& s : sections) dB += SectionDb(s, w);
+    for (const Section& s : sections) dB += sectionDb(s, w);
     row[std::size_t(x - kColumnOffset)] = dB;
   }
 }
@@ -20,12 +20,12 @@ void FillRow(ResponseRow& row, std::span<const Section> sections, const codec::G
 ChannelSum::ChannelSum(const ResponseRows& rows, int ch, int bandMask) {
   for (int k = 0; k < 6; ++k) {
     if (codec::GetMaskBit(bandMask, std::uint8_t(8 - k), 8) == 1)
-      rows_[std::size_t(count_++)] = &rows.BandCurves[std::size_t(6 * ch + k)];
+      rows_[std::size_t(count_++)] = &rows.bandCurves[std::size_t(6 * ch + k)];
   }
   if (ch >= 4) {
     const int n = ch - 3;
-    rows_[std::size_t(count_++)] = &rows.CrossoverCurves[std::size_t(2 * (n - 1))];
-    rows_[std::size_t(count_++)] = &rows.CrossoverCurves[std::size_t(2 * (n - 1) + 1)];
+    rows_[std::size_t(count_++)] = &rows.crossoverCurves[std::size_t(2 * (n - 1))];
+    rows_[std::size_t(count_++)] = &rows.crossoverCurves[std::size_t(2 * (n - 1) + 1)];
   }
 }
 

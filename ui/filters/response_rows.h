@@ -20,18 +20,18 @@ using ResponseRow = std::array<double, kRowLength>;
 
 // The last column a curve covers on a graph of the given width; below the first
 // one there is no column at all.
-constexpr int LastColumn(int graphWidth) {
+constexpr int lastColumn(int graphWidth) {
   return graphWidth - 7;
 }
 
 struct ResponseRows {
-  std::array<ResponseRow, kBands> BandCurves{};
-  std::array<ResponseRow, kCrossovers> CrossoverCurves{};
+  std::array<ResponseRow, kBands> bandCurves{};
+  std::array<ResponseRow, kCrossovers> crossoverCurves{};
 };
 
 // Writes columns 42 .. width - 7 of row: the sections' dB values added up, each
 // column's w taken with the given pi. Other elements keep what they held.
-void FillRow(ResponseRow& row, std::span<const Section> sections, const codec::GraphGeometry& graph,
+void fillRow(ResponseRow& row, std::span<const Section> sections, const codec::GraphGeometry& graph,
              double pi = kPi);
 
 // The dB sum of the bands of channel ch whose bit is set in bandMask, plus an

@@ -28,7 +28,7 @@ constexpr int kAllBands = 63;
 
 }  // namespace
 
-Color ViewCurveColor(int ch) {
+Color viewCurveColor(int ch) {
   return ch == 0 ? kInACurve : kBoxes[ch].box;
 }
 
@@ -36,7 +36,7 @@ ViewBoxes createViewBoxes(Form& form, TabSheet& page) {
   ViewBoxes boxes{};
   for (int ch = 0; ch < kChannels; ++ch) {
     const BoxRow& row = kBoxes[ch];
-    CheckBox& box = form.add<CheckBox>("RzCheckBox" + std::to_string(83 + ch), page,
+    CheckBox& box = form.add<CheckBox>("viewBoxes[" + std::to_string(ch) + "]", page,
                                        {row.left, 492, row.width, 16});
     box.setCaption(row.caption);
     box.setColor(row.box);
@@ -55,15 +55,15 @@ ViewBoxes createViewBoxes(Form& form, TabSheet& page) {
   return boxes;
 }
 
-void RedrawViewGraph(Canvas& canvas, const Bitmap& grid, const ViewBoxes& boxes,
+void redrawViewGraph(Canvas& canvas, const Bitmap& grid, const ViewBoxes& boxes,
                      const ResponseRows& rows, int graphWidth) {
   canvas.draw(0, 0, grid);
   canvas.pen.width = 2;
   for (int ch = 0; ch < kChannels; ++ch) {
     if (!boxes[std::size_t(ch)]->checked()) continue;
-    canvas.pen.color = ViewCurveColor(ch);
+    canvas.pen.color = viewCurveColor(ch);
     const ChannelSum sum(rows, ch, kAllBands);
-    DrawSumLine(canvas, graphWidth, kViewSpan, [&](int x) { return sum.at(x); });
+    drawSumLine(canvas, graphWidth, kViewSpan, [&](int x) { return sum.at(x); });
   }
 }
 

@@ -1,5 +1,5 @@
-// The "view" page: twelve channel boxes under one tall graph on which the summed
-// responses of the checked channels are drawn together, each in its colour.
+// The "view" page, for comparing channels: the summed response of each checked
+// channel on one tall graph, in the channel's colour, and a box per channel.
 #pragma once
 
 #include <array>
@@ -14,19 +14,19 @@ namespace z9k {
 // The view's own gain mapping: +15..-30 dB over 427 rows below row 16.
 inline constexpr int kViewSpan = 427;
 
-// By channel: RzCheckBox83 (In A) .. RzCheckBox94 (Out 8).
+// By channel, In A first.
 using ViewBoxes = std::array<CheckBox*, kChannels>;
 
 // In A's curve is a shade off its box colour; the others match their boxes.
-Color ViewCurveColor(int ch);
+Color viewCurveColor(int ch);
 
-// In their start states; In D, Out 7 and Out 8 are hidden and unchecked.
-// Their click handlers are left for the caller to bind.
+// Made in their start states, with In D, Out 7 and Out 8 hidden and unchecked.
+// The caller binds the clicks: the redraw they ask for is the graphs' business.
 ViewBoxes createViewBoxes(Form& form, TabSheet& page);
 
-// The grid, then for each checked box in channel order a 2-pixel line of its
-// channel's sum of all six bands, bypassed or not, and an output's crossovers.
-void RedrawViewGraph(Canvas& canvas, const Bitmap& grid, const ViewBoxes& boxes,
+// The grid, then a 2-pixel line per checked box in channel order, so later
+// channels lie on top: all six bands, bypassed ones too, and an output's crossovers.
+void redrawViewGraph(Canvas& canvas, const Bitmap& grid, const ViewBoxes& boxes,
                      const ResponseRows& rows, int graphWidth);
 
 }  // namespace z9k

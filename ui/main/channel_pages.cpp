@@ -35,13 +35,13 @@ void ChannelPages::LinkQueue::QueueRouteMessage() {
   window_.link().queue().QueueRouteMessage();
 }
 
-void ChannelPages::LinkQueue::QueueEqBandMessage() {
+void ChannelPages::LinkQueue::queueEqBandMessage() {
   window_.link().queue().QueueEqBandMessage();
 }
-void ChannelPages::LinkQueue::QueueBandEnableMessage() {
+void ChannelPages::LinkQueue::queueBandEnableMessage() {
   window_.link().queue().QueueBandEnableMessage();
 }
-void ChannelPages::LinkQueue::QueueCrossoverMessage() {
+void ChannelPages::LinkQueue::queueCrossoverMessage() {
   window_.link().queue().QueueCrossoverMessage();
 }
 

@@ -37,9 +37,9 @@ class ChannelPages {
     void QueueDelayMessage(int channel) override;
     void QueueLimiterMessage(int output) override;
     void QueueRouteMessage() override;
-    void QueueEqBandMessage() override;
-    void QueueBandEnableMessage() override;
-    void QueueCrossoverMessage() override;
+    void queueEqBandMessage() override;
+    void queueBandEnableMessage() override;
+    void queueCrossoverMessage() override;
 
    private:
     MainWindow& window_;

@@ -91,7 +91,7 @@ void refreshBypassBoxes(MainWindow& w) {
   EqBands& bands = w.pages().filters.bands;
   for (int b = 0; b < kBands; ++b) {
     const int mask = s.BandEnableMask[std::size_t(b / 6)];
-    bands.bypassBox(b).setChecked(!maskBitSet(mask, b % 6));
+    bands.eqBandAt(b).bypass.setChecked(!maskBitSet(mask, b % 6));
   }
 }
 
@@ -107,14 +107,16 @@ void refreshEqFields(MainWindow& w) {
   EqBands& bands = pages.filters.bands;
   Crossovers& crossovers = pages.filters.crossovers;
   for (int i = 0; i < kCrossovers; ++i)
-    show(pages, crossovers.field(i), CrossoverText(s.CrossoverFreqCode[std::size_t(i)]));
+    show(pages, crossovers.crossoverAt(i).frequency,
+         crossoverText(s.CrossoverFreqCode[std::size_t(i)]));
   for (int b = 0; b < kBands; ++b)
-    show(pages, bands.field(BandField::Freq, b), EqFreqText(s.EqFreqCode[std::size_t(b)]));
+    show(pages, bands.eqBandAt(b).frequency, eqFreqText(s.EqFreqCode[std::size_t(b)]));
   for (int b = 0; b < kBands; ++b)
-    show(pages, bands.field(BandField::Gain, b), EqGainText(s.EqGainCode[std::size_t(b)]));
+    show(pages, bands.eqBandAt(b).gain, eqGainText(s.EqGainCode[std::size_t(b)]));
   for (int b = 0; b < kBands; ++b)
-    show(pages, bands.field(BandField::Q, b), QText(s.EqQIndex[std::size_t(b)]));
-  for (int b = 0; b < kBands; ++b) bands.typeList(b).setItemIndex(s.EqBandType[std::size_t(b)]);
+    show(pages, bands.eqBandAt(b).q, qText(s.EqQIndex[std::size_t(b)]));
+  for (int b = 0; b < kBands; ++b)
+    bands.eqBandAt(b).type.setItemIndex(s.EqBandType[std::size_t(b)]);
 }
 
 }  // namespace
@@ -132,7 +134,7 @@ void RefreshControlsFirstHalf(MainWindow& w) {
   // The types as they came; their handlers run once the codes are clamped.
   Crossovers& crossovers = w.pages().filters.crossovers;
   for (int i = 0; i < kCrossovers; ++i)
-    crossovers.typeList(i).setItemIndex(s.CrossoverType[std::size_t(i)]);
+    crossovers.crossoverAt(i).type.setItemIndex(s.CrossoverType[std::size_t(i)]);
 }
 
 void RefreshControlsSecondHalf(MainWindow& w) {
@@ -141,11 +143,11 @@ void RefreshControlsSecondHalf(MainWindow& w) {
   refreshEqFields(w);
   for (int b = 0; b < kBands; ++b) {
     m.display.CurrentBand = b;
-    graphs.UpdateBandCurve(m.settings.EqBandType[std::size_t(b)]);
+    graphs.updateBandCurve(m.settings.EqBandType[std::size_t(b)]);
   }
   Crossovers& crossovers = w.pages().filters.crossovers;
-  for (int i = 0; i < kCrossovers; ++i) crossovers.CrossoverTypeChange(crossovers.typeList(i), i);
-  graphs.RzPageControl1Change(nullptr);
+  for (int i = 0; i < kCrossovers; ++i) crossovers.crossoverTypeChanged(i);
+  graphs.pageChanged();
 }
 
 }  // namespace z9k

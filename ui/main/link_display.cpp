@@ -50,17 +50,18 @@ LinkDisplay::LinkDisplay(MainWindow& window)
       versionLabel(window.shell().versionLabel),
       programFileMemo(window.shell().programFileMemo),
       levelMeters(meters(window.pages().limiters)),
-      storeSlotList(window.system().RzComboBox131),
-      recallSlotList(window.system().RzComboBox132),
-      lastProgramLabel(window.system().lbl2) {}
+      storeList(window.system().storeList),
+      recallList(window.system().recallList),
+      lastProgramLabel(window.system().lastProgramLabel) {}
 
 void LinkDisplay::linkStateChanged(bool open) {
   connectButton.setCaption(open ? link_text::kOpen : link_text::kClosed);
 }
 
+// The port list goes first: disabling the focused one moves the focus on.
 void LinkDisplay::linkChoiceEnabled(bool enabled) {
-  deviceIdList.setEnabled(enabled);
   portList.setEnabled(enabled);
+  deviceIdList.setEnabled(enabled);
 }
 
 void LinkDisplay::portStateSampled(bool portOpen) {
@@ -127,10 +128,10 @@ void LinkDisplay::presetNamesReceived(const std::array<std::string, kPresets>& n
   for (std::size_t k = 0; k < names.size(); ++k) {
     items.push_back("User define " + std::to_string(k + 1) + ":" + names[k]);
   }
-  recallSlotList.setItems(items);
-  recallSlotList.setItemIndex(0);
-  storeSlotList.setItemIndex(0);
-  window_.RzComboBox131Change();
+  recallList.setItems(items);
+  recallList.setItemIndex(0);
+  storeList.setItemIndex(0);
+  window_.storeSlotChanged();
 }
 
 void LinkDisplay::programForFileReceived(const std::string& replyHex) {

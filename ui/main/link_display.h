@@ -65,8 +65,8 @@ class LinkDisplay final : public LinkEvents {
   Label& versionLabel;
   Memo& programFileMemo;
   std::array<LedBar*, kChannels> levelMeters;
-  ComboBox& storeSlotList;
-  ComboBox& recallSlotList;
+  ComboBox& storeList;
+  ComboBox& recallList;
   Label& lastProgramLabel;
 };
 

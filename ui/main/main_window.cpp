@@ -27,12 +27,13 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
       filters_(form_, shell_, model_),
       // Before the link, which finds the meters the pages make.
       pages_(std::make_unique<ChannelPages>(*this)),
-      system_(createSystemControls(form_)),
+      system_(createSystemControls(form_, *shell_.TabSheets[17], shell_.RzGroupBox67)),
       systemTimers_(pump.timers(), dialogs),
-      lockScreen_(form_),
+      lockScreen_(shell_),
       linkDisplay_(*this),
-      link_(std::make_unique<DeviceLink>(model_, pump, dialogs, linkDisplay_, systemTimers_.refs(),
-                                         listPorts_, makePort ? makePort : terminalPorts())) {
+      link_(std::make_unique<DeviceLink>(model_, pump, dialogs, linkDisplay_,
+                                         systemTimers_.transferTimers(), listPorts_,
+                                         makePort ? makePort : terminalPorts())) {
   Container& w = form_.window();
   w.setCaption("Z9K");
   w.setColor(colors::gradientInactiveCaption);
@@ -44,11 +45,12 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   shell_.deviceIdList.onChange = [this](Control*) {
     link_->connection().deviceIdChosen(shell_.deviceIdList.itemIndex());
   };
-  system_.RzComboBox131.onChange = [this](Control*) { RzComboBox131Change(); };
+  system_.storeList.onChange = [this](Control*) { storeSlotChanged(); };
   // The System page.
   systemPage_ = std::make_unique<SystemPage>(SystemServices{
-      model_, form_, system_, systemTimers_, link_->timers(), link_->serial(), linkDisplay_,
-      dialogs_, pages_->fields, filters_, link_->queue(), fileDialogs_, link_->connection()});
+      model_, form_, system_, shell_.programFileMemo, shell_.waitProgress, systemTimers_,
+      link_->timers(), link_->serial(), linkDisplay_, dialogs_, pages_->fields, filters_,
+      pages_->filters, link_->queue(), fileDialogs_, link_->connection()});
   dialogs_.beforeModal = [this] { pages_->drag.end(); };
 }
 
@@ -85,13 +87,13 @@ void MainWindow::FormCreate() {
   pc.setActivePage(*shell_.TabSheets[1]);
   pc.setRect({pc.left(), pc.top(), 1097, 555});
   model_.setStartValues();
-  filters_.BuildGrids();
+  filters_.buildGrids();
   pictures_ = makeSourcePictures();
   Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.WaitBackground);
   shell_.Image71.invalidate();
   pages_->DrawMeterScales();
   pages_->DrawFadersAndSliders();
-  filters_.DrawFirstCurves();
+  filters_.drawFirstCurves();
   pages_->DrawRoute();
   link_->connection().RefillPortList();
 }
@@ -151,11 +153,11 @@ void MainWindow::ApplyProgramImageText() {
 }
 
 void MainWindow::SaveProgramFile(const std::string& replyHex) {
-  systemPage_->files.ProgramReplyTaken(replyHex);
+  systemPage_->files.programReplyTaken(replyHex);
 }
 
 void MainWindow::SaveAllProgramsFile() {
-  systemPage_->files.AllProgramsTaken();
+  systemPage_->files.allProgramsTaken();
 }
 
 }  // namespace z9k

@@ -1,4 +1,4 @@
-// The main window Form1: its shell (top bar, pages, version, wait and lock
+// The main window: its shell (top bar, pages, version, wait and lock
 // panels), its creation and layout, and the one path by which it closes.
 #pragma once
 
@@ -72,17 +72,16 @@ class MainWindow final {
   LinkDisplay& linkDisplay() { return linkDisplay_; }
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
-  SystemPage& systemPage() { return *systemPage_; }
   ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
-  void ShowLockScreen() { lockScreen_.ShowLockScreen(); }
-  void HideLockScreen() { lockScreen_.HideLockScreen(); }
+  void ShowLockScreen() { lockScreen_.show(); }
+  void HideLockScreen() { lockScreen_.hide(); }
   void RefreshControlsFirstHalf();
   void RefreshControlsSecondHalf();
   void SaveProgramFile(const std::string& replyHex);
   // Load From PC's step that shows the file text it put into ReceiveHexBuffer.
   void ApplyProgramImageText();
   void SaveAllProgramsFile();
-  void RzComboBox131Change() { z9k::RzComboBox131Change(system_, model_.settings); }
+  void storeSlotChanged() { z9k::storeSlotChanged(system_, model_.settings); }
 
  private:
   EventPump& pump_;

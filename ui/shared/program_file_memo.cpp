@@ -8,12 +8,14 @@ std::optional<std::string> SaveMemoLines(const Memo& memo, const std::string& pa
   return SaveLines(memo.lines(), path);
 }
 
-std::optional<std::string> LoadMemoLines(Memo& memo, const std::string& path) {
+FileLoad LoadMemoLines(Memo& memo, const std::string& path) {
   std::vector<std::string> lines;
-  if (auto error = LoadLines(lines, path)) return error;
+  if (FileLoad load = LoadLines(lines, path); load.outcome != FileLoad::Outcome::Loaded) {
+    return load;
+  }
   memo.clear();
   for (const std::string& line : lines) memo.add(line);
-  return std::nullopt;
+  return {};
 }
 
 std::string JoinedMemoLines(const Memo& memo) {
@@ -34,13 +36,18 @@ void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& dialog, const Memo& memo)
   if (auto error = SaveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
 }
 
-std::optional<std::string> ReadProgramFileText(Dialogs& dialogs, Memo& memo,
-                                               const std::string& path) {
-  if (auto error = LoadMemoLines(memo, path)) {
-    dialogs.showMessage(*error);
-    return std::nullopt;
+ProgramFileText ReadProgramFileText(Dialogs& dialogs, Memo& memo, const std::string& path) {
+  const FileLoad load = LoadMemoLines(memo, path);
+  switch (load.outcome) {
+    case FileLoad::Outcome::Loaded:
+      return {JoinedMemoLines(memo), false};
+    case FileLoad::Outcome::Unfit:
+      return {"", true};
+    case FileLoad::Outcome::Failed:
+      dialogs.showMessage(load.error);
+      break;
   }
-  return JoinedMemoLines(memo);
+  return {};
 }
 
 }  // namespace z9k

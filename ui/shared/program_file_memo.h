@@ -16,9 +16,9 @@ namespace z9k {
 // The memo's lines into the file; the system's error text when it cannot be written.
 std::optional<std::string> SaveMemoLines(const Memo& memo, const std::string& path);
 
-// Replaces the memo's lines by the file's; the system's error text, with the
-// memo untouched, when it cannot be read.
-std::optional<std::string> LoadMemoLines(Memo& memo, const std::string& path);
+// Replaces the memo's lines by the file's; on Unfit or Failed the memo is
+// left as it was.
+FileLoad LoadMemoLines(Memo& memo, const std::string& path);
 
 // The lines as the memo gives them, joined with nothing between, one byte a character.
 std::string JoinedMemoLines(const Memo& memo);
@@ -31,9 +31,14 @@ void SaveProgramFile(Dialogs& dialogs, FileDialog& dialog, Memo& memo, std::stri
 // to the file.
 void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& dialog, const Memo& memo);
 
-// The loads' reading of the chosen file: its joined lines, or nothing once the
-// system's error text has been shown.
-std::optional<std::string> ReadProgramFileText(Dialogs& dialogs, Memo& memo,
-                                               const std::string& path);
+// What a load read from the chosen file.
+struct ProgramFileText {
+  std::string joined;  // empty when the file holds no text or could not be read
+  bool unfit = false;  // the file is reported as damaged, whatever its text
+};
+
+// The loads' reading of the chosen file: its joined lines; the system's error
+// text has been shown when it could not be read.
+ProgramFileText ReadProgramFileText(Dialogs& dialogs, Memo& memo, const std::string& path);
 
 }  // namespace z9k

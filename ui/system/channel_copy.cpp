@@ -10,7 +10,6 @@ namespace z9k {
 
 namespace {
 
-constexpr int kBandsPerChannel = 6;
 constexpr int kCrossoverPauseMs = 100;
 constexpr int kUnitChars = 3;  // " dB", " mS", " Mt", " Ft"
 
@@ -25,42 +24,41 @@ std::optional<int> listNumber(const std::string& text, std::string_view prefix, 
 }  // namespace
 
 ChannelCopy::ChannelCopy(SystemServices& s) : wait(s), s_(s) {
-  s.controls.RzButton89.onClick = [this](Control*) { RzButton89Click(); };
-  s.controls.RzButton90.onClick = [this](Control*) { RzButton90Click(); };
+  s.controls.inputCopy.okButton.onClick = [this](Control*) { inputCopyClicked(); };
+  s.controls.outputCopy.okButton.onClick = [this](Control*) { outputCopyClicked(); };
 }
 
-void ChannelCopy::RzButton89Click() {
-  if (!wait.BeginCopyWait()) return;
-  SystemControls& c = s_.controls;
-  const auto s = listNumber(c.RzComboBox149.text(), "In", 4);
-  const auto t = listNumber(c.RzComboBox150.text(), "In", 4);
+void ChannelCopy::inputCopyClicked() {
+  if (!wait.begin()) return;
+  const auto& c = s_.controls.inputCopy;
+  const auto s = listNumber(c.source.text(), "In", 4);
+  const auto t = listNumber(c.target.text(), "In", 4);
   if (!s || !t || *s == *t) return;
   const int S = *s - 1;
   const int T = *t - 1;
-  // The third box, "Limiter", is never shown and never read.
-  if (c.inputItems[0]->checked()) copyGain(S, T);
-  if (c.inputItems[1]->checked()) copyEq(S, T);
-  if (c.inputItems[3]->checked()) copyDelay(S, T);
+  // Inputs have no limiter: the group's third box stays hidden and unread.
+  if (c.checked(CopyItem::gain)) copyGain(S, T);
+  if (c.checked(CopyItem::eq)) copyEq(S, T);
+  if (c.checked(CopyItem::delay)) copyDelay(S, T);
 }
 
-void ChannelCopy::RzButton90Click() {
-  if (!wait.BeginCopyWait()) return;
-  SystemControls& c = s_.controls;
-  const auto s = listNumber(c.RzComboBox151.text(), "Out", kOutputs);
-  const auto t = listNumber(c.RzComboBox152.text(), "Out", kOutputs);
+void ChannelCopy::outputCopyClicked() {
+  if (!wait.begin()) return;
+  const auto& c = s_.controls.outputCopy;
+  const auto s = listNumber(c.source.text(), "Out", kOutputs);
+  const auto t = listNumber(c.target.text(), "Out", kOutputs);
   if (!s || !t || *s == *t) return;
   const int S = *s + 3;
   const int T = *t + 3;
-  const auto& items = c.outputItems;
-  if (items[0]->checked()) {
+  if (c.checked(CopyItem::gain)) {
     copyGain(S, T);
     copyPolarity(*s, *t);
   }
-  if (items[1]->checked()) copyEq(S, T);
-  if (items[2]->checked()) copyLimiter(*s, *t);
-  if (items[3]->checked()) copyDelay(S, T);
-  if (items[4]->checked()) copyRoute(*s, *t);
-  if (items[5]->checked()) copyCrossovers(*s, *t);
+  if (c.checked(CopyItem::eq)) copyEq(S, T);
+  if (c.checked(CopyItem::limiter)) copyLimiter(*s, *t);
+  if (c.checked(CopyItem::delay)) copyDelay(S, T);
+  if (c.checked(CopyItem::route)) copyRoute(*s, *t);
+  if (c.checked(CopyItem::crossovers)) copyCrossovers(*s, *t);
 }
 
 void ChannelCopy::copyUnitText(const std::string& prefix, int first, int S, int T) {
@@ -97,32 +95,35 @@ void ChannelCopy::copyEq(int S, int T) {
     m.EqGainCode[b] = m.EqGainCode[a];
     m.EqBandType[b] = m.EqBandType[a];
     s_.queue.QueueEqBandMessage();
-    s_.graphs.UpdateBandCurve(m.EqBandType[b]);
+    s_.graphs.updateBandCurve(m.EqBandType[b]);
   }
   // Shown only: no field handler runs.
   struct Texts {
-    int firstEdit;
+    BandField field;
     std::string (*text)(int band, const DeviceSettings& m);
   };
   static constexpr Texts kTexts[] = {
-      {25, [](int b, const DeviceSettings& m) { return EqFreqText(m.EqFreqCode[std::size_t(b)]); }},
-      {97, [](int b, const DeviceSettings& m) { return EqGainText(m.EqGainCode[std::size_t(b)]); }},
-      {169, [](int b, const DeviceSettings& m) { return QText(m.EqQIndex[std::size_t(b)]); }},
+      {BandField::Freq,
+       [](int b, const DeviceSettings& m) { return eqFreqText(m.EqFreqCode[std::size_t(b)]); }},
+      {BandField::Gain,
+       [](int b, const DeviceSettings& m) { return eqGainText(m.EqGainCode[std::size_t(b)]); }},
+      {BandField::Q,
+       [](int b, const DeviceSettings& m) { return qText(m.EqQIndex[std::size_t(b)]); }},
   };
   for (const Texts& t : kTexts) {
     for (int b = to; b < to + kBandsPerChannel; ++b) {
-      Edit& e = control<Edit>("RzEdit", t.firstEdit + b);
+      Edit& e = s_.filters.bands.eqBandAt(b).field(t.field);
       e.setText(t.text(b, m));
       s_.fields.noteShown(e);
     }
   }
   for (int b = to; b < to + kBandsPerChannel; ++b) {
-    control<ComboBox>("RzComboBox", 27 + b).setItemIndex(m.EqBandType[std::size_t(b)]);
+    s_.filters.bands.eqBandAt(b).type.setItemIndex(m.EqBandType[std::size_t(b)]);
   }
-  // A box that changes state runs its click handler, which queues the masks.
+  // setChecked runs a box's click handler only when its state changes; that
+  // handler sets the target's mask bit, redraws and queues the masks.
   for (int k = 0; k < kBandsPerChannel; ++k) {
-    control<CheckBox>("RzCheckBox", 1 + to + k)
-        .setChecked(control<CheckBox>("RzCheckBox", 1 + from + k).checked());
+    s_.filters.bands.eqBand(T, k).bypass.setChecked(s_.filters.bands.eqBand(S, k).bypass.checked());
   }
   m.BandEnableMask[std::size_t(T)] = m.BandEnableMask[std::size_t(S)];
 }
@@ -165,12 +166,11 @@ void ChannelCopy::copyCrossovers(int s, int t) {
     const int to = 2 * (t - 1) + lowpass;
     s_.model.display.CurrentCrossover = to;
     m.CrossoverType[std::size_t(to)] = m.CrossoverType[std::size_t(from)];
-    control<ComboBox>("RzComboBox", (lowpass ? 114 : 102) + t)
-        .setItemIndex(m.CrossoverType[std::size_t(to)]);
+    s_.filters.crossovers.crossoverAt(to).type.setItemIndex(m.CrossoverType[std::size_t(to)]);
     // The table's own number, also "1.0" and "60000.0" at the two ends, which
     // the field's handler turns back into the same code.
-    s_.fields.ForcedApply(control<Edit>("RzEdit", (lowpass ? 256 : 244) + t),
-                          EqFreqText(m.CrossoverFreqCode[std::size_t(from)]), kCopyMarker);
+    s_.fields.ForcedApply(s_.filters.crossovers.crossoverAt(to).frequency,
+                          eqFreqText(m.CrossoverFreqCode[std::size_t(from)]), kCopyMarker);
   }
 }
 

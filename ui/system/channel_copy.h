@@ -15,8 +15,8 @@ class ChannelCopy {
   ChannelCopy(const ChannelCopy&) = delete;
   ChannelCopy& operator=(const ChannelCopy&) = delete;
 
-  void RzButton89Click();  // inputs: gain with mute, EQ, delay
-  void RzButton90Click();  // outputs: also polarity, limiter, route, crossovers
+  void inputCopyClicked();   // inputs: gain with mute, EQ, delay
+  void outputCopyClicked();  // outputs: also polarity, limiter, route, crossovers
 
   CopyWait wait;
 

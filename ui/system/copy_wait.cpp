@@ -9,14 +9,14 @@ constexpr int kProgressStep = 5;
 }  // namespace
 
 CopyWait::CopyWait(SystemServices& s) : s_(s) {
-  s.timers.Timer789.onTimer = [this] { Timer789Timer(); };
+  s.timers.copyProgress.onTimer = [this] { copyProgressTicked(); };
 }
 
-bool CopyWait::BeginCopyWait() {
+bool CopyWait::begin() {
   if (!s_.model.link.PortOpen) return false;
   s_.model.transfer.CopyProgressTicks = 0;
   s_.window.waitStarted(true);
-  s_.timers.Timer789.start();
+  s_.timers.copyProgress.start();
   return true;
 }
 
@@ -28,17 +28,17 @@ bool CopyWait::anyPending() const {
   return false;
 }
 
-void CopyWait::Timer789Timer() {
+void CopyWait::copyProgressTicked() {
   int& ticks = s_.model.transfer.CopyProgressTicks;
   ++ticks;
-  s_.form.get<ProgressBar>("waitProgress").setPercent(kProgressStep * ticks);
+  s_.waitProgress.setPercent(kProgressStep * ticks);
   // Every slot counts, not only the copy's: the panel waits for the queue.
   if (ticks < kFirstCheck || (ticks < kLastTick && anyPending())) return;
-  EndCopyWait();
+  end();
 }
 
-void CopyWait::EndCopyWait() {
-  s_.timers.Timer789.stop();
+void CopyWait::end() {
+  s_.timers.copyProgress.stop();
   s_.window.waitEnded(true);
 }
 

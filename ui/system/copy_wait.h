@@ -1,6 +1,6 @@
-// The wait of every channel copy: the panel goes up with the copy and comes
-// down once the send queue has taken every pending message, after 2.4 s at
-// the earliest and 8 s at the latest.
+// The wait panel of a channel copy, up while the copied values drain through
+// the send queue: long enough (2.4 s) to be read, never longer than 8 s, so a
+// queue that keeps refilling cannot hold the window.
 #pragma once
 
 #include "ui/system/system_services.h"
@@ -9,15 +9,15 @@ namespace z9k {
 
 class CopyWait {
  public:
-  // Binds Timer789.
+  // Binds the copy progress timer.
   explicit CopyWait(SystemServices& s);
   CopyWait(const CopyWait&) = delete;
   CopyWait& operator=(const CopyWait&) = delete;
 
   // False, with nothing shown, while the port is closed.
-  bool BeginCopyWait();
-  void Timer789Timer();
-  void EndCopyWait();
+  bool begin();
+  void copyProgressTicked();
+  void end();
 
  private:
   bool anyPending() const;

@@ -4,7 +4,7 @@
 
 namespace z9k {
 
-EditCharset NameCharset() {
+EditCharset nameCharset() {
   return {[](std::string_view c) {
             if (c == codec::kReplacementCharacter) return 1;
             const auto bytes = codec::EncodeCp936Character(c);
@@ -13,13 +13,13 @@ EditCharset NameCharset() {
           [](std::string_view c) { return codec::EncodeCp936Character(c).has_value(); }};
 }
 
-EditCharset PasswordCharset() {
+EditCharset passwordCharset() {
   return {{}, [](std::string_view c) {
             return c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80;
           }};
 }
 
-std::string TrimBlanks(std::string_view s) {
+std::string trimBlanks(std::string_view s) {
   auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && blank(s.back())) s.remove_suffix(1);

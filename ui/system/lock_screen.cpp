@@ -2,26 +2,26 @@
 
 namespace z9k {
 
-LockScreen::LockScreen(Form& form)
-    : RzGroupBox67(form.get<GroupBox>("RzGroupBox67")),
-      RzPanel1(form.get<Panel>("waitPanel")),
-      RzPageControl1(form.get<PageControl>("pageControl")),
-      RzGroupBox56(form.get<GroupBox>("topBar")),
-      Panel13(form.get<Panel>("Panel13")) {}
+LockScreen::LockScreen(const ShellControls& shell)
+    : lockPanel_(shell.RzGroupBox67),
+      waitPanel_(shell.waitPanel),
+      pages_(shell.pageControl),
+      topBar_(shell.topBar),
+      versionPanel_(shell.Panel13) {}
 
-void LockScreen::ShowLockScreen() {
-  RzGroupBox67.setVisible(true);
-  RzPanel1.setVisible(false);
-  RzPageControl1.setVisible(false);
-  RzGroupBox56.setVisible(false);
-  Panel13.setVisible(false);
+void LockScreen::show() {
+  lockPanel_.setVisible(true);
+  waitPanel_.setVisible(false);
+  pages_.setVisible(false);
+  topBar_.setVisible(false);
+  versionPanel_.setVisible(false);
 }
 
-void LockScreen::HideLockScreen() {
-  RzGroupBox67.setVisible(false);
-  RzPageControl1.setVisible(true);
-  RzGroupBox56.setVisible(true);
-  Panel13.setVisible(true);
+void LockScreen::hide() {
+  lockPanel_.setVisible(false);
+  pages_.setVisible(true);
+  topBar_.setVisible(true);
+  versionPanel_.setVisible(true);
 }
 
 }  // namespace z9k

@@ -1,26 +1,27 @@
-// The lock screen: the lock panel in place of the pages, the top bar, the
-// version panel and the wait panel. It only shows and hides containers.
+// A locked processor leaves the user nothing but the unlock: the lock panel
+// takes the place of the pages and panels, by visibility alone, and back.
 #pragma once
 
 #include "platform/controls/controls.h"
+#include "ui/shared/shell_controls.h"
 
 namespace z9k {
 
 class LockScreen {
  public:
-  explicit LockScreen(Form& form);
+  explicit LockScreen(const ShellControls& shell);
 
   // Leaves DeviceLocked as it is.
-  void ShowLockScreen();
+  void show();
   // The wait panel stays hidden.
-  void HideLockScreen();
+  void hide();
 
  private:
-  GroupBox& RzGroupBox67;
-  Panel& RzPanel1;
-  PageControl& RzPageControl1;
-  GroupBox& RzGroupBox56;
-  Panel& Panel13;
+  GroupBox& lockPanel_;
+  Panel& waitPanel_;
+  PageControl& pages_;
+  GroupBox& topBar_;
+  Panel& versionPanel_;
 };
 
 }  // namespace z9k

@@ -6,7 +6,6 @@
 #include "device/link/connection.h"
 #include "device/link/message_builders.h"
 #include "device/link/receive_dispatcher.h"
-#include "ui/shared/program_file_memo.h"
 
 namespace z9k {
 
@@ -30,7 +29,7 @@ bool isHexDigit(char c) {
 
 }  // namespace
 
-bool AllPairsHex(std::string_view text) {
+bool allPairsHex(std::string_view text) {
   for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
     if (!isHexDigit(text[i]) || !isHexDigit(text[i + 1])) return false;
   }
@@ -38,25 +37,22 @@ bool AllPairsHex(std::string_view text) {
 }
 
 PcFiles::PcFiles(SystemServices& s) : s_(s) {
-  auto bind = [&s](const char* name, void (PcFiles::*handler)(), PcFiles* self) {
-    s.form.get<Button>(name).onClick = [self, handler](Control*) { (self->*handler)(); };
+  auto bind = [this](Button& button, void (PcFiles::*handler)()) {
+    button.onClick = [this, handler](Control*) { (this->*handler)(); };
   };
-  bind("RzButton84", &PcFiles::RzButton84Click, this);
-  bind("RzButton85", &PcFiles::RzButton85Click, this);
-  bind("btn4", &PcFiles::btn4Click, this);
-  bind("btn5", &PcFiles::btn5Click, this);
+  SystemControls& c = s.controls;
+  bind(c.saveToPcButton, &PcFiles::saveToPcClicked);
+  bind(c.loadFromPcButton, &PcFiles::loadFromPcClicked);
+  bind(c.saveAllToPcButton, &PcFiles::saveAllToPcClicked);
+  bind(c.loadAllFromPcButton, &PcFiles::loadAllFromPcClicked);
   SystemTimers& t = s.timers;
-  t.Timer56.onTimer = [this] { Timer56Timer(); };
-  t.Timer13.onTimer = [this] { Timer13Timer(); };
-  t.Timer14.onTimer = [this] { Timer14Timer(); };
-  t.saveToPcTimeout.onTimer = [this] { saveToPcTimeoutTimer(); };
-  t.saveAllTimeout.onTimer = [this] { saveAllTimeoutTimer(); };
-  t.saveToPcDialog.onTimer = [this] { saveToPcDialogTimer(); };
-  t.saveAllDialog.onTimer = [this] { saveAllDialogTimer(); };
-}
-
-ProgressBar& PcFiles::progress() {
-  return s_.form.get<ProgressBar>("waitProgress");
+  t.loadProgress.onTimer = [this] { loadProgressTicked(); };
+  t.saveAllRequestTimer.onTimer = [this] { saveAllRequestDue(); };
+  t.loadAllUploadTimer.onTimer = [this] { loadAllUploadDue(); };
+  t.saveToPcTimeout.onTimer = [this] { saveToPcTimedOut(); };
+  t.saveAllTimeout.onTimer = [this] { saveAllTimedOut(); };
+  t.saveToPcDialog.onTimer = [this] { saveToPcDialogDue(); };
+  t.saveAllDialog.onTimer = [this] { saveAllDialogDue(); };
 }
 
 bool PcFiles::write(Bytes frame) {
@@ -64,10 +60,9 @@ bool PcFiles::write(Bytes frame) {
   return s_.serial.WriteTransmitFrame();
 }
 
-std::string PcFiles::readChosen(FileDialog& dialog) {
-  Memo& memo = s_.form.get<Memo>("programFileMemo");
+ProgramFileText PcFiles::readChosen(FileDialog& dialog) {
   if (!dialog.execute(s_.dialogs)) return {};
-  return ReadProgramFileText(s_.dialogs, memo, dialog.fileName()).value_or(std::string());
+  return ReadProgramFileText(s_.dialogs, s_.memo, dialog.fileName());
 }
 
 PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs) {
@@ -78,7 +73,7 @@ PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs)
   if (written) {
     s_.serial.PauseWithMessages(pauseMs);
     if (!s_.serial.linkUp(onLink)) return Upload::kLinkGone;
-    written = SendProgramImage(s_.model, s_.serial, s_.timers.Timer14);
+    written = SendProgramImage(s_.model, s_.serial, s_.timers.loadAllUploadTimer);
   }
   if (written) return Upload::kWritten;
   // The processor holds a header without its image, or a part of one.
@@ -86,7 +81,7 @@ PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs)
   return Upload::kWriteFailed;
 }
 
-void PcFiles::RzButton84Click() {
+void PcFiles::saveToPcClicked() {
   Model& m = s_.model;
   if (!m.link.PortOpen) return;
   const std::uint64_t onLink = s_.serial.linkId();
@@ -95,28 +90,27 @@ void PcFiles::RzButton84Click() {
   m.transfer.SaveToPcPending = 1;
   s_.serial.PauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
-  s_.form.get<Memo>("programFileMemo").clear();
+  s_.memo.clear();
   // The dispatcher hands the next program reply to the file.
   s_.writeDirect(messages::Request(m.settings.DeviceId, frames::Command::ProgramRequest));
   s_.timers.saveToPcTimeout.stop();
   s_.timers.saveToPcTimeout.start();
 }
 
-void PcFiles::ProgramReplyTaken(const std::string& replyHex) {
+void PcFiles::programReplyTaken(const std::string& replyHex) {
   s_.timers.saveToPcTimeout.stop();
   replyToSave_ = replyHex;
   saveToPcLink_ = s_.serial.linkId();
   s_.timers.saveToPcDialog.start();
 }
 
-void PcFiles::saveToPcDialogTimer() {
+void PcFiles::saveToPcDialogDue() {
   s_.timers.saveToPcDialog.stop();
-  SaveProgramFile(s_.dialogs, s_.fileDialogs.SaveDialog2, s_.form.get<Memo>("programFileMemo"),
-                  replyToSave_);
+  SaveProgramFile(s_.dialogs, s_.fileDialogs.saveProgram, s_.memo, replyToSave_);
   s_.resumePolling(saveToPcLink_);
 }
 
-void PcFiles::saveToPcTimeoutTimer() {
+void PcFiles::saveToPcTimedOut() {
   s_.timers.saveToPcTimeout.stop();
   // A reply that comes later is taken in like any other.
   s_.model.transfer.SaveToPcPending = 0;
@@ -124,7 +118,7 @@ void PcFiles::saveToPcTimeoutTimer() {
   s_.dialogs.showMessage(link_text::kTryAgain);
 }
 
-void PcFiles::RzButton85Click() {
+void PcFiles::loadFromPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
   if (!m.link.PortOpen) return;
@@ -132,22 +126,25 @@ void PcFiles::RzButton85Click() {
   // Nothing may reach the line between the header and the image.
   s_.queue.HoldPolling();
   tr.LoadedImageHex.clear();
-  s_.form.get<Memo>("programFileMemo").clear();
-  tr.LoadedImageHex = readChosen(s_.fileDialogs.OpenDialog2);
+  s_.memo.clear();
+  const ProgramFileText file = readChosen(s_.fileDialogs.loadProgram);
+  tr.LoadedImageHex = file.joined;
   // A link that closed under the dialog took the hold with it.
   if (!s_.serial.linkUp(onLink)) return;
   const char* damaged = nullptr;
-  if (tr.LoadedImageHex.empty()) {
+  if (file.unfit) {
+    damaged = kFileDamaged;
+  } else if (tr.LoadedImageHex.empty()) {
     // Cancelled, empty or unreadable: nothing more to say.
   } else if (tr.LoadedImageHex.size() != kProgramChars) {
     damaged = kFileDamaged;
-  } else if (!AllPairsHex(tr.LoadedImageHex)) {
+  } else if (!allPairsHex(tr.LoadedImageHex)) {
     damaged = kFileDamagedPair;
   } else {
-    progress().setPercent(0);
+    s_.waitProgress.setPercent(0);
     s_.window.waitStarted(true);
     tr.ProgressTicks = 0;
-    s_.timers.Timer56.start();
+    s_.timers.loadProgress.start();
     // Outside 1..29, so no stored-program upload follows.
     tr.PresetUploadIndex = 0;
     if (upload(onLink, messages::ProgramWriteHeader(m.settings.DeviceId), kHeaderPauseMs) !=
@@ -169,14 +166,14 @@ void PcFiles::RzButton85Click() {
   if (damaged) s_.dialogs.showMessage(damaged);
 }
 
-void PcFiles::Timer56Timer() {
+void PcFiles::loadProgressTicked() {
   int& ticks = s_.model.transfer.ProgressTicks;
   ++ticks;
-  progress().setPercent(kProgressStep * ticks);
-  if (ticks >= kProgressTicks) s_.timers.Timer56.stop();
+  s_.waitProgress.setPercent(kProgressStep * ticks);
+  if (ticks >= kProgressTicks) s_.timers.loadProgress.stop();
 }
 
-void PcFiles::btn4Click() {
+void PcFiles::saveAllToPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
   if (!m.link.PortOpen) return;
@@ -190,35 +187,35 @@ void PcFiles::btn4Click() {
   tr.DumpCount = 0;
   // The top bar stays enabled, so the link can be closed if answers stop.
   s_.window.waitStarted(false);
-  s_.form.get<Memo>("programFileMemo").clear();
-  s_.timers.Timer13.start();
+  s_.memo.clear();
+  s_.timers.saveAllRequestTimer.start();
 }
 
-void PcFiles::Timer13Timer() {
+void PcFiles::saveAllRequestDue() {
   TransferState& tr = s_.model.transfer;
   // The answers collect in the receive buffer, which stays as it is.
   write(messages::PresetDumpRequestMessage(s_.model.settings.DeviceId, tr.DumpRequestIndex));
   ++tr.DumpRequestIndex;
-  progress().setPercent(kProgramStep * tr.DumpRequestIndex);
+  s_.waitProgress.setPercent(kProgramStep * tr.DumpRequestIndex);
   if (tr.DumpRequestIndex < kPresets) return;
-  s_.timers.Timer13.stop();
+  s_.timers.saveAllRequestTimer.stop();
   s_.timers.saveAllTimeout.stop();
   s_.timers.saveAllTimeout.start();
 }
 
-void PcFiles::AllProgramsTaken() {
+void PcFiles::allProgramsTaken() {
   s_.timers.saveAllTimeout.stop();
   saveAllLink_ = s_.serial.linkId();
   s_.timers.saveAllDialog.start();
 }
 
-void PcFiles::saveAllDialogTimer() {
+void PcFiles::saveAllDialogDue() {
   s_.timers.saveAllDialog.stop();
-  SaveAllProgramsFile(s_.dialogs, s_.fileDialogs.SaveDialog1, s_.form.get<Memo>("programFileMemo"));
+  SaveAllProgramsFile(s_.dialogs, s_.fileDialogs.saveAllPrograms, s_.memo);
   s_.resumePolling(saveAllLink_);
 }
 
-void PcFiles::saveAllTimeoutTimer() {
+void PcFiles::saveAllTimedOut() {
   s_.timers.saveAllTimeout.stop();
   TransferState& tr = s_.model.transfer;
   if (tr.SaveAllPending != 1) return;
@@ -229,24 +226,25 @@ void PcFiles::saveAllTimeoutTimer() {
   s_.dialogs.showMessage(kSaveAllOvertime);
 }
 
-void PcFiles::btn5Click() {
+void PcFiles::loadAllFromPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
   if (!m.link.PortOpen) return;
   const std::uint64_t onLink = s_.serial.linkId();
-  progress().setPercent(0);
+  s_.waitProgress.setPercent(0);
   // The queue keeps running until the first record's tick holds it.
   s_.linkTimers.Timer1.stop();
   s_.linkTimers.intimer.stop();
-  s_.form.get<Memo>("programFileMemo").clear();
+  s_.memo.clear();
   tr.AllGroupsText.clear();
-  tr.AllGroupsText = readChosen(s_.fileDialogs.OpenDialog1);
+  const ProgramFileText file = readChosen(s_.fileDialogs.loadAllPrograms);
+  tr.AllGroupsText = file.joined;
   if (!s_.serial.linkUp(onLink)) return;
-  if (tr.AllGroupsText.empty()) {
+  if (tr.AllGroupsText.empty() && !file.unfit) {
     s_.linkTimers.Timer1.start();
     return;
   }
-  if (tr.AllGroupsText.size() != kAllProgramsChars) {
+  if (file.unfit || tr.AllGroupsText.size() != kAllProgramsChars) {
     s_.linkTimers.Timer1.start();
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
@@ -254,20 +252,20 @@ void PcFiles::btn5Click() {
   s_.window.waitStarted(false);
   s_.serial.PauseWithMessages(kCheckPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
-  if (!AllPairsHex(tr.AllGroupsText)) {
+  if (!allPairsHex(tr.AllGroupsText)) {
     s_.window.waitEnded(false);
     s_.linkTimers.Timer1.start();
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
   }
   tr.PresetUploadIndex = 0;
-  s_.timers.Timer14.start();
+  s_.timers.loadAllUploadTimer.start();
 }
 
-void PcFiles::Timer14Timer() {
+void PcFiles::loadAllUploadDue() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  s_.timers.Timer14.stop();
+  s_.timers.loadAllUploadTimer.stop();
   s_.linkTimers.Timer1.stop();
   s_.linkTimers.intimer.stop();
   const int k = tr.PresetUploadIndex;
@@ -283,7 +281,7 @@ void PcFiles::Timer14Timer() {
       Upload::kWritten) {
     return;
   }
-  progress().setPercent(kProgramStep * tr.PresetUploadIndex);
+  s_.waitProgress.setPercent(kProgramStep * tr.PresetUploadIndex);
   if (tr.PresetUploadIndex < kPresets) {
     // Edits still pending go out between the records.
     s_.queue.ReleaseHoldAndResume(false);

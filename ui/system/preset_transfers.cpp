@@ -23,37 +23,37 @@ std::string lastProgramCaption(int number) {
 
 PresetTransfers::PresetTransfers(SystemServices& s) : s_(s) {
   SystemControls& c = s.controls;
-  c.RzButton82.onClick = [this](Control*) { RzButton82Click(); };
-  c.RzButton86.onClick = [this](Control*) { RzButton86Click(); };
-  c.RzEdit265.onClick = [&c](Control*) { c.RzEdit265.selectAll(); };
-  c.RzRadioButton11.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = 0; };
-  c.RzRadioButton12.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = 1; };
-  s.timers.Timer89.onTimer = [this] { Timer89Timer(); };
-  s.timers.Timer38.onTimer = [this] { Timer38Timer(); };
-  s.timers.Timer22.onTimer = [this] { Timer22Timer(); };
+  c.storeButton.onClick = [this](Control*) { storeClicked(); };
+  c.recallButton.onClick = [this](Control*) { recallClicked(); };
+  c.presetNameField.onClick = [&c](Control*) { c.presetNameField.selectAll(); };
+  c.unmuteOnRecall.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = 0; };
+  c.muteOnRecall.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = 1; };
+  s.timers.storeProgress.onTimer = [this] { storeProgressTicked(); };
+  s.timers.recallProgress.onTimer = [this] { recallProgressTicked(); };
+  s.timers.recallTimeout.onTimer = [this] { recallTimedOut(); };
 }
 
-void PresetTransfers::RzButton82Click() {
+void PresetTransfers::storeClicked() {
   Model& m = s_.model;
   if (!m.link.PortOpen) return;
   SystemControls& c = s_.controls;
-  const std::string name = TrimBlanks(c.RzEdit265.text());
-  c.RzEdit265.setText(name);
+  const std::string name = trimBlanks(c.presetNameField.text());
+  c.presetNameField.setText(name);
   s_.pausePolling();
   m.transfer.PresetProgressTicks = 0;
-  s_.timers.Timer89.start();
+  s_.timers.storeProgress.start();
   s_.window.waitStarted(true);
-  const int slot = c.RzComboBox131.itemIndex();
+  const int slot = c.storeList.itemIndex();
   const std::string bytes = nameBytes(name, slot);
   // A store the processor never got changes no name nor number; the wait runs
   // on and the polling watchdog ends the broken link.
   if (!s_.writeDirect(messages::PresetSaveMessage(m.settings.DeviceId, slot, bytes))) return;
   m.settings.PresetNumber = slot + 1;
-  c.lbl2.setCaption(lastProgramCaption(m.settings.PresetNumber));
+  c.lastProgramLabel.setCaption(lastProgramCaption(m.settings.PresetNumber));
   // This form, with the blank before the colon, differs from the names list's.
-  if (slot >= 0 && slot < c.RzComboBox132.count()) {
-    c.RzComboBox132.setItemText(
-        slot, lastProgramCaption(slot + 1) + " :" + codec::DecodeCp936(bytes).text);
+  if (slot >= 0 && slot < c.recallList.count()) {
+    c.recallList.setItemText(slot,
+                             lastProgramCaption(slot + 1) + " :" + codec::DecodeCp936(bytes).text);
   }
   if (slot >= 0 && slot < kPresets) m.settings.PresetName[std::size_t(slot)] = bytes;
 }
@@ -68,7 +68,7 @@ std::string PresetTransfers::nameBytes(std::string_view name, int slot) const {
   return codec::EncodeCp936(name, source, kNameBytes);
 }
 
-void PresetTransfers::RzButton86Click() {
+void PresetTransfers::recallClicked() {
   Model& m = s_.model;
   if (!m.link.PortOpen) return;
   SystemControls& c = s_.controls;
@@ -77,38 +77,38 @@ void PresetTransfers::RzButton86Click() {
   s_.pausePolling();
   s_.serial.PauseWithMessages(kRecallPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
-  const int slot = c.RzComboBox132.itemIndex();
+  const int slot = c.recallList.itemIndex();
   s_.writeDirect(
       messages::PresetRecallMessage(m.settings.DeviceId, slot, m.settings.MuteAllOnRecall));
   m.settings.PresetNumber = slot + 1;
-  c.lbl2.setCaption(lastProgramCaption(m.settings.PresetNumber));
-  s_.timers.Timer22.start();
+  c.lastProgramLabel.setCaption(lastProgramCaption(m.settings.PresetNumber));
+  s_.timers.recallTimeout.start();
   m.transfer.PresetProgressTicks = 0;
-  s_.timers.Timer38.start();
+  s_.timers.recallProgress.start();
   s_.window.waitStarted(true);
 }
 
 bool PresetTransfers::progressTick() {
   int& ticks = s_.model.transfer.PresetProgressTicks;
   ++ticks;
-  s_.form.get<ProgressBar>("waitProgress").setPercent(kProgressStep * ticks);
+  s_.waitProgress.setPercent(kProgressStep * ticks);
   return ticks >= kProgressTicks;
 }
 
-void PresetTransfers::Timer89Timer() {
+void PresetTransfers::storeProgressTicked() {
   if (!progressTick()) return;
-  s_.timers.Timer89.stop();
+  s_.timers.storeProgress.stop();
   s_.window.waitEnded(true);
   s_.resumePolling();
 }
 
-void PresetTransfers::Timer38Timer() {
-  if (progressTick()) s_.timers.Timer38.stop();
+void PresetTransfers::recallProgressTicked() {
+  if (progressTick()) s_.timers.recallProgress.stop();
 }
 
-void PresetTransfers::Timer22Timer() {
-  s_.timers.Timer22.stop();
-  s_.form.get<ProgressBar>("waitProgress").setPercent(0);
+void PresetTransfers::recallTimedOut() {
+  s_.timers.recallTimeout.stop();
+  s_.waitProgress.setPercent(0);
   s_.window.waitEnded(true);
   s_.resumePolling();
   // RecallPending stays set: the next program taken in ends the recall.

@@ -19,11 +19,11 @@ class PresetTransfers {
   PresetTransfers(const PresetTransfers&) = delete;
   PresetTransfers& operator=(const PresetTransfers&) = delete;
 
-  void RzButton82Click();  // store
-  void RzButton86Click();  // recall
-  void Timer89Timer();
-  void Timer38Timer();
-  void Timer22Timer();
+  void storeClicked();
+  void recallClicked();
+  void storeProgressTicked();
+  void recallProgressTicked();
+  void recallTimedOut();
 
  private:
   // The bytes a store sends for the name in the field.

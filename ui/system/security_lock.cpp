@@ -15,26 +15,26 @@ constexpr int kSettleMs = 200;
 
 }  // namespace
 
-bool PasswordKeyPasses(char key) {
+bool passwordKeyPasses(char key) {
   return key == '\b' || key == '\r' || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
          (key >= 'a' && key <= 'z');
 }
 
 SecurityLock::SecurityLock(SystemServices& s) : s_(s) {
   SystemControls& c = s.controls;
-  c.RzEdit267.onKeyPress = [this](Control*, char& key) {
-    keyPress(key, &SecurityLock::RzButton87Click);
+  c.lockPasswordField.onKeyPress = [this](Control*, char& key) {
+    keyPress(key, &SecurityLock::lockClicked);
   };
-  c.RzEdit266.onKeyPress = [this](Control*, char& key) {
-    keyPress(key, &SecurityLock::RzButton126Click);
+  c.unlockPasswordField.onKeyPress = [this](Control*, char& key) {
+    keyPress(key, &SecurityLock::unlockClicked);
   };
-  c.RzButton87.onClick = [this](Control*) { RzButton87Click(); };
-  c.RzButton126.onClick = [this](Control*) { RzButton126Click(); };
-  c.RzButton197.onClick = [this](Control*) { RzButton197Click(); };
+  c.lockButton.onClick = [this](Control*) { lockClicked(); };
+  c.unlockButton.onClick = [this](Control*) { unlockClicked(); };
+  c.exitButton.onClick = [this](Control*) { exitClicked(); };
 }
 
 void SecurityLock::keyPress(char& key, void (SecurityLock::*button)()) {
-  if (!PasswordKeyPasses(key)) {
+  if (!passwordKeyPasses(key)) {
     key = 0;
     return;
   }
@@ -57,9 +57,9 @@ void SecurityLock::send(Bytes frame) {
   s_.serial.WriteTransmitFrame();
 }
 
-void SecurityLock::RzButton87Click() {
-  Edit& field = s_.controls.RzEdit267;
-  field.setText(TrimBlanks(field.text()));
+void SecurityLock::lockClicked() {
+  Edit& field = s_.controls.lockPasswordField;
+  field.setText(trimBlanks(field.text()));
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
   s_.linkTimers.Timer1.stop();
@@ -74,8 +74,8 @@ void SecurityLock::RzButton87Click() {
   field.setText("");
 }
 
-void SecurityLock::RzButton126Click() {
-  Edit& field = s_.controls.RzEdit266;
+void SecurityLock::unlockClicked() {
+  Edit& field = s_.controls.unlockPasswordField;
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
   if (!link.PortOpen) return;
@@ -88,7 +88,7 @@ void SecurityLock::RzButton126Click() {
   s_.linkTimers.Timer1.start();
 }
 
-void SecurityLock::RzButton197Click() {
+void SecurityLock::exitClicked() {
   s_.window.endProgram();
 }
 

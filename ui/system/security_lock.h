@@ -10,7 +10,7 @@ namespace z9k {
 inline constexpr const char* kSixCharacters = "Please input six password!";
 
 // Whether a typed character reaches a password field (Enter included).
-bool PasswordKeyPasses(char key);
+bool passwordKeyPasses(char key);
 
 class SecurityLock {
  public:
@@ -19,9 +19,9 @@ class SecurityLock {
   SecurityLock(const SecurityLock&) = delete;
   SecurityLock& operator=(const SecurityLock&) = delete;
 
-  void RzButton87Click();   // lock
-  void RzButton126Click();  // unlock
-  void RzButton197Click();  // exit
+  void lockClicked();
+  void unlockClicked();
+  void exitClicked();
 
  private:
   // Drops what may not be typed; Enter runs the field's button instead.

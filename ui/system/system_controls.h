@@ -3,47 +3,60 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "device/settings_model.h"
 #include "platform/controls/controls.h"
 
 namespace z9k {
 
-struct SystemControls {
-  // "Save To Device"
-  ComboBox& RzComboBox131;  // slot to store into
-  Edit& RzEdit265;          // the name to store
-  Button& RzButton82;
-  // "Load From Device"
-  Label& lbl2;                   // the last program
-  ComboBox& RzComboBox132;       // slot to recall
-  RadioButton& RzRadioButton11;  // "Unmute All Outputs"
-  RadioButton& RzRadioButton12;  // "Mute All Outputs"
-  Button& RzButton86;
-  // "Security"
-  Edit& RzEdit267;
-  Button& RzButton87;
-  // The lock panel
-  Edit& RzEdit266;
-  Button& RzButton126;
-  Button& RzButton197;
-  // "Input channel Copy": source, target, then "Gain", "EQ", "Limiter", "Delay"
-  ComboBox& RzComboBox149;
-  ComboBox& RzComboBox150;
-  std::array<CheckBox*, 4> inputItems{};  // RzCheckBox73..76
-  Button& RzButton89;
-  // "Output channel Copy": "Gain", "EQ", "Limiter", "Delay", "Route", "HLPF"
-  ComboBox& RzComboBox151;
-  ComboBox& RzComboBox152;
-  std::array<CheckBox*, 6> outputItems{};  // RzCheckBox77..82
-  Button& RzButton90;
+// The copy groups' item boxes, in the order they are made: "Gain", "EQ",
+// "Limiter", "Delay", "Route", "HLPF".
+enum class CopyItem { gain, eq, limiter, delay, route, crossovers };
+
+// One copy group: "Copy" source "To" target, the items to copy, "OK".
+template <std::size_t N>
+struct CopyGroupControls {
+  ComboBox& source;
+  ComboBox& target;
+  std::array<CheckBox*, N> items{};
+  Button& okButton;
+
+  bool checked(CopyItem item) const { return items[std::size_t(item)]->checked(); }
 };
 
-// Made on the System page, TabSheet17, and in the lock panel RzGroupBox67,
-// which the shell has made.
-SystemControls createSystemControls(Form& form);
+struct SystemControls {
+  // "Save To Device"
+  ComboBox& storeList;    // slot to store into
+  Edit& presetNameField;  // the name to store
+  Button& storeButton;
+  // "Load From Device"
+  Label& lastProgramLabel;
+  ComboBox& recallList;  // slot to recall
+  RadioButton& unmuteOnRecall;
+  RadioButton& muteOnRecall;
+  Button& recallButton;
+  // "Save To PC/Load From PC"
+  Button& saveToPcButton;
+  Button& loadFromPcButton;
+  Button& saveAllToPcButton;    // "Save All Group"
+  Button& loadAllFromPcButton;  // "Load All Group"
+  // "Security"
+  Edit& lockPasswordField;
+  Button& lockButton;
+  // The lock panel
+  Edit& unlockPasswordField;
+  Button& unlockButton;
+  Button& exitButton;
+  // "Input channel Copy" has no route nor crossovers; its limiter box is never shown.
+  CopyGroupControls<4> inputCopy;
+  CopyGroupControls<6> outputCopy;
+};
+
+// Made on the System page, and in the lock panel, which the shell has made.
+SystemControls createSystemControls(Form& form, TabSheet& page, GroupBox& lockPanel);
 
 // Puts the chosen slot's preset name into the name field, and nothing else.
-void RzComboBox131Change(SystemControls& c, const DeviceSettings& s);
+void storeSlotChanged(SystemControls& c, const DeviceSettings& s);
 
 }  // namespace z9k

@@ -1,6 +1,7 @@
 // What the System page uses of the window and the device link: the model, the
-// controls by name, the wait panel, the link's timers and queue, the port, the
-// dialogs, and the field protocol and graphs that the channel copy drives.
+// page's controls, the shell's memo and wait progress bar, the wait panel, the
+// link's timers and queue, the port, the dialogs, and the field protocol and
+// graphs that the channel copy drives.
 #pragma once
 
 #include "device/files/program_files.h"
@@ -13,6 +14,7 @@
 #include "platform/controls/form.h"
 #include "platform/dialogs/dialogs.h"
 #include "ui/filters/filter_graphs.h"
+#include "ui/filters/filter_pages.h"
 #include "ui/shared/edit_fields.h"
 #include "ui/system/system_controls.h"
 #include "ui/system/system_timers.h"
@@ -23,14 +25,17 @@ struct SystemServices {
   Model& model;
   Form& form;
   SystemControls& controls;
+  Memo& memo;  // the file texts pass through it
+  ProgressBar& waitProgress;
   SystemTimers& timers;
-  LinkTimers& linkTimers;  // Timer1, sendTimer, intimer
+  LinkTimers& linkTimers;  // the meter poll, the send queue and the reply watchdog
   SerialLink& serial;
   LinkEvents& window;  // the wait panel and the end of the program
   Dialogs& dialogs;
   // What the channel copy drives besides the target's own controls.
   EditFields& fields;
   FilterGraphs& graphs;
+  FilterPages& filters;
   SendQueue& queue;
   ProgramFileDialogs& fileDialogs;
   // Closes the link when a transfer's write fails.

@@ -15,20 +15,20 @@ struct SystemTimers {
   SystemTimers(const SystemTimers&) = delete;
   SystemTimers& operator=(const SystemTimers&) = delete;
 
-  TransferTimers refs() {
-    return {Timer22, Timer38,   Timer89,  Timer56,         Timer13,
-            Timer14, Timershow, Timer789, saveToPcTimeout, saveAllTimeout};
+  TransferTimers transferTimers() {
+    return {recallTimeout,      recallProgress, storeProgress, loadProgress,    saveAllRequestTimer,
+            loadAllUploadTimer, unlockRefusal,  copyProgress,  saveToPcTimeout, saveAllTimeout};
   }
-  void TimershowTimer();
+  void unlockRefusalDue();
 
-  Timer Timer22;  // recall time-out
-  Timer Timer38;  // recall progress
-  Timer Timer89;  // store progress
-  Timer Timer56;
-  Timer Timer13;  // one stored-program request after another
-  Timer Timer14;  // one stored-program upload after another
-  Timer Timershow;
-  Timer Timer789;  // channel copy progress and end
+  Timer recallTimeout;
+  Timer recallProgress;
+  Timer storeProgress;
+  Timer loadProgress;         // "Load From PC"
+  Timer saveAllRequestTimer;  // one stored-program request after another
+  Timer loadAllUploadTimer;   // one stored-program upload after another
+  Timer unlockRefusal;        // the unlock refusal's message, outside the receive handler
+  Timer copyProgress;         // channel copy progress and end
   // No program reply for "Save To PC", or a stored program missing for "Save All Group".
   Timer saveToPcTimeout;
   Timer saveAllTimeout;

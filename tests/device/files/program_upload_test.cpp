@@ -33,7 +33,7 @@ struct ProgramUploadTest : ::testing::Test {
                       port = p.get();
                       return p;
                     }};
-  Timer Timer14{vt.timers, "Timer14", 1000};
+  Timer nextUpload{vt.timers, "nextUpload", 1000};
 
   void SetUp() override {
     model.link.PortNumber = "/dev/ttyUSB0";
@@ -52,7 +52,7 @@ TEST_F(ProgramUploadTest, OneWriteOfTheImagePairsAndF7) {
   for (const std::string& text : {programText(), record.substr(2), lower}) {
     port->writes.clear();
     model.transfer.LoadedImageHex = text;
-    EXPECT_TRUE(SendProgramImage(model, serial, Timer14));
+    EXPECT_TRUE(SendProgramImage(model, serial, nextUpload));
     ASSERT_EQ(port->writes.size(), 1u);
     std::vector<std::uint8_t> want = anImage();
     want.push_back(0xF7);
@@ -67,10 +67,10 @@ TEST_F(ProgramUploadTest, OnlyRecordsOneToTwentyNineKeepTheChainGoing) {
       {0, false}, {1, true}, {29, true}, {30, false}, {-1, false}};
   model.transfer.LoadedImageHex = programText();
   for (auto [index, chained] : cases) {
-    Timer14.stop();
+    nextUpload.stop();
     model.transfer.PresetUploadIndex = index;
-    SendProgramImage(model, serial, Timer14);
-    EXPECT_EQ(Timer14.enabled(), chained) << index;
+    SendProgramImage(model, serial, nextUpload);
+    EXPECT_EQ(nextUpload.enabled(), chained) << index;
     EXPECT_EQ(model.transfer.PresetUploadIndex, index);
   }
 }
@@ -82,13 +82,13 @@ TEST_F(ProgramUploadTest, AClosedPortOrABadTextWritesNothingAndEndsTheChain) {
   const std::string shortText = programText().substr(0, 1333);
   for (const std::string& text : {badPair, shortText}) {
     model.transfer.LoadedImageHex = text;
-    EXPECT_FALSE(SendProgramImage(model, serial, Timer14));
+    EXPECT_FALSE(SendProgramImage(model, serial, nextUpload));
   }
   model.transfer.LoadedImageHex = programText();
   model.link.PortOpen = false;
-  SendProgramImage(model, serial, Timer14);
+  SendProgramImage(model, serial, nextUpload);
   EXPECT_TRUE(port->writes.empty());
-  EXPECT_FALSE(Timer14.enabled());
+  EXPECT_FALSE(nextUpload.enabled());
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ struct DeviceLinkTest : ::testing::Test {
   test::VirtualTime vt;
   ScriptedDialogs dialogs{&vt.pump};
   test::RecordedLinkEvents events;
-  Timer t22{vt.timers, "Timer22", 8000}, t38{vt.timers, "Timer38", 400},
-      t89{vt.timers, "Timer89", 400}, t56{vt.timers, "Timer56", 400},
-      t13{vt.timers, "Timer13", 700}, t14{vt.timers, "Timer14", 1000},
-      show{vt.timers, "Timershow", 10}, t789{vt.timers, "Timer789", 400},
+  Timer recallTimeout{vt.timers, "recallTimeout", 8000},
+      recallProgress{vt.timers, "recallProgress", 400},
+      storeProgress{vt.timers, "storeProgress", 400}, loadProgress{vt.timers, "loadProgress", 400},
+      saveAllRequestTimer{vt.timers, "saveAllRequestTimer", 700},
+      loadAllUploadTimer{vt.timers, "loadAllUploadTimer", 1000},
+      unlockRefusal{vt.timers, "unlockRefusal", 10}, copyProgress{vt.timers, "copyProgress", 400},
       pcTimeout{vt.timers, "saveToPcTimeout", 2000}, allTimeout{vt.timers, "saveAllTimeout", 16000};
   std::vector<PortEntry> ports{{"ttyUSB0", "/dev/ttyUSB0"}};
   test::ScriptedPort* port = nullptr;
@@ -33,7 +35,9 @@ struct DeviceLinkTest : ::testing::Test {
                   vt.pump,
                   dialogs,
                   events,
-                  TransferTimers{t22, t38, t89, t56, t13, t14, show, t789, pcTimeout, allTimeout},
+                  TransferTimers{recallTimeout, recallProgress, storeProgress, loadProgress,
+                                 saveAllRequestTimer, loadAllUploadTimer, unlockRefusal,
+                                 copyProgress, pcTimeout, allTimeout},
                   [this] { return std::optional<std::vector<PortEntry>>(ports); },
                   [this](SerialPort::NotifySink sink) {
                     auto p =

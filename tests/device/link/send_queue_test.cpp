@@ -74,17 +74,19 @@ TEST_F(SendQueueTest, BuildersFillTheirSlotsFromTheModel) {
   queue.QueueRouteMessage();
   queue.QueueBandEnableMessage();
 
-  EXPECT_EQ(queue.slotFrame(1), hexBytes("F0 00 01 2A 03 C8 06 00 41 16 F7"));
-  EXPECT_EQ(queue.slotFrame(24), hexBytes("F0 00 01 2A 03 C8 08 0B 00 01 00 F7"));
-  EXPECT_EQ(queue.slotFrame(32), hexBytes("F0 00 01 2A 03 C8 0A 0B 07 AB 00 00 F7"));
-  EXPECT_EQ(queue.slotFrame(123), hexBytes("F0 00 01 2A 03 C8 09 03 49 40 09 F7"));
-  EXPECT_EQ(queue.slotFrame(61), hexBytes("F0 00 01 2A 03 C8 07 14 05 00 4E 3C 70 02 F7"));
-  EXPECT_EQ(queue.slotFrame(33),
+  EXPECT_EQ(queue.slotFrame(gainSlot(0)), hexBytes("F0 00 01 2A 03 C8 06 00 41 16 F7"));
+  EXPECT_EQ(queue.slotFrame(delaySlot(11)), hexBytes("F0 00 01 2A 03 C8 08 0B 00 01 00 F7"));
+  EXPECT_EQ(queue.slotFrame(limiterSlot(8)), hexBytes("F0 00 01 2A 03 C8 0A 0B 07 AB 00 00 F7"));
+  EXPECT_EQ(queue.slotFrame(crossoverSlot(3)), hexBytes("F0 00 01 2A 03 C8 09 03 49 40 09 F7"));
+  EXPECT_EQ(queue.slotFrame(eqBandSlot(20)),
+            hexBytes("F0 00 01 2A 03 C8 07 14 05 00 4E 3C 70 02 F7"));
+  EXPECT_EQ(queue.slotFrame(kRouteSlot),
             hexBytes("F0 00 01 2A 03 C8 0B 00 00 00 00 00 00 03 03 00 00 00 00 00 00 00 00 F7"));
-  EXPECT_EQ(queue.slotFrame(34),
+  EXPECT_EQ(queue.slotFrame(kBandEnableSlot),
             hexBytes("F0 00 01 2A 03 C8 18 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F F7"));
 
-  for (int slot : {1, 24, 32, 33, 34, 61, 123}) {
+  for (int slot : {gainSlot(0), delaySlot(11), limiterSlot(8), kRouteSlot, kBandEnableSlot,
+                   eqBandSlot(20), crossoverSlot(3)}) {
     EXPECT_EQ(model.link.PendingSend[std::size_t(slot)], 1) << slot;
     EXPECT_EQ(queue.slotFrame(slot).size(), slotRangeOf(slot)->frameBytes) << slot;
   }
@@ -179,12 +181,12 @@ TEST_F(SendQueueTest, DuringASendCycleChangesCoalesceAndTheLowestSlotGoesFirst) 
   vt.pump.runFor(20);  // picked: Timer7 runs
   ASSERT_TRUE(timers.Timer7.enabled());
   for (int code = 11; code <= 200; code += 10) {
-    model.display.CurrentBand = 28;  // Out 1, band 5: slot 69
+    model.display.CurrentBand = 28;  // Out 1, band 5
     model.settings.EqFreqCode[28] = code;
     queue.QueueEqBandMessage();
     vt.pump.runFor(20);
   }
-  setGain(0, 8300);  // slot 1 overtakes the older band change
+  setGain(0, 8300);  // the gain's lower slot overtakes the older band change
   vt.pump.runFor(2000);
   std::vector<Sent> frames = queued();
   ASSERT_EQ(frames.size(), 3u);

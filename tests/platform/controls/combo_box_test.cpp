@@ -28,7 +28,7 @@ TEST_F(ControlsTest, ListPositionsOutsideTheItemsReadMinusOne) {
 }
 
 TEST_F(ControlsTest, ListItemsKeepOrDropTheSelection) {
-  auto& slots = form.add<ComboBox>("RzComboBox132");
+  auto& slots = form.add<ComboBox>("recallList");
   slots.setItems({"P01", "P02", "P03"});
   slots.setItemIndex(2);
 

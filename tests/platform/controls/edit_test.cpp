@@ -94,7 +94,7 @@ TEST_F(ControlsTest, AClickThatSelectsAllLetsTheNextKeyReplaceTheText) {
 }
 
 TEST_F(ControlsTest, WithoutACharsetMaxLengthCountsCharacters) {
-  auto& name = form.add<Edit>("RzEdit265");
+  auto& name = form.add<Edit>("presetNameField");
   name.setMaxLength(3);
   name.setText("\xC3\xA9\xC3\xA9");  // two characters, four UTF-8 bytes
   name.setSelection(2, 0);

@@ -20,18 +20,19 @@ TEST_F(ControlsTest, ControlsAreFoundByNameAndKind) {
   EXPECT_EQ(&form.get<Container>("Form1"), &form.window());
 }
 
-TEST_F(ControlsTest, FamiliesComeFromOneTableRow) {
+TEST_F(ControlsTest, ControlsKeepTheirPlaceTabOrderAndAddress) {
   auto& page = form.add<Panel>("Panel1");
-  const auto freqs = form.addFamily<Edit>({"RzEdit", 25, 6, {39, 40, 92, 22}, 0, 25}, page);
-  ASSERT_EQ(freqs.size(), 6u);
-  EXPECT_EQ(freqs[0]->name(), "RzEdit25");
-  EXPECT_EQ(freqs[5]->name(), "RzEdit30");
+  std::vector<Edit*> freqs;
+  for (int i = 0; i < 6; ++i) {
+    freqs.push_back(
+        &form.add<Edit>("RzEdit" + std::to_string(25 + i), page, {39, 40 + 25 * i, 92, 22}));
+  }
   EXPECT_EQ(freqs[5]->rect(), (Rect{39, 165, 92, 22}));
   EXPECT_EQ(&form.get<Edit>("RzEdit27"), freqs[2]);
-  EXPECT_EQ(freqs[3]->tabOrder(), 3);
+  EXPECT_EQ(freqs[3]->tabOrder(), 3);  // creation order within the parent
 
   // Addresses stay put however many controls follow.
-  form.addFamily<Edit>({"RzEdit", 100, 500, {}, 0, 0}, page);
+  for (int i = 0; i < 500; ++i) form.add<Edit>("RzEdit" + std::to_string(100 + i), page);
   EXPECT_EQ(&form.get<Edit>("RzEdit25"), freqs[0]);
 }
 

@@ -185,7 +185,7 @@ TEST_F(ControlsTest, RadioButtonRunsOnClickOnlyWhenItTurnsChecked) {
   auto& ms = form.add<RadioButton>("RzRadioButton1", group);
   auto& metres = form.add<RadioButton>("RzRadioButton2", group);
   auto& feet = form.add<RadioButton>("RzRadioButton3", group);
-  auto& other = form.add<RadioButton>("RzRadioButton11");  // another parent, another group
+  auto& other = form.add<RadioButton>("unmuteOnRecall");  // another parent, another group
   for (RadioButton* r : {&ms, &metres, &feet, &other}) r->onClick = logs("click");
   ms.setChecked(true);
   other.setChecked(true);

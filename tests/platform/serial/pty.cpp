@@ -45,6 +45,17 @@ void Pty::waitSlaveReadable() {
   if (::poll(&p, 1, -1) != 1) throw std::runtime_error("slave poll failed");
 }
 
+ScratchDir::ScratchDir(const std::string& tag) {
+  std::string pattern = std::filesystem::temp_directory_path() / ("z9k-" + tag + "-XXXXXX");
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("no scratch directory");
+  path_ = pattern;
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
 std::vector<std::uint8_t> patternBytes(std::size_t n) {
   std::vector<std::uint8_t> bytes(n);
   for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + i / 256 + 11);

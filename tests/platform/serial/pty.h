@@ -32,6 +32,21 @@ class Pty {
   std::string slavePath_;
 };
 
+// A directory of the test's own under the temporary directory, removed with
+// everything in it.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& tag);
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
 // Bytes that take every value and do not repeat with a short period.
 std::vector<std::uint8_t> patternBytes(std::size_t n);
 

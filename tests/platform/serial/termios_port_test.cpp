@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -97,10 +100,32 @@ class TermiosPortTest : public ::testing::Test {
   int restingFds() const { return baselineFds - (pty.hasMaster() ? 0 : 1); }
 
   test::Pty pty;
+  test::ScratchDir locks{"locks"};
   const int baselineFds = openFdCount();
   Notifications notes;
-  TermiosPort port{notes.sink()};
+  TermiosPort port{notes.sink(), locks.path()};
 };
+
+// The HDB form: the PID in ten characters, right-aligned, then a newline.
+std::string hdbLock(pid_t pid) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
+  return text;
+}
+
+std::optional<std::string> fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A PID whose process has gone: a child that has exited and been reaped.
+pid_t goneProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
 
 TEST_F(TermiosPortTest, OpenSetsRawLineAndFlushesInput) {
   pty.send({'a', 'b', '\n'});  // a whole line: the untouched terminal is still canonical
@@ -179,7 +204,7 @@ TEST_F(TermiosPortTest, OneNotificationPerHandshakeAndTheReaderLeavesBytesQueued
 
 TEST_F(TermiosPortTest, SecondOpenRefusedUntilTheFirstCloses) {
   ASSERT_TRUE(port.open(pty.slavePath()));
-  TermiosPort other{notes.sink()};
+  TermiosPort other{notes.sink(), locks.path()};
   const int fds = openFdCount();
   EXPECT_FALSE(other.open(pty.slavePath()));
   EXPECT_FALSE(other.isOpen());
@@ -196,9 +221,10 @@ TEST(TermiosPortOpen, FailedOpenLeavesNothingOpenAndThePortInert) {
       std::filesystem::temp_directory_path() / ("z9k-serial-plain-" + std::to_string(::getpid()));
   std::ofstream(plain) << "not a terminal";
   Notifications notes;
+  test::ScratchDir locks{"locks"};
   for (const std::string& path : {std::string("/nonexistent-z9k/ttyUSB0"), plain.string()}) {
     SCOPED_TRACE(path);
-    TermiosPort port{notes.sink()};
+    TermiosPort port{notes.sink(), locks.path()};
     const int fds = openFdCount();
     EXPECT_FALSE(port.open(path));
     EXPECT_EQ(openFdCount(), fds);
@@ -208,8 +234,66 @@ TEST(TermiosPortOpen, FailedOpenLeavesNothingOpenAndThePortInert) {
     std::uint8_t buf[4];
     EXPECT_EQ(port.read(buf, sizeof buf), -1);
     EXPECT_EQ(port.bytesWaiting(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_empty(locks.path()));
   }
   std::filesystem::remove(plain);
+}
+
+// A terminal program may mark the port with nothing but a UUCP lock file,
+// named after the name the port list shows.
+TEST_F(TermiosPortTest, UucpLockFilesKeepThePortForALiveHolderOnly) {
+  test::ScratchDir dev{"dev"};
+  const std::string link = dev.file("ttyUSB9");
+  std::filesystem::create_symlink(pty.slavePath(), link);
+  const std::string lockFile = locks.file("LCK..ttyUSB9");
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;  // the lock file's text before the open
+    bool opens;
+  };
+  const Case cases[] = {
+      {"no lock file", std::nullopt, true},
+      {"a live holder", hdbLock(::getppid()), false},
+      {"a holder that has gone", hdbLock(goneProcess()), true},
+      {"a file still being written", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.before) std::ofstream(lockFile, std::ios::binary) << *c.before;
+    const int fds = openFdCount();
+    EXPECT_EQ(port.open(link), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(fileText(lockFile), hdbLock(::getpid()));
+      port.close();
+      EXPECT_EQ(fileText(lockFile), std::nullopt);
+    } else {
+      EXPECT_EQ(fileText(lockFile), c.before);
+      EXPECT_EQ(exclusiveMark(pty.slave()), 0);  // the device was never opened
+    }
+    EXPECT_EQ(openFdCount(), fds);
+    std::filesystem::remove(lockFile);
+  }
+}
+
+TEST_F(TermiosPortTest, ALockDirectoryThatCannotBeWrittenLeavesTheOpenWithoutAFile) {
+  std::ofstream(locks.file("plain")) << "not a directory";
+  std::vector<std::string> dirs = {locks.file("missing"), locks.file("plain")};
+  // Root writes into any directory, whatever its mode.
+  if (::geteuid() != 0) {
+    std::filesystem::create_directory(locks.file("read-only"));
+    std::filesystem::permissions(locks.file("read-only"), std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_exec);
+    dirs.push_back(locks.file("read-only"));
+  }
+  for (const std::string& dir : dirs) {
+    SCOPED_TRACE(dir);
+    TermiosPort other{notes.sink(), dir};
+    ASSERT_TRUE(other.open(pty.slavePath()));
+    EXPECT_EQ(exclusiveMark(pty.slave()), 1);
+    other.close();
+    EXPECT_EQ(exclusiveMark(pty.slave()), 0);
+  }
+  EXPECT_FALSE(std::filesystem::exists(locks.file("missing")));
 }
 
 TEST_F(TermiosPortTest, HangUpEndsTheReaderWithoutAPost) {

@@ -11,17 +11,17 @@ namespace {
 struct BandDragTest : test::FilterControlsFixture {
   void SetUp() override {
     FilterControlsFixture::SetUp();
-    showChannel(4);  // Out 1: bands 24..29 on Image37
+    showChannel(4);  // Out 1: bands 24..29
   }
-  Picture& graph() { return graphs().graph(4); }
+  Picture& graph() { return graphs().eqGraph(4); }
   void press(int x, int y, MouseButton button = MouseButton::Left) {
     graph().userMouseDown(button, kLeftHeld, x, y);
   }
   void move(int x, int y, ShiftState held = kLeftHeld) { graph().userMouseMove(held, x, y); }
   void release() { graph().userMouseUp(MouseButton::Left, 0, 0, 0); }
   Point handle(int b) { return display().BandHandles[std::size_t(b)]; }
-  Edit& freq(int b) { return bands().field(BandField::Freq, b); }
-  Edit& gain(int b) { return bands().field(BandField::Gain, b); }
+  Edit& freq(int b) { return bands().eqBandAt(b).frequency; }
+  Edit& gain(int b) { return bands().eqBandAt(b).gain; }
 };
 
 TEST_F(BandDragTest, APressOffEveryHandleOnlyTakesTheFocus) {
@@ -50,7 +50,7 @@ TEST_F(BandDragTest, APressWithinSevenPixelsGrabsAndTheFirstMovePutsTheHandleUnd
   EXPECT_EQ(settings().EqFreqCode[26], code);
   EXPECT_EQ(settings().EqGainCode[26], codec::GraphYToEqGainCode(150, g));
   EXPECT_NEAR(handle(26).x, 500, 1);  // snapped to the code's own column
-  EXPECT_EQ(freq(26).text(), test::EqFreqTextOf(code));
+  EXPECT_EQ(freq(26).text(), test::eqFreqTextOf(code));
   EXPECT_EQ(gain(26).text(), "-6.8");
   EXPECT_EQ(settings().EqQIndex[26], 4);
   EXPECT_EQ(settings().EqBandType[26], 0);
@@ -98,8 +98,8 @@ TEST_F(BandDragTest, EveryMoveQueuesTheNewestFrameAndNothingWithThePortClosed) {
   EXPECT_NE(settings().EqFreqCode[28], 91);
   openPort();
   move(610, 120);
-  ASSERT_TRUE(pending(41 + 28));
-  const Bytes& f = frame(41 + 28);
+  ASSERT_TRUE(pending(eqBandSlot(28)));
+  const Bytes& f = frame(eqBandSlot(28));
   const int code = settings().EqFreqCode[28];
   EXPECT_EQ(f.at(7), 28);
   EXPECT_EQ(f.at(8), code >> 1);
@@ -126,12 +126,12 @@ TEST_F(BandDragTest, TheDragEndsOnReleaseOrWhenTheButtonIsNoLongerHeld) {
   // Only the graph that took the press drags.
   press(handle(29).x, handle(29).y);
   showChannel(5);
-  graphs().graph(5).userMouseMove(kLeftHeld, 300, 100);
+  graphs().eqGraph(5).userMouseMove(kLeftHeld, 300, 100);
   EXPECT_EQ(settings().EqFreqCode[29], before);
 }
 
 TEST_F(BandDragTest, ABypassedBandDragsButStaysOutOfTheSum) {
-  bands().bypassBox(24).setChecked(true);
+  bands().eqBandAt(24).bypass.setChecked(true);
   press(handle(24).x, handle(24).y);
   move(500, 40);  // far up
   EXPECT_GT(bandAt(24, handle(24).x), 10.0);

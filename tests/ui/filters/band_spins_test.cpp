@@ -48,15 +48,15 @@ TEST_F(BandSpinsTest, OneStepPerClickAndNothingPastTheEnds) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << b << " " << c.shown << (c.up ? " up" : " down"));
       codeOf(settings(), c.field, b) = c.from;
-      Edit& e = bands().field(c.field, b);
+      Edit& e = bands().eqBandAt(b).field(c.field);
       e.setText("typed, not applied");
       clearPending();
       display().CurrentBand = 0;
-      fire(bands().spin(c.field, b), c.up);
+      fire(bands().eqBandAt(b).spin(c.field), c.up);
       EXPECT_EQ(codeOf(settings(), c.field, b), c.to);
       EXPECT_EQ(e.text(), c.shown);
       EXPECT_EQ(display().CurrentBand, b);
-      EXPECT_EQ(pending(41 + b), c.from != c.to);
+      EXPECT_EQ(pending(eqBandSlot(b)), c.from != c.to);
     }
   }
 }
@@ -64,7 +64,7 @@ TEST_F(BandSpinsTest, OneStepPerClickAndNothingPastTheEnds) {
 TEST_F(BandSpinsTest, AStepRedrawsTheHandleAndCurve) {
   showChannel(4);
   settings().EqGainCode[24] = 8312;  // +12.0 dB, not yet drawn
-  click(bands().spin(BandField::Gain, 24), true);
+  click(bands().eqBandAt(24).gainSpin, true);
   EXPECT_EQ(display().BandHandles[24].y, codec::GainDbToGraphY(12.1, graphs().geometry()));
   const Point h = display().BandHandles[24];
   EXPECT_EQ(eq(4).pixel(h.x, h.y), kBandColors[0]);
@@ -74,22 +74,22 @@ TEST_F(BandSpinsTest, AStepRedrawsTheHandleAndCurve) {
 TEST_F(BandSpinsTest, TheFocusedFieldKeepsFocusAndSnapshotSoLeavingAppliesOnceMore) {
   openPort();
   showChannel(0);
-  Edit& e = bands().field(BandField::Freq, 0);
+  Edit& e = bands().eqBandAt(0).frequency;
   e.userClick();
   ASSERT_EQ(display().EditTextSnapshot, "19.7");
-  click(bands().spin(BandField::Freq, 0), true);
+  click(bands().eqBandAt(0).frequencySpin, true);
   EXPECT_TRUE(e.focused());
   EXPECT_EQ(display().EditTextSnapshot, "19.7");
   EXPECT_EQ(display().SnapshotArmed, 0);
   clearPending();
   leave();  // "20.3" differs from the snapshot: applied again, same code
   EXPECT_EQ(settings().EqFreqCode[0], 12);
-  EXPECT_TRUE(pending(41));
+  EXPECT_TRUE(pending(eqBandSlot(0)));
 
   // Away and back to the entered value leaves nothing to apply.
   e.userClick();
-  click(bands().spin(BandField::Freq, 0), true);
-  click(bands().spin(BandField::Freq, 0), false);
+  click(bands().eqBandAt(0).frequencySpin, true);
+  click(bands().eqBandAt(0).frequencySpin, false);
   clearPending();
   leave();
   EXPECT_TRUE(nothingPending());
@@ -98,7 +98,7 @@ TEST_F(BandSpinsTest, TheFocusedFieldKeepsFocusAndSnapshotSoLeavingAppliesOnceMo
 TEST_F(BandSpinsTest, HoldingStepsAfter400AndEvery100msAndOnceMoreOnRelease) {
   showChannel(1);
   settings().EqGainCode[6] = 8339;
-  SpinButtons& pair = bands().spin(BandField::Gain, 6);
+  SpinButtons& pair = bands().eqBandAt(6).gainSpin;
   pair.userSpinPress(SpinHalf::Upper);
   vt.pump.runFor(399);
   EXPECT_EQ(settings().EqGainCode[6], 8339);
@@ -106,10 +106,10 @@ TEST_F(BandSpinsTest, HoldingStepsAfter400AndEvery100msAndOnceMoreOnRelease) {
   EXPECT_EQ(settings().EqGainCode[6], 8340);
   vt.pump.runFor(300);  // two more, then the end of the range
   EXPECT_EQ(settings().EqGainCode[6], 8342);
-  bands().field(BandField::Gain, 6).setText("x");
+  bands().eqBandAt(6).gain.setText("x");
   pair.userSpinRelease(true);  // only rewrites the field now
   EXPECT_EQ(settings().EqGainCode[6], 8342);
-  EXPECT_EQ(bands().field(BandField::Gain, 6).text(), "15.0");
+  EXPECT_EQ(bands().eqBandAt(6).gain.text(), "15.0");
 }
 
 }  // namespace

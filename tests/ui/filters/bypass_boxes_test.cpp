@@ -16,13 +16,13 @@ TEST_F(BypassBoxesTest, ABypassedBandLeavesTheCurveAndTheMaskTravels) {
   openPort();
   showChannel(1);
   ASSERT_FALSE(redAt(eq(1), 580, 108));
-  CheckBox& box = bands().bypassBox(8);  // RzCheckBox9
+  CheckBox& box = bands().eqBand(1, 2).bypass;  // In B, row 3
   box.userClick();
   EXPECT_EQ(settings().BandEnableMask[1], 59);
   EXPECT_EQ(display().CurrentBand, 6);
   EXPECT_TRUE(redAt(eq(1), 580, 108));
-  ASSERT_TRUE(pending(34));
-  const Bytes& f = frame(34);
+  ASSERT_TRUE(pending(kBandEnableSlot));
+  const Bytes& f = frame(kBandEnableSlot);
   ASSERT_EQ(f.size(), 20u);
   EXPECT_EQ(f[6], 0x18);
   EXPECT_EQ(f[7], 63);
@@ -30,20 +30,20 @@ TEST_F(BypassBoxesTest, ABypassedBandLeavesTheCurveAndTheMaskTravels) {
 
   box.userClick();
   EXPECT_EQ(settings().BandEnableMask[1], 63);
-  EXPECT_EQ(frame(34)[8], 63);
+  EXPECT_EQ(frame(kBandEnableSlot)[8], 63);
   EXPECT_FALSE(redAt(eq(1), 580, 108));
   // The band itself is untouched.
   EXPECT_EQ(settings().EqFreqCode[8], 147);
   EXPECT_EQ(settings().EqGainCode[8], 8312);
   EXPECT_EQ(settings().EqQIndex[8], 42);
-  EXPECT_EQ(bands().field(BandField::Gain, 8).text(), "0.0");  // set from code, not by a field
+  EXPECT_EQ(bands().eqBandAt(8).gain.text(), "0.0");  // set from code, not by a field
 }
 
 TEST_F(BypassBoxesTest, AllSixOffLeaveAnInputFlatAndAnOutputItsCrossovers) {
   for (int b : {0, 24}) setBand(b, 147, 12.0, 0, 42);
   setCrossover(1, 147, 0);  // Out 1 low-pass at 1 kHz
-  for (int b = 0; b < 6; ++b) bands().bypassBox(b).setChecked(true);
-  for (int b = 24; b < 30; ++b) bands().bypassBox(b).setChecked(true);
+  for (int b = 0; b < 6; ++b) bands().eqBandAt(b).bypass.setChecked(true);
+  for (int b = 24; b < 30; ++b) bands().eqBandAt(b).bypass.setChecked(true);
   EXPECT_EQ(settings().BandEnableMask[0], 0);
   EXPECT_EQ(settings().BandEnableMask[4], 0);
   for (int x : {200, 580, 800}) EXPECT_TRUE(redAt(eq(0), x, 108)) << x;
@@ -53,19 +53,19 @@ TEST_F(BypassBoxesTest, AllSixOffLeaveAnInputFlatAndAnOutputItsCrossovers) {
 
 TEST_F(BypassBoxesTest, CodeSettingTheShownStateRunsNothing) {
   openPort();
-  bands().bypassBox(30).setChecked(false);
+  bands().eqBandAt(30).bypass.setChecked(false);
   EXPECT_TRUE(nothingPending());
   EXPECT_EQ(settings().BandEnableMask[5], 63);
-  bands().bypassBox(70).setChecked(true);  // Out 8, hidden: runs like any other
+  bands().eqBandAt(70).bypass.setChecked(true);  // Out 8, hidden: runs like any other
   EXPECT_EQ(settings().BandEnableMask[11], 63 - 16);
-  EXPECT_TRUE(pending(34));
+  EXPECT_TRUE(pending(kBandEnableSlot));
 }
 
 TEST_F(BypassBoxesTest, WithThePortClosedTheMaskChangesAndNothingIsQueued) {
-  bands().bypassBox(24).setChecked(true);
+  bands().eqBandAt(24).bypass.setChecked(true);
   EXPECT_EQ(settings().BandEnableMask[4], 62);
   EXPECT_TRUE(nothingPending());
-  EXPECT_TRUE(frame(34).empty());
+  EXPECT_TRUE(frame(kBandEnableSlot).empty());
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ TEST_F(CrossoversTest, TypedFrequenciesMapToCodesAndTheirTexts) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << i << " " << c.typed);
       clearPending();
-      Edit& e = crossovers().field(i);
+      Edit& e = crossovers().crossoverAt(i).frequency;
       typeAndEnter(e, c.typed);
       EXPECT_EQ(e.text(), c.shown);
       EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(i)], c.code);
       EXPECT_EQ(display().CurrentCrossover, i);
-      EXPECT_TRUE(pending(120 + i));
+      EXPECT_TRUE(pending(crossoverSlot(i)));
       leave();
     }
   }
@@ -43,13 +43,14 @@ TEST_F(CrossoversTest, TypedFrequenciesMapToCodesAndTheirTexts) {
 TEST_F(CrossoversTest, EnterThenLeavingQueuesOnceAndKeysOutsideTheSetAreDropped) {
   openPort();
   showChannel(5);
-  Edit& e = crossovers().field(3);  // Out 2 low-pass, RzEdit258
+  Edit& e = crossovers().crossoverAt(3).frequency;  // Out 2 low-pass
   e.userClick();
   for (char k : std::string_view("-a 5x00")) e.userKey(k);
   EXPECT_EQ(e.text(), "500");
   e.userKey('\r');
   EXPECT_EQ(e.text(), "500.0");
-  EXPECT_EQ(frame(123), (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 3, 61, 0x40, 0, 0xF7}));
+  EXPECT_EQ(frame(crossoverSlot(3)),
+            (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 3, 61, 0x40, 0, 0xF7}));
   clearPending();
   leave();
   EXPECT_TRUE(nothingPending());
@@ -80,10 +81,10 @@ TEST_F(CrossoversTest, SpinPairsStepWithinTenTo255) {
       SCOPED_TRACE(testing::Message() << i << " " << c.from << (c.up ? " up" : " down"));
       settings().CrossoverFreqCode[std::size_t(i)] = c.from;
       clearPending();
-      fire(crossovers().spin(i), c.up);
+      fire(crossovers().crossoverAt(i).frequencySpin, c.up);
       EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(i)], c.to);
-      EXPECT_EQ(crossovers().field(i).text(), c.shown);
-      EXPECT_EQ(pending(120 + i), c.from != c.to);
+      EXPECT_EQ(crossovers().crossoverAt(i).frequency.text(), c.shown);
+      EXPECT_EQ(pending(crossoverSlot(i)), c.from != c.to);
     }
   }
 }
@@ -91,15 +92,15 @@ TEST_F(CrossoversTest, SpinPairsStepWithinTenTo255) {
 TEST_F(CrossoversTest, ASpunEndTextInTheFocusedFieldKeepsItsCode) {
   openPort();
   showChannel(4);
-  Edit& e = crossovers().field(0);
+  Edit& e = crossovers().crossoverAt(0).frequency;
   typeAndEnter(e, "19.7");  // code 11, and the snapshot
-  fire(crossovers().spin(0), false);
+  fire(crossovers().crossoverAt(0).frequencySpin, false);
   ASSERT_EQ(e.text(), "<19.7");
   clearPending();
   leave();
   EXPECT_EQ(e.text(), "<19.7");
   EXPECT_EQ(settings().CrossoverFreqCode[0], 10);
-  EXPECT_EQ(frame(120).at(8), 5);  // code 10 again, sent once more
+  EXPECT_EQ(frame(crossoverSlot(0)).at(8), 5);  // code 10 again, sent once more
   // An untouched end text applies nothing.
   e.userClick();
   clearPending();
@@ -111,30 +112,30 @@ TEST_F(CrossoversTest, ASpunEndTextInTheFocusedFieldKeepsItsCode) {
 TEST_F(CrossoversTest, TheTypeIsThePositionInTheFiltersOwnList) {
   openPort();
   showChannel(4);
-  crossovers().typeList(1).userSelect(4);
-  crossovers().typeList(0).userSelect(5);
-  EXPECT_EQ(crossovers().typeList(1).text(), "24db-Bworth");
-  EXPECT_EQ(crossovers().typeList(0).text(), "24db-Bworth");
+  crossovers().crossoverAt(1).type.userSelect(4);
+  crossovers().crossoverAt(0).type.userSelect(5);
+  EXPECT_EQ(crossovers().crossoverAt(1).type.text(), "24db-Bworth");
+  EXPECT_EQ(crossovers().crossoverAt(0).type.text(), "24db-Bworth");
   EXPECT_EQ(settings().CrossoverType[1], 4);
   EXPECT_EQ(settings().CrossoverType[0], 5);
-  EXPECT_EQ(frame(121).at(10), 4);
-  EXPECT_EQ(frame(120).at(10), 5);
-  EXPECT_EQ(crossovers().typeList(0).count(), 11);
-  EXPECT_EQ(crossovers().typeList(1).count(), 10);
+  EXPECT_EQ(frame(crossoverSlot(1)).at(10), 4);
+  EXPECT_EQ(frame(crossoverSlot(0)).at(10), 5);
+  EXPECT_EQ(crossovers().crossoverAt(0).type.count(), 11);
+  EXPECT_EQ(crossovers().crossoverAt(1).type.count(), 10);
 }
 
 TEST_F(CrossoversTest, ARefreshThroughTheTypeHandlerRecomputesAndQueuesNothing) {
   settings().CrossoverFreqCode[2] = 147;  // Out 2 high-pass at 1 kHz, "12db-Bworth"
-  ComboBox& list = crossovers().typeList(2);
+  ComboBox& list = crossovers().crossoverAt(2).type;
   list.setItemIndex(0);
-  crossovers().CrossoverTypeChange(list, 2);
+  crossovers().crossoverTypeChanged(2);
   EXPECT_EQ(settings().CrossoverType[2], 0);
   EXPECT_NEAR(crossoverAt(2, 561), -3.005, 0.001);
   EXPECT_TRUE(nothingPending());
   // A type beyond the list: no entry shown, the byte kept whole, a flat row.
   settings().CrossoverType[2] = 200;
   list.setItemIndex(200);
-  crossovers().CrossoverTypeChange(list, 2);
+  crossovers().crossoverTypeChanged(2);
   EXPECT_EQ(list.itemIndex(), -1);
   EXPECT_EQ(settings().CrossoverType[2], 200);
   EXPECT_EQ(crossoverAt(2, 561), 0.0);
@@ -145,10 +146,11 @@ TEST_F(CrossoversTest, ACopyWritesTheTableValueAndForcesTheExit) {
   settings().CrossoverFreqCode[4] = 147;
   settings().CrossoverType[4] = 7;
   display().CurrentCrossover = 4;
-  window->pages().fields.ForcedApply(crossovers().field(4), "1.0", kCopyMarker);
-  EXPECT_EQ(crossovers().field(4).text(), "<19.7");
+  window->pages().fields.ForcedApply(crossovers().crossoverAt(4).frequency, "1.0", kCopyMarker);
+  EXPECT_EQ(crossovers().crossoverAt(4).frequency.text(), "<19.7");
   EXPECT_EQ(settings().CrossoverFreqCode[4], 10);
-  EXPECT_EQ(frame(124), (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 4, 5, 0x00, 7, 0xF7}));
+  EXPECT_EQ(frame(crossoverSlot(4)),
+            (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 4, 5, 0x00, 7, 0xF7}));
 }
 
 TEST_F(CrossoversTest, HiddenOutputsDrawOnTheirOwnGraphs) {
@@ -156,24 +158,28 @@ TEST_F(CrossoversTest, HiddenOutputsDrawOnTheirOwnGraphs) {
     const int ch = 4 + i / 2;
     const Bitmap before = eq(ch);
     settings().CrossoverFreqCode[std::size_t(i)] = 147;
-    crossovers().CrossoverTypeChange(crossovers().typeList(i), i);
+    crossovers().crossoverTypeChanged(i);
     EXPECT_FALSE(test::samePixels(eq(ch), before)) << i;
   }
 }
 
 TEST_F(CrossoversTest, GroupsNamesPlacesAndTabOrder) {
   const Form& form = window->form();
-  EXPECT_EQ(&crossovers().group(1), &form.get<GroupBox>("RzGroupBox37"));
-  EXPECT_EQ(crossovers().group(8).parent(), shell().TabSheets[15]);
-  EXPECT_EQ(crossovers().group(1).rect(), (Rect{29, 8, 284, 185}));
-  EXPECT_EQ(&crossovers().field(15), &form.get<Edit>("RzEdit264"));
-  EXPECT_EQ(&crossovers().typeList(14), &form.get<ComboBox>("RzComboBox110"));
-  EXPECT_EQ(&crossovers().spin(1), &form.get<SpinButtons>("RzSpinButtons233"));
-  EXPECT_EQ(form.get<Edit>("RzEdit245").rect(), (Rect{146, 39, 92, 22}));
-  EXPECT_EQ(form.get<SpinButtons>("RzSpinButtons233").rect(), (Rect{238, 109, 16, 21}));
-  EXPECT_EQ(form.get<ComboBox>("RzComboBox115").rect(), (Rect{146, 144, 111, 22}));
-  EXPECT_EQ(crossovers().field(0).text(), "<19.7");
-  EXPECT_EQ(crossovers().field(1).text(), ">21900");
+  EXPECT_EQ(&crossovers().crossoverGroup(0).box, &form.get<GroupBox>("crossoverGroup[0].box"));
+  EXPECT_EQ(crossovers().crossoverGroup(7).box.parent(), shell().TabSheets[15]);
+  EXPECT_EQ(crossovers().crossoverGroup(0).box.rect(), (Rect{29, 8, 284, 185}));
+  EXPECT_EQ(&crossovers().crossover(7, Side::LowPass).frequency,
+            &form.get<Edit>("crossover[7].lowPass.frequency"));
+  EXPECT_EQ(&crossovers().crossover(7, Side::HighPass).type,
+            &form.get<ComboBox>("crossover[7].highPass.type"));
+  EXPECT_EQ(&crossovers().crossover(0, Side::LowPass).frequencySpin,
+            &form.get<SpinButtons>("crossover[0].lowPass.frequencySpin"));
+  EXPECT_EQ(form.get<Edit>("crossover[0].highPass.frequency").rect(), (Rect{146, 39, 92, 22}));
+  EXPECT_EQ(form.get<SpinButtons>("crossover[0].lowPass.frequencySpin").rect(),
+            (Rect{238, 109, 16, 21}));
+  EXPECT_EQ(form.get<ComboBox>("crossover[0].lowPass.type").rect(), (Rect{146, 144, 111, 22}));
+  EXPECT_EQ(crossovers().crossoverAt(0).frequency.text(), "<19.7");
+  EXPECT_EQ(crossovers().crossoverAt(1).frequency.text(), ">21900");
 
   // The inputs' groups show only their titles.
   struct Inert {
@@ -181,30 +187,36 @@ TEST_F(CrossoversTest, GroupsNamesPlacesAndTabOrder) {
     int ch;
   };
   for (Inert in :
-       {Inert{"RzEdit241", 0}, Inert{"RzEdit256", 3}, Inert{"RzComboBox99", 0},
-        Inert{"RzComboBox114", 3}, Inert{"RzSpinButtons217", 0}, Inert{"RzSpinButtons232", 3}}) {
+       {Inert{"inputCrossover[0].highPass.frequency", 0},
+        Inert{"inputCrossover[3].lowPass.frequency", 3},
+        Inert{"inputCrossover[0].highPass.type", 0}, Inert{"inputCrossover[3].lowPass.type", 3},
+        Inert{"inputCrossover[0].highPass.frequencySpin", 0},
+        Inert{"inputCrossover[3].lowPass.frequencySpin", 3}}) {
     SCOPED_TRACE(in.name);
     Control* c = form.find(in.name);
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(c->visible());
-    EXPECT_EQ(c->parent(), &crossovers().inputGroup(in.ch));
+    EXPECT_EQ(c->parent(), &crossovers().inputCrossoverGroup(in.ch).box);
   }
-  EXPECT_TRUE(crossovers().inputGroup(0).visible());
-  for (const char* name : {"RzEdit244", "RzEdit253"}) {
+  EXPECT_TRUE(crossovers().inputCrossoverGroup(0).box.visible());
+  for (const char* name :
+       {"inputCrossover[3].highPass.frequency", "inputCrossover[0].lowPass.frequency"}) {
     const Edit& e = form.get<Edit>(name);
     EXPECT_TRUE(e.onClick && e.onEnter) << name;
     EXPECT_FALSE(e.onKeyPress || e.onExit) << name;
   }
 
   showChannel(4);
-  crossovers().field(0).userClick();
+  crossovers().crossoverAt(0).frequency.userClick();
   std::vector<std::string> order;
   for (int i = 0; i < 5; ++i) {
     order.push_back(form.focused()->name());
     window->form().userTab();
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"RzEdit245", "RzComboBox103", "RzEdit257",
-                                             "RzComboBox115", "RzEdit49"}));
+  EXPECT_EQ(order, (std::vector<std::string>{
+                       "crossover[0].highPass.frequency", "crossover[0].highPass.type",
+                       "crossover[0].lowPass.frequency", "crossover[0].lowPass.type",
+                       "eqBand[4][0].frequency"}));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr codec::GraphGeometry kGraph{948, 315, 81, 45};
 constexpr int kFreq1k = 147;
 
 double atHz(const Section& s, double hz, double pi = kPi) {
-  return SectionDb(s, 2.0 * pi * hz / kDisplayRate);
+  return sectionDb(s, 2.0 * pi * hz / kDisplayRate);
 }
 
 TEST(CurveMapping, ColumnsAreFrequenciesOnTheGridsAxis) {
@@ -27,7 +27,7 @@ TEST(CurveMapping, ColumnsAreFrequenciesOnTheGridsAxis) {
       {122, 20.0, 1e-9}, {898, 20000.0, 1e-6}, {561, 995.85, 0.005},
       {42, 9.81, 0.005}, {941, 29330.0, 5.0},
   };
-  for (const Case& c : cases) EXPECT_NEAR(ColumnFrequency(c.x, kGraph), c.hz, c.tolerance) << c.x;
+  for (const Case& c : cases) EXPECT_NEAR(columnFrequency(c.x, kGraph), c.hz, c.tolerance) << c.x;
   // A band's handle column maps back to the frequency the curve is centred on.
   EXPECT_EQ(codec::FreqToGraphX(1000.0, kGraph), 561);
 }
@@ -45,13 +45,13 @@ TEST(CurveMapping, TheCurveGainIsThatOfTheHandlesRow) {
   for (const Case& c : cases) {
     const int row = codec::GainDbToGraphY(c.dB, kGraph);
     EXPECT_EQ(row, c.row) << c.dB;
-    EXPECT_DOUBLE_EQ(HandleGainDb(row, kGraph.height), c.drawn) << c.dB;
+    EXPECT_DOUBLE_EQ(handleGainDb(row, kGraph.height), c.drawn) << c.dB;
   }
 }
 
 TEST(BandSections, PeakingHalfGainAQuarterOctaveEachSide) {
-  const double fc = ColumnFrequency(561, kGraph);
-  const Section s = PeakingSection(fc, 12.0, codec::BandwidthTable[42]);
+  const double fc = columnFrequency(561, kGraph);
+  const Section s = peakingSection(fc, 12.0, codec::BandwidthTable[42]);
   EXPECT_NEAR(atHz(s, fc, kPeakingPi), 11.974, 0.0005);
   EXPECT_NEAR(atHz(s, fc * std::pow(2.0, 0.25), kPeakingPi), 5.99, 0.005);
   EXPECT_NEAR(atHz(s, fc / std::pow(2.0, 0.25), kPeakingPi), 5.99, 0.005);
@@ -62,11 +62,11 @@ TEST(BandSections, ShelvesReachHalfGainAtTheirMovedCorner) {
     int type;
     double halfHz;
   };
-  const double fc = ColumnFrequency(561, kGraph);
+  const double fc = columnFrequency(561, kGraph);
   const Case cases[] = {{kLs6, 1992.0}, {kLs12, 1267.0}, {kHs6, 452.66}, {kHs12, 766.04}};
   for (const Case& c : cases) {
     const Section s =
-        c.type <= kLs12 ? LowShelfSection(c.type, fc, 12.0) : HighShelfSection(c.type, fc, 12.0);
+        c.type <= kLs12 ? lowShelfSection(c.type, fc, 12.0) : highShelfSection(c.type, fc, 12.0);
     EXPECT_NEAR(atHz(s, c.halfHz), 5.99, 0.005) << c.type;
   }
 }
@@ -131,13 +131,13 @@ TEST_F(BandCurveTest, OutOfTableCodesAreLookedUpAtTheTablesEnds) {
     settings().EqQIndex[20] = c.qIn;
     update(20);
     const Point handle = display().BandHandles[20];
-    const ResponseRow row = graphs().rows().BandCurves[20];
+    const ResponseRow row = graphs().rows().bandCurves[20];
     settings().EqFreqCode[20] = c.freq;
     settings().EqGainCode[20] = c.gain;
     settings().EqQIndex[20] = c.q;
     update(20);
     EXPECT_EQ(display().BandHandles[20], handle) << c.freq;
-    EXPECT_EQ(graphs().rows().BandCurves[20], row) << c.freq;
+    EXPECT_EQ(graphs().rows().bandCurves[20], row) << c.freq;
   }
 }
 
@@ -188,9 +188,9 @@ TEST_F(CrossoverCurveTest, AFilterLeavesTheOtherRowsAlone) {
   setCrossover(1, kFreq1k, 0);
   const auto before = std::make_unique<ResponseRows>(graphs().rows());
   setCrossover(0, 200, 5);
-  EXPECT_EQ(graphs().rows().BandCurves, before->BandCurves);
-  EXPECT_EQ(graphs().rows().CrossoverCurves[1], before->CrossoverCurves[1]);
-  EXPECT_NE(graphs().rows().CrossoverCurves[0], before->CrossoverCurves[0]);
+  EXPECT_EQ(graphs().rows().bandCurves, before->bandCurves);
+  EXPECT_EQ(graphs().rows().crossoverCurves[1], before->crossoverCurves[1]);
+  EXPECT_NE(graphs().rows().crossoverCurves[0], before->crossoverCurves[0]);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(EqBandsTest, TypedTextsTakeTheNearestCodeAndShowItsTableValue) {
   for (const Applied& c : cases) {
     SCOPED_TRACE(c.typed);
     clearPending();
-    Edit& e = bands().field(c.field, b);
+    Edit& e = bands().eqBandAt(b).field(c.field);
     typeAndEnter(e, c.typed);
     EXPECT_EQ(e.text(), c.shown);
     const DeviceSettings& s = settings();
@@ -40,7 +40,7 @@ TEST_F(EqBandsTest, TypedTextsTakeTheNearestCodeAndShowItsTableValue) {
                                                     : s.EqQIndex[b];
     EXPECT_EQ(stored, c.code);
     EXPECT_EQ(display().CurrentBand, b);
-    EXPECT_TRUE(pending(41 + b));
+    EXPECT_TRUE(pending(eqBandSlot(b)));
     EXPECT_EQ(display().EditTextSnapshot, c.shown);
     leave();
   }
@@ -49,9 +49,9 @@ TEST_F(EqBandsTest, TypedTextsTakeTheNearestCodeAndShowItsTableValue) {
 TEST_F(EqBandsTest, TheFrameCarriesTheBandsCodes) {
   openPort();
   showChannel(0);
-  typeAndEnter(bands().field(BandField::Gain, 2), "-3");    // code 8162 = 63 * 128 + 98
-  typeAndEnter(bands().field(BandField::Freq, 2), "1000");  // code 147
-  EXPECT_EQ(frame(43),
+  typeAndEnter(bands().eqBandAt(2).gain, "-3");         // code 8162 = 63 * 128 + 98
+  typeAndEnter(bands().eqBandAt(2).frequency, "1000");  // code 147
+  EXPECT_EQ(frame(eqBandSlot(2)),
             (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x07, 2, 73, 0x40, 4, 63, 98, 0, 0xF7}));
 }
 
@@ -69,7 +69,7 @@ TEST_F(EqBandsTest, TextsThatAreNoNumberGetTheRememberedTextBack) {
   showChannel(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    Edit& e = bands().field(c.field, 1);
+    Edit& e = bands().eqBandAt(1).field(c.field);
     const std::string before = e.text();
     for (bool byEnter : {true, false}) {
       type(e, "");
@@ -89,9 +89,9 @@ TEST_F(EqBandsTest, TextsThatAreNoNumberGetTheRememberedTextBack) {
 TEST_F(EqBandsTest, OnlyAChangedTextApplies) {
   openPort();
   showChannel(0);
-  Edit& e = bands().field(BandField::Freq, 0);
+  Edit& e = bands().eqBandAt(0).frequency;
   typeAndEnter(e, "19.70");
-  ASSERT_TRUE(pending(41));
+  ASSERT_TRUE(pending(eqBandSlot(0)));
   clearPending();
   leave();  // already applied by Enter
   EXPECT_TRUE(nothingPending());
@@ -107,7 +107,7 @@ TEST_F(EqBandsTest, OnlyAChangedTextApplies) {
 TEST_F(EqBandsTest, KeyFiltersOfTheThreeFields) {
   showChannel(0);
   for (BandField f : {BandField::Freq, BandField::Gain, BandField::Q}) {
-    Edit& e = bands().field(f, 0);
+    Edit& e = bands().eqBandAt(0).field(f);
     e.userClick();
     for (char k : std::string_view("a -,\x16"
                                    "1."))
@@ -123,16 +123,16 @@ TEST_F(EqBandsTest, ATypeChoiceStoresRedrawsAndQueues) {
   const Bitmap before = eq(5);
   setBand(32, 147, 6.0);
   const Bitmap withPeak = eq(5);
-  bands().typeList(32).userSelect(4);  // "HS12"
+  bands().eqBandAt(32).type.userSelect(4);  // "HS12"
   EXPECT_EQ(settings().EqBandType[32], 4);
   EXPECT_EQ(display().CurrentBand, 32);
-  EXPECT_TRUE(pending(73));
-  EXPECT_EQ(frame(73).at(13), 4);
+  EXPECT_TRUE(pending(eqBandSlot(32)));
+  EXPECT_EQ(frame(eqBandSlot(32)).at(13), 4);
   EXPECT_FALSE(test::samePixels(eq(5), withPeak));
   EXPECT_FALSE(test::samePixels(withPeak, before));
   // Code setting the position runs nothing.
   clearPending();
-  bands().typeList(32).setItemIndex(1);
+  bands().eqBandAt(32).type.setItemIndex(1);
   EXPECT_EQ(settings().EqBandType[32], 4);
   EXPECT_TRUE(nothingPending());
 }
@@ -141,52 +141,51 @@ TEST_F(EqBandsTest, HiddenChannelsFieldsApplyThroughTheirOwnBand) {
   openPort();
   for (int b : {18, 23, 60, 71}) {
     SCOPED_TRACE(b);
-    Edit& e = bands().field(BandField::Gain, b);
+    Edit& e = bands().eqBandAt(b).gain;
     window->pages().fields.ForcedApply(e, "3", kProgramMarker);
     EXPECT_EQ(e.text(), "3.0");
     EXPECT_EQ(settings().EqGainCode[std::size_t(b)], 8222);
     EXPECT_EQ(display().BandHandles[std::size_t(b)].y, 89);
-    EXPECT_TRUE(pending(41 + b));
+    EXPECT_TRUE(pending(eqBandSlot(b)));
   }
 }
 
 TEST_F(EqBandsTest, NamesPlacesAndTabOrderOfABandGroup) {
-  EXPECT_EQ(&bands().group(4), &window->form().get<GroupBox>("RzGroupBox28"));
-  EXPECT_EQ(bands().group(4).parent(), shell().TabSheets[8]);
-  EXPECT_EQ(bands().group(4).rect(), (Rect{328, 8, 649, 185}));
+  EXPECT_EQ(&bands().eqGroup(4).box, &window->form().get<GroupBox>("eqGroup[4].box"));
+  EXPECT_EQ(bands().eqGroup(4).box.parent(), shell().TabSheets[8]);
+  EXPECT_EQ(bands().eqGroup(4).box.rect(), (Rect{328, 8, 649, 185}));
   const Form& form = window->form();
-  EXPECT_EQ(&bands().field(BandField::Freq, 71), &form.get<Edit>("RzEdit96"));
-  EXPECT_EQ(&bands().field(BandField::Gain, 71), &form.get<Edit>("RzEdit168"));
-  EXPECT_EQ(&bands().field(BandField::Q, 71), &form.get<Edit>("RzEdit240"));
-  EXPECT_EQ(&bands().spin(BandField::Q, 71), &form.get<SpinButtons>("RzSpinButtons216"));
-  EXPECT_EQ(&bands().typeList(71), &form.get<ComboBox>("RzComboBox98"));
-  EXPECT_EQ(&bands().bypassBox(71), &form.get<CheckBox>("RzCheckBox72"));
-  EXPECT_EQ(form.get<Edit>("RzEdit26").rect(), (Rect{39, 57, 59, 22}));
-  EXPECT_EQ(form.get<SpinButtons>("RzSpinButtons74").rect(), (Rect{212, 57, 16, 21}));
-  EXPECT_EQ(form.get<ComboBox>("RzComboBox32").rect(), (Rect{375, 153, 68, 22}));
-  EXPECT_EQ(form.get<CheckBox>("RzCheckBox6").rect(), (Rect{475, 156, 56, 16}));
+  EXPECT_EQ(&bands().eqBand(11, 5).frequency, &form.get<Edit>("eqBand[11][5].frequency"));
+  EXPECT_EQ(&bands().eqBand(11, 5).gain, &form.get<Edit>("eqBand[11][5].gain"));
+  EXPECT_EQ(&bands().eqBand(11, 5).q, &form.get<Edit>("eqBand[11][5].q"));
+  EXPECT_EQ(&bands().eqBand(11, 5).qSpin, &form.get<SpinButtons>("eqBand[11][5].qSpin"));
+  EXPECT_EQ(&bands().eqBand(11, 5).type, &form.get<ComboBox>("eqBand[11][5].type"));
+  EXPECT_EQ(&bands().eqBand(11, 5).bypass, &form.get<CheckBox>("eqBand[11][5].bypass"));
+  EXPECT_EQ(form.get<Edit>("eqBand[0][1].frequency").rect(), (Rect{39, 57, 59, 22}));
+  EXPECT_EQ(form.get<SpinButtons>("eqBand[0][1].gainSpin").rect(), (Rect{212, 57, 16, 21}));
+  EXPECT_EQ(form.get<ComboBox>("eqBand[0][5].type").rect(), (Rect{375, 153, 68, 22}));
+  EXPECT_EQ(form.get<CheckBox>("eqBand[0][5].bypass").rect(), (Rect{475, 156, 56, 16}));
   const char* startFreqs[] = {"19.7", "51.1", "102.0", "198.0", "500.0", "1000.0"};
   for (int row = 0; row < 6; ++row) {
-    EXPECT_EQ(bands().field(BandField::Freq, 66 + row).text(), startFreqs[row]);
-    EXPECT_EQ(bands().field(BandField::Gain, 66 + row).text(), "0.0");
-    EXPECT_EQ(bands().field(BandField::Q, 66 + row).text(), "58.172");
-    EXPECT_EQ(bands().typeList(66 + row).text(), "PEQ");
+    EXPECT_EQ(bands().eqBandAt(66 + row).frequency.text(), startFreqs[row]);
+    EXPECT_EQ(bands().eqBandAt(66 + row).gain.text(), "0.0");
+    EXPECT_EQ(bands().eqBandAt(66 + row).q.text(), "58.172");
+    EXPECT_EQ(bands().eqBandAt(66 + row).type.text(), "PEQ");
   }
 
   // Tab from frequency 1 walks the group's order; spin pairs never take it.
   showChannel(0);
-  bands().field(BandField::Freq, 0).userClick();
+  bands().eqBandAt(0).frequency.userClick();
   std::vector<std::string> order;
   for (int i = 0; i < 30; ++i) {
     order.push_back(window->form().focused()->name());
     window->form().userTab();
   }
   std::vector<std::string> expected;
-  for (int n = 25; n <= 30; ++n) expected.push_back("RzEdit" + std::to_string(n));
-  for (int n = 1; n <= 6; ++n) expected.push_back("RzCheckBox" + std::to_string(n));
-  for (int n = 97; n <= 102; ++n) expected.push_back("RzEdit" + std::to_string(n));
-  for (int n = 169; n <= 174; ++n) expected.push_back("RzEdit" + std::to_string(n));
-  for (int n = 27; n <= 32; ++n) expected.push_back("RzComboBox" + std::to_string(n));
+  for (const char* part : {"frequency", "bypass", "gain", "q", "type"}) {
+    for (int row = 0; row < 6; ++row)
+      expected.push_back("eqBand[0][" + std::to_string(row) + "]." + part);
+  }
   EXPECT_EQ(order, expected);
 }
 

@@ -113,11 +113,11 @@ TEST_F(EqGraphTest, TheLineSumsEnabledBandsAndAlwaysTheCrossovers) {
   setCrossover(0, 147, 0);        // Out 1 high-pass at 1 kHz
   setBand(24, 147, 12.0, 0, 42);  // Out 1 band 1, half an octave wide
   const double band = bandAt(24, 561), highpass = crossoverAt(0, 561);
-  EXPECT_EQ(rowsOf(eq(4), 561, kRed), std::vector<int>{SumRow(band + highpass, kEqSpan)});
+  EXPECT_EQ(rowsOf(eq(4), 561, kRed), std::vector<int>{sumRow(band + highpass, kEqSpan)});
 
   settings().BandEnableMask[4] = 62;  // band 1 bypassed
   update(24);
-  EXPECT_EQ(rowsOf(eq(4), 561, kRed), std::vector<int>{SumRow(highpass, kEqSpan)});
+  EXPECT_EQ(rowsOf(eq(4), 561, kRed), std::vector<int>{sumRow(highpass, kEqSpan)});
   EXPECT_EQ(bandAt(24, 561), band);  // still computed
 
   setBand(6, 147, 12.0);  // In B, all bands bypassed: flat
@@ -128,10 +128,10 @@ TEST_F(EqGraphTest, TheLineSumsEnabledBandsAndAlwaysTheCrossovers) {
 
 TEST_F(EqGraphTest, AnUnknownTypeLeavesTheGraphWithoutItsLine) {
   setBand(8, 100, 6.0);
-  const ResponseRow row = graphs().rows().BandCurves[8];
+  const ResponseRow row = graphs().rows().bandCurves[8];
   setBand(8, 147, 9.0, 5);
   for (int x : {600, 700, 900}) EXPECT_TRUE(rowsOf(eq(1), x, kRed).empty()) << x;
-  EXPECT_EQ(graphs().rows().BandCurves[8], row);
+  EXPECT_EQ(graphs().rows().bandCurves[8], row);
   EXPECT_EQ(display().BandHandles[8], (Point{561, 52}));  // the handle still moves
   EXPECT_EQ(eq(1).pixel(561, 52), kBandColors[2]);
 
@@ -147,9 +147,9 @@ TEST_F(EqGraphTest, ACurrentBandOutsideTheBandsDrawsAndWritesNothing) {
   const auto handles = display().BandHandles;
   for (int b : {-1, 72, 1000}) {
     display().CurrentBand = b;
-    graphs().UpdateBandCurve(0);
-    graphs().ComputePeakingCurve();
-    graphs().ComputeLowShelfCurve();
+    graphs().updateBandCurve(0);
+    graphs().computePeakingCurve();
+    graphs().computeLowShelfCurve();
   }
   EXPECT_EQ(display().BandHandles, handles);
   for (int ch = 0; ch < kChannels; ++ch)
@@ -167,7 +167,7 @@ TEST(SumLine, AnyDbValueGivesARowFarOffTheGraphButInRange) {
   const Case cases[] = {
       {-inf, true}, {std::nan(""), true}, {-1e300, true}, {inf, false}, {1e300, false}};
   for (const Case& c : cases) {
-    const int y = SumRow(c.dB, kEqSpan);
+    const int y = sumRow(c.dB, kEqSpan);
     if (c.below) {
       EXPECT_GT(y, 100000) << c.dB;
       EXPECT_LT(y, std::numeric_limits<int>::max() / 2) << c.dB;
@@ -176,8 +176,8 @@ TEST(SumLine, AnyDbValueGivesARowFarOffTheGraphButInRange) {
       EXPECT_GT(y, std::numeric_limits<int>::min() / 2) << c.dB;
     }
   }
-  EXPECT_EQ(SumRow(0.0, kEqSpan), 108);
-  EXPECT_EQ(SumRow(-30.0, 427), 443);
+  EXPECT_EQ(sumRow(0.0, kEqSpan), 108);
+  EXPECT_EQ(sumRow(-30.0, 427), 443);
 }
 
 TEST(SumLine, ANotchWithNoValueStillRunsOffTheImageAndBack) {
@@ -185,7 +185,7 @@ TEST(SumLine, ANotchWithNoValueStillRunsOffTheImageAndBack) {
   Canvas c(b);
   c.pen.color = kRed;
   // 0 dB at row 26 on this small graph; column 60 has a zero magnitude.
-  DrawSumLine(c, 100, 30,
+  drawSumLine(c, 100, 30,
               [](int x) { return x == 60 ? -std::numeric_limits<double>::infinity() : 0.0; });
   EXPECT_EQ(b.pixel(42, 26), kRed);
   EXPECT_EQ(b.pixel(59, 59), kRed);  // down to the bottom edge on the way out

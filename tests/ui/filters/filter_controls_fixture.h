@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "device/link/pending_slots.h"
 #include "tests/ui/filters/filters_fixture.h"
 #include "ui/filters/code_texts.h"
 #include "ui/main/channel_pages.h"
@@ -16,8 +17,8 @@ inline bool samePixels(const Bitmap& a, const Bitmap& b) {
          std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
 }
 
-inline std::string EqFreqTextOf(int code) {
-  return EqFreqText(code);
+inline std::string eqFreqTextOf(int code) {
+  return eqFreqText(code);
 }
 
 struct FilterControlsFixture : FiltersFixture {

@@ -26,10 +26,10 @@ struct FiltersFixture : WindowFixture {
   }
   void update(int b) {
     display().CurrentBand = b;
-    graphs().UpdateBandCurve(settings().EqBandType[std::size_t(b)]);
+    graphs().updateBandCurve(settings().EqBandType[std::size_t(b)]);
   }
   double bandAt(int b, int x) {
-    return graphs().rows().BandCurves[std::size_t(b)][std::size_t(x - 41)];
+    return graphs().rows().bandCurves[std::size_t(b)][std::size_t(x - 41)];
   }
 
   // A crossover at a code and type, computed as its handlers do.
@@ -38,16 +38,16 @@ struct FiltersFixture : WindowFixture {
     settings().CrossoverType[std::size_t(i)] = type;
     display().CurrentCrossover = i;
     if (i % 2 == 0)
-      graphs().ComputeHighpassCurve(type);
+      graphs().computeHighpassCurve(type);
     else
-      graphs().ComputeLowpassCurve(type);
+      graphs().computeLowpassCurve(type);
   }
   double crossoverAt(int i, int x) {
-    return graphs().rows().CrossoverCurves[std::size_t(i)][std::size_t(x - 41)];
+    return graphs().rows().crossoverCurves[std::size_t(i)][std::size_t(x - 41)];
   }
 
-  const Bitmap& eq(int ch) { return graphs().graph(ch).bitmap(); }
-  const Bitmap& view() { return graphs().Image46().bitmap(); }
+  const Bitmap& eq(int ch) { return graphs().eqGraph(ch).bitmap(); }
+  const Bitmap& view() { return graphs().viewGraph().bitmap(); }
 };
 
 }  // namespace z9k::test

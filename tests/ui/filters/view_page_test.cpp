@@ -18,17 +18,17 @@ struct ViewPageTest : test::FiltersFixture {
   // Each channel flat at a level of its own: band 1 at -2 (ch + 1) dB.
   void separateChannels() {
     for (int ch = 0; ch < kChannels; ++ch)
-      graphs().rows().BandCurves[std::size_t(6 * ch)].fill(-2.0 * (ch + 1));
+      graphs().rows().bandCurves[std::size_t(6 * ch)].fill(-2.0 * (ch + 1));
   }
-  int rowOf(int ch) { return SumRow(-2.0 * (ch + 1), kViewSpan); }
+  int rowOf(int ch) { return sumRow(-2.0 * (ch + 1), kViewSpan); }
 
   // A 2-pixel pen paints the row of the line and the one above it.
   void expectLine(int ch, int x) {
     const int y = rowOf(ch);
-    EXPECT_EQ(view().pixel(x, y), ViewCurveColor(ch)) << ch;
-    EXPECT_EQ(view().pixel(x, y - 1), ViewCurveColor(ch)) << ch;
-    EXPECT_NE(view().pixel(x, y + 1), ViewCurveColor(ch)) << ch;
-    EXPECT_NE(view().pixel(x, y - 2), ViewCurveColor(ch)) << ch;
+    EXPECT_EQ(view().pixel(x, y), viewCurveColor(ch)) << ch;
+    EXPECT_EQ(view().pixel(x, y - 1), viewCurveColor(ch)) << ch;
+    EXPECT_NE(view().pixel(x, y + 1), viewCurveColor(ch)) << ch;
+    EXPECT_NE(view().pixel(x, y - 2), viewCurveColor(ch)) << ch;
   }
   void expectNoLine(int ch, int x) {
     for (int y : {rowOf(ch), rowOf(ch) - 1})
@@ -42,7 +42,7 @@ TEST_F(ViewPageTest, TheShownChannelsStartChecked) {
   EXPECT_EQ(box(7).font().color,
             colors::white);  // Out 4's caption on its dark blue
   EXPECT_EQ(box(0).color(), rgb(210, 97, 65));
-  EXPECT_EQ(ViewCurveColor(0), rgb(201, 97, 65));
+  EXPECT_EQ(viewCurveColor(0), rgb(201, 97, 65));
 }
 
 TEST_F(ViewPageTest, OpeningThePageDrawsEveryCheckedChannelInItsColour) {
@@ -57,7 +57,7 @@ TEST_F(ViewPageTest, OpeningThePageDrawsEveryCheckedChannelInItsColour) {
 
 TEST_F(ViewPageTest, AFlatChannelIsAStraightLineOnTheZeroRow) {
   pages().userSelectTab(*shell().TabSheets[18]);
-  const Color last = ViewCurveColor(9);  // Out 6, drawn over the others
+  const Color last = viewCurveColor(9);  // Out 6, drawn over the others
   for (int x = 42; x <= 940; ++x) {
     ASSERT_EQ(view().pixel(x, 158), last) << x;
     ASSERT_EQ(view().pixel(x, 157), last) << x;
@@ -83,7 +83,7 @@ TEST_F(ViewPageTest, UntickingABoxRedrawsWithoutItsChannel) {
 TEST_F(ViewPageTest, OnlyTheViewPageRedrawsOnAPageChangeButABoxAlways) {
   separateChannels();
   pages().userSelectTab(*shell().TabSheets[4]);  // "In A"
-  graphs().RzPageControl1Change(nullptr);        // as a program refresh calls it
+  graphs().pageChanged();                        // as a program refresh calls it
   expectNoLine(0, 300);
 
   box(2).setChecked(false);  // a box redraws whatever page is active
@@ -98,9 +98,9 @@ TEST_F(ViewPageTest, BypassedBandsStillShapeTheView) {
   setCrossover(1, 147, 0);  // and its low-pass
   for (int ch : kShown)
     if (ch != 4) box(ch).setChecked(false);
-  const int y = SumRow(bandAt(24, 561) + crossoverAt(1, 561), kViewSpan);
+  const int y = sumRow(bandAt(24, 561) + crossoverAt(1, 561), kViewSpan);
   EXPECT_LT(y, 100);  // well above the 0 dB row
-  EXPECT_EQ(view().pixel(561, y), ViewCurveColor(4));
+  EXPECT_EQ(view().pixel(561, y), viewCurveColor(4));
 }
 
 }  // namespace

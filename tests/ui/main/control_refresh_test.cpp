@@ -177,10 +177,10 @@ TEST_F(ControlRefreshTest, EqFieldsAndTypeListsShowTheJoinedAndClampedCodes) {
   takeIn();
   EqBands& bands = pages().filters.bands;
   for (const Case& c : cases) {
-    EXPECT_EQ(bands.field(BandField::Freq, c.band).text(), c.freqShown) << c.band;
-    EXPECT_EQ(bands.field(BandField::Gain, c.band).text(), c.gainShown) << c.band;
-    EXPECT_EQ(bands.field(BandField::Q, c.band).text(), c.qShown) << c.band;
-    EXPECT_EQ(bands.typeList(c.band).itemIndex(), c.listShown) << c.band;
+    EXPECT_EQ(bands.eqBandAt(c.band).frequency.text(), c.freqShown) << c.band;
+    EXPECT_EQ(bands.eqBandAt(c.band).gain.text(), c.gainShown) << c.band;
+    EXPECT_EQ(bands.eqBandAt(c.band).q.text(), c.qShown) << c.band;
+    EXPECT_EQ(bands.eqBandAt(c.band).type.itemIndex(), c.listShown) << c.band;
     // A type past the list stays in the model.
     EXPECT_EQ(settings().EqBandType[std::size_t(c.band)], c.type) << c.band;
   }
@@ -208,15 +208,15 @@ TEST_F(ControlRefreshTest, CrossoversShowClampedCodesAndRunTheirTypeHandlers) {
     at(sim::Field::kCrossover, c.filter, sim::crossover::kType) = std::uint8_t(c.type);
   }
   settings().CrossoverType.fill(5);  // the previous program's
-  const Bitmap out4 = window->filters().graph(7).bitmap();
+  const Bitmap out4 = window->filters().eqGraph(7).bitmap();
   takeIn();
   // Only its high-pass changed, and its graph shows it.
-  EXPECT_FALSE(sameBitmap(window->filters().graph(7).bitmap(), out4));
+  EXPECT_FALSE(sameBitmap(window->filters().eqGraph(7).bitmap(), out4));
   Crossovers& crossovers = pages().filters.crossovers;
   for (const Case& c : cases) {
-    EXPECT_EQ(crossovers.field(c.filter).text(), c.shown) << c.filter;
+    EXPECT_EQ(crossovers.crossoverAt(c.filter).frequency.text(), c.shown) << c.filter;
     EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(c.filter)], c.clamped) << c.filter;
-    EXPECT_EQ(crossovers.typeList(c.filter).itemIndex(), c.listShown) << c.filter;
+    EXPECT_EQ(crossovers.crossoverAt(c.filter).type.itemIndex(), c.listShown) << c.filter;
     EXPECT_EQ(settings().CrossoverType[std::size_t(c.filter)], c.type) << c.filter;
   }
   // Past their lists: no selection shown.
@@ -224,8 +224,8 @@ TEST_F(ControlRefreshTest, CrossoversShowClampedCodesAndRunTheirTypeHandlers) {
     at(sim::Field::kCrossover, filter, sim::crossover::kType) = filter == 3 ? 10 : 11;
   }
   takeIn();
-  EXPECT_EQ(crossovers.typeList(3).itemIndex(), -1);
-  EXPECT_EQ(crossovers.typeList(4).itemIndex(), -1);
+  EXPECT_EQ(crossovers.crossoverAt(3).type.itemIndex(), -1);
+  EXPECT_EQ(crossovers.crossoverAt(4).type.itemIndex(), -1);
   EXPECT_EQ(display().CurrentCrossover, 15);
   EXPECT_TRUE(queue.none());
 }
@@ -237,9 +237,9 @@ TEST_F(ControlRefreshTest, BypassBoxesShowClearBitsAndKeepTheBitsAboveThem) {
   EqBands& bands = pages().filters.bands;
   const bool bypassed[6] = {false, true, false, true, true, true};
   for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(bands.bypassBox(12 + k).checked(), bypassed[k]) << k;
-    EXPECT_TRUE(bands.bypassBox(66 + k).checked()) << k;
-    EXPECT_FALSE(bands.bypassBox(k).checked()) << k;
+    EXPECT_EQ(bands.eqBandAt(12 + k).bypass.checked(), bypassed[k]) << k;
+    EXPECT_TRUE(bands.eqBandAt(66 + k).bypass.checked()) << k;
+    EXPECT_FALSE(bands.eqBandAt(k).bypass.checked()) << k;
   }
   EXPECT_EQ(settings().BandEnableMask[2], 0b11000101);
   EXPECT_EQ(settings().BandEnableMask[11], 0);
@@ -277,7 +277,7 @@ TEST_F(ControlRefreshTest, GraphsEndTheSameWhateverProgramCameBefore) {
       [&] { fresh.RefreshControlsSecondHalf(); });
   for (int ch = 0; ch < 12; ++ch) {
     EXPECT_TRUE(
-        sameBitmap(window->filters().graph(ch).bitmap(), fresh.filters().graph(ch).bitmap()))
+        sameBitmap(window->filters().eqGraph(ch).bitmap(), fresh.filters().eqGraph(ch).bitmap()))
         << ch;
   }
   EXPECT_EQ(display().BandHandles, fresh.model().display.BandHandles);
@@ -288,10 +288,10 @@ TEST_F(ControlRefreshTest, TheViewGraphIsRedrawnOnlyWhileItsPageIsShown) {
   const std::pair<bool, int> cases[] = {{false, 8300}, {true, 7900}};
   for (auto [viewShown, gain] : cases) {
     window->ShowSheet(viewShown ? 18 : 1);
-    const Bitmap shown = window->filters().Image46().bitmap();
+    const Bitmap shown = window->filters().viewGraph().bitmap();
     for (int b = 0; b < 6; ++b) sim::setEqGainCode(image, b, gain);
     takeIn();
-    EXPECT_EQ(!sameBitmap(window->filters().Image46().bitmap(), shown), viewShown);
+    EXPECT_EQ(!sameBitmap(window->filters().viewGraph().bitmap(), shown), viewShown);
   }
 }
 

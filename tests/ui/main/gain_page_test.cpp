@@ -143,7 +143,7 @@ TEST_F(GainPageTest, WithThePortClosedEverythingChangesButNothingIsQueued) {
   EXPECT_EQ(settings().ChannelGainCode[5], codec::GainTextToCodeExact(gain().gainEdit(5).text()));
   EXPECT_NE(gain().gainEdit(5).text(), "12.0 dB");
   EXPECT_TRUE(queue.none());
-  EXPECT_TRUE(window->link().queue().slotFrame(3).empty());
+  EXPECT_TRUE(window->link().queue().slotFrame(gainSlot(2)).empty());
 }
 
 TEST_F(GainPageTest, HiddenStripsStillApplyForcedValues) {

@@ -73,13 +73,13 @@ TEST_F(LimitersPageTest, AChoiceStoresItsCodeAndQueuesItsOutput) {
 
 TEST_F(LimitersPageTest, BeforeAnyProgramTheOtherLimiterBytesAreZero) {
   choose(1, LimiterList::Attack, "2ms");
-  EXPECT_EQ(window->link().queue().slotFrame(25),
+  EXPECT_EQ(window->link().queue().slotFrame(limiterSlot(1)),
             (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x0A, 4, 0, 0, 2, 0, 0xF7}));
   // Two changes before the queue sends: one slot, carrying both.
   choose(2, LimiterList::Threshold, "+3dB");
   choose(2, LimiterList::Release, "50ms");
   EXPECT_EQ(queue.take(), (std::vector<std::string>{"limiter 1", "limiter 2"}));
-  EXPECT_EQ(window->link().queue().slotFrame(26),
+  EXPECT_EQ(window->link().queue().slotFrame(limiterSlot(2)),
             (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x0A, 5, 67, 0, 0, 2, 0xF7}));
 }
 

@@ -36,7 +36,7 @@ const DragTarget kTargets[] = {
      [](LostRelease& f) { return f.settings().DelaySamples[1]; }},
     {"EQ graph of Out 1",
      8,
-     [](LostRelease& f) -> Picture& { return f.window->filters().graph(4); },
+     [](LostRelease& f) -> Picture& { return f.window->filters().eqGraph(4); },
      {0, 0},
      {700, 250},
      [](LostRelease& f) { return f.settings().EqFreqCode[24]; }},

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "device/link/pending_slots.h"
 #include "tests/ui/main/window_fixture.h"
 #include "ui/main/channel_pages.h"
 
@@ -21,13 +22,13 @@ struct PendingSlots {
       int& flag = model->link.PendingSend[std::size_t(slot)];
       if (!flag) continue;
       flag = 0;
-      if (slot <= 12) {
-        marked.push_back("gain " + std::to_string(slot - 1));
-      } else if (slot <= 24) {
-        marked.push_back("delay " + std::to_string(slot - 13));
-      } else if (slot <= 32) {
-        marked.push_back("limiter " + std::to_string(slot - 24));
-      } else if (slot == 33) {
+      if (slot < kFirstDelaySlot) {
+        marked.push_back("gain " + std::to_string(slot - kFirstGainSlot));
+      } else if (slot < kFirstLimiterSlot) {
+        marked.push_back("delay " + std::to_string(slot - kFirstDelaySlot));
+      } else if (slot < kRouteSlot) {
+        marked.push_back("limiter " + std::to_string(slot - kFirstLimiterSlot + 1));
+      } else if (slot == kRouteSlot) {
         marked.push_back("route");
       } else {
         marked.push_back("slot " + std::to_string(slot));

@@ -1,6 +1,9 @@
 #include "ui/shared/program_file_memo.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -68,7 +71,7 @@ TEST_F(ProgramFileMemoTest, ReadingEndsAtAZeroByteSplitsEveryLineBreakAndCutsLon
   };
   for (const Case& c : cases) {
     write(path("in"), c.bytes);
-    EXPECT_EQ(LoadMemoLines(memo, path("in")), std::nullopt) << c.name;
+    EXPECT_EQ(LoadMemoLines(memo, path("in")), FileLoad{}) << c.name;
     EXPECT_EQ(memo.count(), c.lines) << c.name;
     EXPECT_EQ(JoinedMemoLines(memo), c.joined) << c.name;
   }
@@ -87,29 +90,80 @@ TEST_F(ProgramFileMemoTest, WritingPutsCrLfAfterEveryLineAndOverwrites) {
 }
 
 TEST_F(ProgramFileMemoTest, FilesThatCannotBeOpenedGiveTheSystemsText) {
-  EXPECT_EQ(LoadMemoLines(memo, path("missing")), "No such file or directory");
   EXPECT_EQ(SaveMemoLines(memo, path("no/such/dir")), "No such file or directory");
   EXPECT_EQ(SaveMemoLines(memo, dir.string()), "Is a directory");
   memo.add("kept");
-  EXPECT_EQ(ReadProgramFileText(dialogs, memo, path("missing")), std::nullopt);
+  const ProgramFileText missing = ReadProgramFileText(dialogs, memo, path("missing"));
+  EXPECT_EQ(missing.joined, "");
+  EXPECT_FALSE(missing.unfit);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No such file or directory"});
   EXPECT_EQ(memo.count(), 1);
+}
+
+// A file that is no program file is never read whole, and a stream is never
+// read at all, so neither can block or exhaust the program.
+TEST_F(ProgramFileMemoTest, OnlyBoundedTextOfARegularFileIsRead) {
+  using Outcome = FileLoad::Outcome;
+  const std::size_t bound = kMaxProgramFileText;
+  write(path("bound"), std::string(bound, 'A'));
+  write(path("above"), std::string(bound + 1, 'A'));
+  write(path("ends early"), "AB\r\nCD" + std::string(1, '\0') + std::string(2 * bound, 'E'));
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::string sockPath = path("socket");
+  ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
+  sockPath.copy(addr.sun_path, sockPath.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+  fs::create_directory(path("folder"));
+  struct Case {
+    std::string path;
+    FileLoad load;
+    std::vector<std::string> memoAfter;  // {"before"}: left as it was
+  };
+  const Case cases[] = {
+      {path("bound"), {}, {std::string(Memo::kMaxLineRead, 'A')}},
+      {path("ends early"), {}, {"AB", "CD"}},
+      {path("above"), {Outcome::Unfit, ""}, {"before"}},
+      {"/dev/zero", {Outcome::Unfit, ""}, {"before"}},
+      {path("fifo"), {Outcome::Unfit, ""}, {"before"}},
+      {sockPath, {Outcome::Unfit, ""}, {"before"}},
+      {path("folder"), {Outcome::Failed, "Is a directory"}, {"before"}},
+      {path("missing"), {Outcome::Failed, "No such file or directory"}, {"before"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    memo.clear();
+    memo.add("before");
+    EXPECT_EQ(LoadMemoLines(memo, c.path), c.load);
+    std::vector<std::string> after;
+    for (int i = 0; i < memo.count(); ++i) after.push_back(memo.line(i));
+    EXPECT_EQ(after, c.memoAfter);
+  }
+  ::close(sock);
+
+  memo.clear();
+  const ProgramFileText above = ReadProgramFileText(dialogs, memo, path("above"));
+  EXPECT_TRUE(above.unfit);
+  EXPECT_EQ(above.joined, "");
+  EXPECT_TRUE(dialogs.messages().empty());  // the caller names the damage
 }
 
 TEST_F(ProgramFileMemoTest, TheSingleProgramSaveOffersItsNameAndKeepsTheLastChosen) {
   memo.add("an older line");
   dialogs.answerNext({std::nullopt});
-  SaveProgramFile(dialogs, fileDialogs.SaveDialog2, memo, "F000012A030302F7");
+  SaveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F000012A030302F7");
   EXPECT_EQ(memo.count(), 1);  // a cancel touches nothing
   EXPECT_TRUE(fs::is_empty(dir));
 
   dialogs.answerNext({path("mine")});
-  SaveProgramFile(dialogs, fileDialogs.SaveDialog2, memo, "F000012A030302F7");
+  SaveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F000012A030302F7");
   EXPECT_EQ(read(path("mine")), "F000012A030302F7\r\n");
   EXPECT_EQ(memo.lines(), std::vector<std::string>{"F000012A030302F7"});
 
   dialogs.answerNext({path("gone/x")});
-  SaveProgramFile(dialogs, fileDialogs.SaveDialog2, memo, "F0F7");
+  SaveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F0F7");
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No such file or directory"});
 
   const auto& asked = dialogs.fileDialogs();

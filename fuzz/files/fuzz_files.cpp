@@ -1,0 +1,206 @@
+// Fuzzes both program-file loads through their buttons: arbitrary file bytes
+// read as lines, joined, measured and checked pair by pair, and for the
+// all-programs file sliced into thirty records. What goes out on the line is
+// checked against the file format worked out here on its own.
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "testing/scripted_dialogs.h"
+#include "testing/time_fixture.h"
+#include "sim/fake_serial_port.h"
+#include "ui/main/main_window.h"
+#include "ui/system/pc_files.h"
+
+namespace {
+
+using namespace z9k;
+
+constexpr std::size_t kLineRead = 4096;
+constexpr std::size_t kRecords = 30;
+constexpr std::size_t kImageBytes = 660;
+constexpr std::size_t kProgramText = 1336;
+constexpr std::size_t kRecordText = 1338;
+// Where record k's image starts in the joined text, and the one file's image.
+constexpr std::size_t kRecordImageAt = 16;
+constexpr std::size_t kProgramImageAt = 14;
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// The file's text as both loads see it: up to a zero byte, split at CR LF, CR
+// or LF, each line counting with its first 4096 bytes, joined.
+std::string JoinedText(std::string_view file) {
+  file = file.substr(0, file.find('\0'));
+  std::string joined;
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    if (file[i] == '\r' || file[i] == '\n') {
+      if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
+      column = 0;
+    } else if (column++ < kLineRead) {
+      joined += file[i];
+    }
+  }
+  return joined;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The bytes of a text of hex pairs, or nothing when a pair is not hex.
+std::optional<Bytes> PairBytes(std::string_view text) {
+  if (text.size() % 2 != 0) return std::nullopt;
+  Bytes bytes;
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    const int hi = HexValue(text[i]);
+    const int lo = HexValue(text[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    bytes.push_back(std::uint8_t(hi * 16 + lo));
+  }
+  return bytes;
+}
+
+Bytes ImageFrame(std::string_view joined, std::size_t at) {
+  Bytes frame = *PairBytes(joined.substr(at, 2 * kImageBytes));
+  frame.push_back(0xF7);
+  return frame;
+}
+
+// The window connected to the simulated processor on the virtual clock.
+struct Rig {
+  test::VirtualTime vt;
+  ScriptedDialogs dialogs{&vt.pump};
+  sim::FakeLine line{vt.host};
+  sim::FakeSerialPort* port = nullptr;
+  std::unique_ptr<MainWindow> window;
+
+  Rig() {
+    const std::vector<PortEntry> ports{{"ttyUSB0", sim::FakeSerialPort::kDefaultPath}};
+    window = std::make_unique<MainWindow>(
+        vt.pump, dialogs, [ports] { return std::optional<std::vector<PortEntry>>(ports); },
+        [this](SerialPort::NotifySink sink) {
+          auto p = std::make_unique<sim::FakeSerialPort>(line, std::move(sink));
+          port = p.get();
+          return p;
+        });
+    window->FormCreate();
+    window->shell().connectButton.userClick();
+    vt.pump.runFor(3000);
+    Check(window->model().link.PortOpen && window->link().timers().Timer1.enabled());
+    window->ShowSheet(17);
+  }
+
+  // Connected, polling and showing the pages: ready for the next load.
+  bool ready() {
+    return window->model().link.PortOpen && window->link().timers().Timer1.enabled() &&
+           window->shell().pageControl.visible() && window->shell().pageControl.enabled();
+  }
+
+  // What the port wrote from the write numbered `from` on: upload headers and images.
+  std::vector<Bytes> uploads(std::size_t from) const {
+    std::vector<Bytes> out;
+    const auto& writes = port->writes();
+    for (std::size_t i = from; i < writes.size(); ++i) {
+      const Bytes& w = writes[i].bytes;
+      const bool header = (w.size() == 7 && w[6] == 0x05) || (w.size() == 8 && w[6] == 0x7F);
+      if (header || w.size() == kImageBytes + 1) out.push_back(w);
+    }
+    return out;
+  }
+};
+
+// One window serves every input while it stays ready: building one costs far
+// more than a load.
+std::unique_ptr<Rig> kept;
+
+std::string FilePath() {
+  static const std::string path = "/tmp/fuzz_files_" + std::to_string(::getpid());
+  return path;
+}
+
+void CheckProgramLoad(Rig& rig, const std::string& joined) {
+  const std::size_t from = rig.port->writes().size();
+  rig.window->form().get<Button>("loadFromPcButton").userClick();
+  const auto& messages = rig.dialogs.messages();
+  const std::vector<Bytes> sent = rig.uploads(from);
+  if (joined.empty()) {
+    Check(messages.empty() && sent.empty());
+  } else if (joined.size() != kProgramText) {
+    Check(messages == std::vector<std::string>{kFileDamaged} && sent.empty());
+  } else if (!PairBytes(joined)) {
+    Check(messages == std::vector<std::string>{kFileDamagedPair} && sent.empty());
+  } else {
+    Check(messages.empty() && sent.size() == 2);
+    Check(sent[0] == Bytes({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x05}));
+    Check(sent[1] == ImageFrame(joined, kProgramImageAt));
+  }
+}
+
+void CheckAllProgramsLoad(Rig& rig, const std::string& joined) {
+  const std::size_t from = rig.port->writes().size();
+  rig.window->form().get<Button>("loadAllFromPcButton").userClick();
+  const bool accepted = joined.size() == kRecords * kRecordText && PairBytes(joined);
+  if (accepted) rig.vt.pump.runFor(60000);
+  const auto& messages = rig.dialogs.messages();
+  const std::vector<Bytes> sent = rig.uploads(from);
+  if (joined.empty()) {
+    Check(messages.empty() && sent.empty());
+  } else if (!accepted) {
+    Check(messages == std::vector<std::string>{kAllFileDamaged} && sent.empty());
+  } else {
+    // Record k goes to slot k, whatever slot byte it carries.
+    Check(sent.size() == 2 * kRecords);
+    for (std::size_t k = 0; k < kRecords; ++k) {
+      Check(sent[2 * k] == Bytes({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x7F, std::uint8_t(k)}));
+      Check(sent[2 * k + 1] == ImageFrame(joined, k * kRecordText + kRecordImageAt));
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  FilePath();  // made before the handler, so it outlives it
+  std::atexit([] { ::unlink(FilePath().c_str()); });
+  // Text on the canvas needs the fonts of a QGuiApplication.
+  static QGuiApplication app(*argc, *argv);
+  // The first window loads the fonts, which stay cached for the process.
+  kept = std::make_unique<Rig>();
+  return 0;
+}
+
+// The first byte picks the load; the rest is the file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::ofstream(FilePath(), std::ios::binary | std::ios::trunc)
+      .write(file.data(), std::streamsize(file.size()));
+  if (!kept->ready()) kept = std::make_unique<Rig>();
+  Rig& rig = *kept;
+  // A locked program from an earlier input must not come back as the answer.
+  rig.line.processor().state().program = sim::defaultProgram();
+  rig.dialogs.clear();
+  rig.dialogs.answerNext({FilePath()});
+  const std::string joined = JoinedText(file);
+  if ((data[0] & 1) == 0) {
+    CheckProgramLoad(rig, joined);
+  } else {
+    CheckAllProgramsLoad(rig, joined);
+  }
+  return 0;
+}

@@ -1,0 +1,32 @@
+// The UUCP lock file that serial terminals take for a port: LCK..<name> in the
+// lock directory, holding the holder's PID in HDB form ("%10d\n").
+#pragma once
+
+#include <string>
+
+namespace z9k {
+
+inline constexpr const char* kUucpLockDir = "/run/lock";
+
+class UucpLock {
+ public:
+  UucpLock() = default;
+  UucpLock(UucpLock&& other) noexcept;
+  UucpLock& operator=(UucpLock&& other) noexcept;
+  UucpLock(const UucpLock&) = delete;
+  UucpLock& operator=(const UucpLock&) = delete;
+  ~UucpLock() { release(); }
+
+  // False while a live process holds the port's lock file; a file whose
+  // process has gone is removed first. When the directory cannot be written
+  // the port is free to open without a file of ours.
+  bool acquire(const std::string& dir, const std::string& portName);
+  // Removes our file, if we took one and it is still ours.
+  void release();
+  bool holdsFile() const { return !path_.empty(); }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace z9k
