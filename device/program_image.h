@@ -18,7 +18,7 @@ enum class ImageSource { kProcessor, kFile };
 // What the tail asks of the screen; the caller owns the lock screen and the label.
 struct ImageTailEffects {
   bool showLockScreen = false;
-  std::optional<std::string> presetLabel;  // the new caption of lbl2
+  std::optional<std::string> presetLabel;  // the last program's new caption
 };
 
 // Clears PortOpen, then stores bytes 0..651: raw fields as they are, gains, delays and

@@ -5,14 +5,14 @@
 
 namespace z9k {
 
-void ApplyProgramImageText(Model& model, LinkWindow& window) {
+void ApplyProgramImageText(Model& model, LinkEvents& events) {
   LinkState& link = model.link;
   link.PortOpen = false;
   // The caller has checked every pair; the header and end byte are never read.
   if (auto image = ReadProgramImageHex(link.ReceiveHexBuffer)) {
     TakeInProgramImage(
-        model, *image, ImageSource::kFile, [&window] { window.RefreshControlsFirstHalf(); },
-        [&window] { window.RefreshControlsSecondHalf(); });
+        model, *image, ImageSource::kFile, [&events] { events.programDecoded(); },
+        [&events] { events.programCodesJoined(); });
   }
   // A change still waiting in the queue would undo the file's value.
   for (int slot = 1; slot <= kPendingSlots; ++slot) link.PendingSend[std::size_t(slot)] = 0;

@@ -3,7 +3,7 @@
 // own answers (lock screen, program number, password) or any request.
 #pragma once
 
-#include "device/link/link_window.h"
+#include "device/link/link_events.h"
 #include "device/settings_model.h"
 
 namespace z9k {
@@ -11,6 +11,6 @@ namespace z9k {
 // ReceiveHexBuffer holds the file's 1336 characters. Decodes and refreshes with
 // the port flag clear, takes the lock byte, clears every pending flag, empties
 // the buffer and sets the port flag. Sends nothing and shows nothing.
-void ApplyProgramImageText(Model& model, LinkWindow& window);
+void ApplyProgramImageText(Model& model, LinkEvents& events);
 
 }  // namespace z9k

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/controls/utf8.h"
 #include "platform/serial/unique_fd.h"
+#include "platform/text/utf8.h"
 
 namespace z9k {
 
@@ -26,7 +26,7 @@ std::string systemError() {
   return std::strerror(errno);
 }
 
-// Files are 8-bit text and the memo holds UTF-8: every byte is one Latin-1 character.
+// Files are 8-bit text and lines are UTF-8: every byte is one Latin-1 character.
 std::string fromBytes(std::string_view bytes) {
   std::string out;
   for (char c : bytes) out += utf8::fromLatin1(static_cast<unsigned char>(c));
@@ -96,64 +96,43 @@ FileLoad readBoundedText(const std::string& path, std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> SaveMemoLines(const Memo& memo, const std::string& path) {
+std::string FileBytesAsText(std::string_view bytes) {
+  return fromBytes(bytes);
+}
+
+std::optional<std::string> SaveLines(const std::vector<std::string>& lines,
+                                     const std::string& path) {
   File f(std::fopen(path.c_str(), "wb"));
   if (!f) return systemError();
   std::string bytes;
-  for (const std::string& line : memo.lines()) bytes += toBytes(line) + "\r\n";
+  for (const std::string& line : lines) bytes += toBytes(line) + "\r\n";
   if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return systemError();
   if (std::fclose(f.release()) != 0) return systemError();
   return std::nullopt;
 }
 
-FileLoad LoadMemoLines(Memo& memo, const std::string& path) {
+FileLoad LoadLines(std::vector<std::string>& lines, const std::string& path) {
   std::string text;
   if (FileLoad read = readBoundedText(path, text); read.outcome != FileLoad::Outcome::Loaded) {
     return read;
   }
 
-  memo.clear();
+  lines.clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' && text[i] != '\n') continue;
-    memo.add(fromBytes(std::string_view(text).substr(start, i - start)));
+    lines.push_back(fromBytes(std::string_view(text).substr(start, i - start)));
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < text.size()) memo.add(fromBytes(std::string_view(text).substr(start)));
+  if (start < text.size()) lines.push_back(fromBytes(std::string_view(text).substr(start)));
   return {};
 }
 
-std::string JoinedMemoLines(const Memo& memo) {
+std::string JoinedLines(const std::vector<std::string>& lines) {
   std::string joined;
-  for (int i = 0; i < memo.count(); ++i) joined += toBytes(memo.line(i));
+  for (const std::string& line : lines) joined += toBytes(line);
   return joined;
-}
-
-void SaveProgramFile(Dialogs& dialogs, FileDialog& dialog, Memo& memo, std::string_view replyHex) {
-  if (!dialog.execute(dialogs)) return;
-  memo.clear();
-  memo.add(fromBytes(replyHex));
-  if (auto error = SaveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
-}
-
-void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& dialog, const Memo& memo) {
-  if (!dialog.execute(dialogs)) return;
-  if (auto error = SaveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
-}
-
-ProgramFileText ReadProgramFileText(Dialogs& dialogs, Memo& memo, const std::string& path) {
-  const FileLoad load = LoadMemoLines(memo, path);
-  switch (load.outcome) {
-    case FileLoad::Outcome::Loaded:
-      return {JoinedMemoLines(memo), false};
-    case FileLoad::Outcome::Unfit:
-      return {"", true};
-    case FileLoad::Outcome::Failed:
-      dialogs.showMessage(load.error);
-      break;
-  }
-  return {};
 }
 
 }  // namespace z9k

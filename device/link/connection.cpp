@@ -1,7 +1,6 @@
 #include "device/link/connection.h"
 
 #include "device/link/message_builders.h"
-#include "platform/canvas/color.h"
 
 namespace z9k {
 
@@ -12,19 +11,16 @@ constexpr int kClosePauseMs = 50;
 constexpr int kReopenPauseMs = 100;
 }  // namespace
 
-Connection::Connection(Model& model, LinkControls& controls, LinkTimers& timers,
-                       TransferTimers transfer, SerialLink& serial, LinkWindow& window,
-                       Dialogs& dialogs, PortLister listPorts)
+Connection::Connection(Model& model, LinkTimers& timers, TransferTimers transfer,
+                       SerialLink& serial, LinkEvents& events, Dialogs& dialogs,
+                       PortLister listPorts)
     : model_(model),
-      c_(controls),
       t_(timers),
       transfer_(transfer),
       serial_(serial),
-      window_(window),
+      events_(events),
       dialogs_(dialogs),
       listPorts_(std::move(listPorts)) {
-  c_.RzButton25.onClick = [this](Control*) { RzButton25Click(); };
-  c_.RzComboBox2.onChange = [this](Control*) { RzComboBox2Change(); };
   t_.refurbish.onTimer = [this] { refurbishTimer(); };
   t_.Timer6.onTimer = [this] { Timer6Timer(); };
   t_.chcon3.onTimer = [this] { chcon3Timer(); };
@@ -38,16 +34,16 @@ Connection::Connection(Model& model, LinkControls& controls, LinkTimers& timers,
   t_.identityWait.onTimer = [this] { identityWaitTimer(); };
 }
 
-void Connection::RzButton25Click() {
-  if (c_.RzButton25.caption() == link_text::kClosed) {
+void Connection::connectClicked() {
+  if (!linkOpen_) {
     connectSequence();
   } else {
     disconnectSequence();
   }
 }
 
-void Connection::RzComboBox2Change() {
-  model_.settings.DeviceId = c_.RzComboBox2.itemIndex();
+void Connection::deviceIdChosen(int index) {
+  model_.settings.DeviceId = index;
 }
 
 void Connection::SendDirectRequest(frames::Command cmd) {
@@ -84,15 +80,16 @@ void Connection::stopTransfers() {
 void Connection::connectSequence() {
   LinkState& link = model_.link;
   model_.transfer.ProgressTicks = 0;
-  c_.RzProgressBar2.setPercent(0);
-  window_.ShowWaitPanel(true);
-  c_.RzButton25.setCaption(link_text::kOpen);
+  events_.progressChanged(0);
+  events_.waitStarted(true);
+  linkOpen_ = true;
+  events_.linkStateChanged(true);
   t_.Timer6.start();
   if (link.PortOpen) {
     serial_.CloseCommPort();
     serial_.PauseWithMessages(kReopenPauseMs);
   }
-  const int item = c_.RzComboBox1.itemIndex();
+  const int item = events_.chosenPort();
   link.PortNumber = item >= 0 && std::size_t(item) < link.PortNumbers.size()
                         ? link.PortNumbers[std::size_t(item)]
                         : std::string();
@@ -101,8 +98,9 @@ void Connection::connectSequence() {
   if (!link.PortOpen) {
     link.PortNumber.clear();
     t_.Timer6.stop();
-    window_.HideWaitPanel(true);
-    c_.RzButton25.setCaption(link_text::kClosed);
+    events_.waitEnded(true);
+    linkOpen_ = false;
+    events_.linkStateChanged(false);
     dialogs_.showMessage(link_text::kNoPort);
     return;
   }
@@ -125,9 +123,8 @@ void Connection::stopSendQueue() {
 
 void Connection::disconnectSequence() {
   LinkState& link = model_.link;
-  window_.HideWaitPanel(true);
-  c_.RzComboBox2.setEnabled(true);
-  c_.RzComboBox1.setEnabled(true);
+  events_.waitEnded(true);
+  events_.linkChoiceEnabled(true);
   stopSendQueue();
   stopTransfers();
   link.TransmitFrame.clear();
@@ -136,7 +133,8 @@ void Connection::disconnectSequence() {
   serial_.CloseCommPort();
   // After the pause, in which a late identity could have started it again.
   t_.identityWait.stop();
-  c_.RzButton25.setCaption(link_text::kClosed);
+  linkOpen_ = false;
+  events_.linkStateChanged(false);
 }
 
 void Connection::endWith(const char* message) {
@@ -145,24 +143,19 @@ void Connection::endWith(const char* message) {
 }
 
 void Connection::RefillPortList() {
-  z9k::RefillPortList(c_.RzComboBox1, model_.link, listPorts_);
+  z9k::RefillPortList(events_, model_.link, listPorts_);
 }
 
 void Connection::refurbishTimer() {
   if (model_.link.PortOpen) return;
-  if (auto ports = listPorts_()) {
-    std::vector<std::string> names;
-    for (const PortEntry& p : *ports) names.push_back(p.name);
-    c_.RzComboBox133.setItems(names);
-  }
-  if (c_.RzComboBox133.items() == c_.RzComboBox1.items()) return;
+  if (!events_.portsChanged(PortNames(listPorts_()))) return;
   RefillPortList();
 }
 
 void Connection::Timer6Timer() {
   int& ticks = model_.transfer.ProgressTicks;
   ++ticks;
-  c_.RzProgressBar2.setPercent(kProgressStep * ticks);
+  events_.progressChanged(kProgressStep * ticks);
   if (ticks >= kProgressTicks) t_.Timer6.stop();
 }
 
@@ -204,7 +197,7 @@ void Connection::intimerTimer() {
   t_.intimer.stop();
   if (model_.settings.DeviceLocked == 1) {
     dialogs_.showMessage(link_text::kLostLocked);
-    window_.Close();  // closes the link on the way out
+    events_.endProgram();  // closes the link on the way out
     return;
   }
   endWith(link_text::kLost);
@@ -216,9 +209,7 @@ void Connection::identityWaitTimer() {
 }
 
 void Connection::Timer389Timer() {
-  Font f = c_.Label2.font();
-  f.color = model_.link.PortOpen ? rgb(0, 125, 0) : rgb(255, 0, 0);
-  c_.Label2.setFont(f);
+  events_.portStateSampled(model_.link.PortOpen);
 }
 
 void Connection::shutDown() {

@@ -1,22 +1,20 @@
-// Connecting to one processor and watching the link: the connect button whose
-// caption is the link state, the handshake's time-outs, the polling watchdog,
-// the port list's refresh and the device id list.
+// Connecting to one processor and watching the link: the connect toggle and
+// the link state it shows, the handshake's time-outs, the polling watchdog,
+// the port list's refresh and the device id chosen.
 #pragma once
 
 #include "device/link/frames.h"
-#include "device/link/link_controls.h"
+#include "device/link/link_events.h"
 #include "device/link/link_timers.h"
-#include "device/link/link_window.h"
 #include "device/link/port_list_refill.h"
 #include "device/link/serial_link.h"
+#include "device/link/transfer_timers.h"
 #include "device/settings_model.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace z9k {
 
 namespace link_text {
-inline constexpr const char* kClosed = "Disconnect";  // the caption while no link is open
-inline constexpr const char* kOpen = "Connect";
 inline constexpr const char* kNoPort = "No port.";
 inline constexpr const char* kNoAnswer = "overtime,please make suer the device id correct.";
 inline constexpr const char* kWrongDevice = "Please make suer the device is right.";
@@ -27,15 +25,16 @@ inline constexpr const char* kLostLocked = "Disconnect,this software will close.
 
 class Connection {
  public:
-  // Binds the button, the device id list and the timers of this part.
-  Connection(Model& model, LinkControls& controls, LinkTimers& timers, TransferTimers transfer,
-             SerialLink& serial, LinkWindow& window, Dialogs& dialogs, PortLister listPorts);
+  // Binds the timers of this part.
+  Connection(Model& model, LinkTimers& timers, TransferTimers transfer, SerialLink& serial,
+             LinkEvents& events, Dialogs& dialogs, PortLister listPorts);
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Connects while the caption reads "Disconnect", disconnects otherwise.
-  void RzButton25Click();
-  void RzComboBox2Change();
+  // Connects while the link is closed, disconnects otherwise.
+  void connectClicked();
+  // The device id list's item, 0..254, for ids 1..255.
+  void deviceIdChosen(int index);
 
   // Empties both buffers and writes the eight-byte request at once.
   void SendDirectRequest(frames::Command cmd);
@@ -67,13 +66,14 @@ class Connection {
   void forgetTransfers();
 
   Model& model_;
-  LinkControls& c_;
   LinkTimers& t_;
   TransferTimers transfer_;
   SerialLink& serial_;
-  LinkWindow& window_;
+  LinkEvents& events_;
   Dialogs& dialogs_;
   PortLister listPorts_;
+  // The link state last reported: open from a connect attempt on.
+  bool linkOpen_ = false;
 };
 
 }  // namespace z9k

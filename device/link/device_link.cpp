@@ -2,16 +2,14 @@
 
 namespace z9k {
 
-DeviceLink::DeviceLink(Model& model, Form& form, EventPump& pump, Dialogs& dialogs,
-                       LinkWindow& window, TransferTimers transfer, PortLister listPorts,
+DeviceLink::DeviceLink(Model& model, EventPump& pump, Dialogs& dialogs, LinkEvents& events,
+                       TransferTimers transfer, PortLister listPorts,
                        const SerialLink::PortFactory& makePort)
-    : controls_(form),
-      timers_(pump.timers()),
+    : timers_(pump.timers()),
       serial_(model.link, pump, makePort),
       queue_(model, timers_, [this] { serial_.WriteTransmitFrame(); }),
-      connection_(model, controls_, timers_, transfer, serial_, window, dialogs,
-                  std::move(listPorts)),
-      dispatcher_(model, controls_, timers_, transfer, connection_, window, dialogs) {
+      connection_(model, timers_, transfer, serial_, events, dialogs, std::move(listPorts)),
+      dispatcher_(model, timers_, transfer, connection_, events, dialogs) {
   serial_.ProcessReceiveBuffer = [this] { dispatcher_.ProcessReceiveBuffer(); };
 }
 

@@ -1,21 +1,21 @@
 // The device link as the main window owns it: the serial link, the send queue,
-// the connection and the receive dispatcher over one set of timers and controls.
+// the connection and the receive dispatcher over one set of timers, reporting
+// to the window through LinkEvents.
 #pragma once
 
 #include "device/link/connection.h"
-#include "device/link/link_controls.h"
+#include "device/link/link_events.h"
 #include "device/link/link_timers.h"
-#include "device/link/link_window.h"
 #include "device/link/receive_dispatcher.h"
 #include "device/link/send_queue.h"
 #include "device/link/serial_link.h"
+#include "device/link/transfer_timers.h"
 
 namespace z9k {
 
 class DeviceLink {
  public:
-  // The form must hold every control of LinkControls.
-  DeviceLink(Model& model, Form& form, EventPump& pump, Dialogs& dialogs, LinkWindow& window,
+  DeviceLink(Model& model, EventPump& pump, Dialogs& dialogs, LinkEvents& events,
              TransferTimers transfer, PortLister listPorts,
              const SerialLink::PortFactory& makePort);
   // Closes the port and joins its reader before anything else goes.
@@ -33,7 +33,6 @@ class DeviceLink {
   void shutDown() { connection_.shutDown(); }
 
  private:
-  LinkControls controls_;
   LinkTimers timers_;
   SerialLink serial_;
   SendQueue queue_;

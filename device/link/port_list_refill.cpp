@@ -4,19 +4,21 @@
 
 namespace z9k {
 
-void RefillPortList(ComboBox& list, LinkState& link, const PortLister& listPorts) {
+std::optional<std::vector<std::string>> PortNames(
+    const std::optional<std::vector<PortEntry>>& ports) {
+  if (!ports) return std::nullopt;
+  std::vector<std::string> names;
+  for (const PortEntry& p : *ports) names.push_back(p.name);
+  return names;
+}
+
+void RefillPortList(LinkEvents& events, LinkState& link, const PortLister& listPorts) {
   auto ports = listPorts();
+  events.portsListed(PortNames(ports));
+  if (!ports || ports->empty()) return;
   std::vector<std::string> paths;
-  if (ports) {
-    std::vector<std::string> names;
-    for (const PortEntry& p : *ports) {
-      names.push_back(p.name);
-      paths.push_back(p.path);
-    }
-    list.setItems(names);
-  }
-  list.setItemIndex(list.count() - 1);
-  if (ports && !paths.empty()) link.PortNumbers = std::move(paths);
+  for (const PortEntry& p : *ports) paths.push_back(p.path);
+  link.PortNumbers = std::move(paths);
 }
 
 }  // namespace z9k

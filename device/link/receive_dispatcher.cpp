@@ -8,7 +8,7 @@
 #include "device/link/frames.h"
 #include "device/link/pending_slots.h"
 #include "device/program_image.h"
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace z9k {
 
@@ -43,22 +43,6 @@ std::string bytesAt(const std::string& text, std::size_t firstChar, std::size_t 
   }
   return out;
 }
-
-struct MeterStep {
-  int level;
-  int position;
-};
-constexpr std::array<MeterStep, 11> kMeterMap{{{0, 0},
-                                               {1, 8},
-                                               {7, 20},
-                                               {19, 28},
-                                               {25, 42},
-                                               {31, 50},
-                                               {37, 62},
-                                               {43, 70},
-                                               {49, 82},
-                                               {56, 90},
-                                               {127, 100}}};
 
 // Dropped whole, told by bytes 4..9; the flag says whether the call goes on.
 struct ForeignKind {
@@ -105,22 +89,13 @@ bool wholeNames(const std::string& buf) {
 
 }  // namespace
 
-int MeterPosition(int level) {
-  for (const MeterStep& s : kMeterMap) {
-    if (s.level == level) return s.position;
-  }
-  return -1;
-}
-
-ReceiveDispatcher::ReceiveDispatcher(Model& model, LinkControls& controls, LinkTimers& timers,
-                                     TransferTimers transfer, Connection& connection,
-                                     LinkWindow& window, Dialogs& dialogs)
+ReceiveDispatcher::ReceiveDispatcher(Model& model, LinkTimers& timers, TransferTimers transfer,
+                                     Connection& connection, LinkEvents& events, Dialogs& dialogs)
     : model_(model),
-      c_(controls),
       t_(timers),
       transfer_(transfer),
       connection_(connection),
-      window_(window),
+      events_(events),
       dialogs_(dialogs) {
   t_.passwordNotice.onTimer = [this] { passwordNoticeTimer(); };
   t_.dispatchAgain.onTimer = [this] { dispatchAgainTimer(); };
@@ -165,7 +140,7 @@ void ReceiveDispatcher::dispatchFront() {
   if (wholeIdentity(buf)) identityReply();
   if (wholeMeter(buf)) meterReply();
   if (wholeLockReply(buf)) {
-    window_.ShowLockScreen();
+    events_.deviceLocked();
     buf.clear();
     return;
   }
@@ -177,7 +152,7 @@ void ReceiveDispatcher::dispatchFront() {
   }
   if (wholeUnlockReply(buf)) {
     if (at(buf, 12, "1700")) {
-      window_.HideLockScreen();
+      events_.deviceUnlocked();
       buf.clear();
       return;
     }
@@ -212,7 +187,7 @@ void ReceiveDispatcher::identityReply() {
     t_.chcon4.start();
     return;
   }
-  c_.Label5.setCaption(link_text::kVersionPrefix + codec::DecodeCp936(link.DeviceVersion).text);
+  events_.versionReceived(codec::DecodeCp936(link.DeviceVersion).text);
   t_.identityWait.stop();
   // An identity while polling starts the handshake again; the polls would empty
   // the buffer under the program dump, so they wait for the names reply.
@@ -229,12 +204,10 @@ void ReceiveDispatcher::identityReply() {
 
 void ReceiveDispatcher::meterReply() {
   std::string& buf = model_.link.ReceiveHexBuffer;
-  // Bytes 7..10 are In A..D on meters 9..12, bytes 11..18 Out 1..8 on meters 1..8.
-  for (int i = 0; i < kLevelMeters; ++i) {
-    const int meter = i < 4 ? 8 + i : i - 4;
-    const int position = MeterPosition(byteAt(buf, std::size_t(7 + i)));
-    if (position >= 0) c_.iLedBar[std::size_t(meter)]->setPosition(position);
-  }
+  // Bytes 7..10 are In A..D, bytes 11..18 Out 1..8: channel by channel.
+  std::array<int, kChannels> levels{};
+  for (std::size_t ch = 0; ch < levels.size(); ++ch) levels[ch] = byteAt(buf, 7 + ch);
+  events_.levelsReceived(levels);
   buf.clear();
 }
 
@@ -246,13 +219,13 @@ void ReceiveDispatcher::startPolling() {
 void ReceiveDispatcher::presetDumpReply() {
   std::string& buf = model_.link.ReceiveHexBuffer;
   TransferState& tr = model_.transfer;
-  c_.RzMemo1.add(std::string_view(buf).substr(0, kDumpChars));
+  events_.programDumpReceived(std::string_view(buf).substr(0, kDumpChars));
   buf.erase(0, kDumpChars);
   if (++tr.DumpCount != kDumpsPerSave) return;
-  window_.HideWaitPanel(false);
+  events_.waitEnded(false);
   tr.DumpCount = 0;
   tr.SaveAllPending = 0;
-  window_.SaveAllProgramsFile();
+  events_.allProgramsReceived();
 }
 
 void ReceiveDispatcher::programReply() {
@@ -264,26 +237,25 @@ void ReceiveDispatcher::programReply() {
   t_.chcon189.stop();
   if (tr.SaveToPcPending == 1) {
     tr.SaveToPcPending = 0;
-    window_.SaveProgramFile(link.ReceiveHexBuffer);
+    events_.programForFileReceived(link.ReceiveHexBuffer);
     link.ReceiveHexBuffer.clear();
     return;
   }
   if (auto image = ReadProgramImageHex(link.ReceiveHexBuffer)) {
     ImageTailEffects tail = TakeInProgramImage(
-        model_, *image, ImageSource::kProcessor, [this] { window_.RefreshControlsFirstHalf(); },
-        [this] { window_.RefreshControlsSecondHalf(); });
-    if (tail.showLockScreen) window_.ShowLockScreen();
-    if (tail.presetLabel) c_.lbl2.setCaption(*tail.presetLabel);
+        model_, *image, ImageSource::kProcessor, [this] { events_.programDecoded(); },
+        [this] { events_.programCodesJoined(); });
+    if (tail.showLockScreen) events_.deviceLocked();
+    if (tail.presetLabel) events_.lastProgramChanged(*tail.presetLabel);
   }
   // The program just taken in supersedes every change queued before it.
   for (int k = 1; k <= kProgramSlots; ++k) link.PendingSend[std::size_t(k)] = 0;
   link.PortOpen = true;
   link.ReceiveHexBuffer.clear();
-  c_.RzComboBox1.setEnabled(false);
-  c_.RzComboBox2.setEnabled(false);
+  events_.linkChoiceEnabled(false);
   if (tr.RecallPending == 1) {
     tr.RecallPending = 0;
-    window_.HideWaitPanel(true);
+    events_.waitEnded(true);
     startPolling();
     return;
   }
@@ -296,23 +268,18 @@ void ReceiveDispatcher::namesReply() {
   DeviceSettings& s = model_.settings;
   t_.chcon188.stop();
   t_.chcon189.stop();
-  std::vector<std::string> items;
-  for (int k = 0; k < kPresets; ++k) {
-    std::string& name = s.PresetName[std::size_t(k)];
-    name = bytesAt(link.ReceiveHexBuffer, 14 + 40 * std::size_t(k), kNameBytes);
-    // The list shows each name up to its first zero byte.
-    items.push_back("User define " + std::to_string(k + 1) + ":" +
-                    codec::DecodeCp936(utf8::untilNul(name)).text);
+  std::array<std::string, kPresets> names;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    std::string& name = s.PresetName[k];
+    name = bytesAt(link.ReceiveHexBuffer, 14 + 40 * k, kNameBytes);
+    // Each name ends at its first zero byte.
+    names[k] = codec::DecodeCp936(utf8::untilNul(name)).text;
   }
-  c_.RzComboBox132.setItems(items);
-  c_.RzComboBox132.setItemIndex(0);
-  c_.RzComboBox131.setItemIndex(0);
-  window_.storeSlotChanged();
+  events_.presetNamesReceived(names);
   link.ReceiveHexBuffer.clear();
   t_.Timer6.stop();
-  window_.HideWaitPanel(true);
-  c_.RzComboBox2.setEnabled(false);
-  c_.RzComboBox1.setEnabled(false);
+  events_.waitEnded(true);
+  events_.linkChoiceEnabled(false);
   startPolling();
 }
 

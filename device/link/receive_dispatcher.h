@@ -6,9 +6,9 @@
 #include <string>
 
 #include "device/link/connection.h"
-#include "device/link/link_controls.h"
+#include "device/link/link_events.h"
 #include "device/link/link_timers.h"
-#include "device/link/link_window.h"
+#include "device/link/transfer_timers.h"
 #include "device/settings_model.h"
 #include "platform/dialogs/dialogs.h"
 
@@ -17,7 +17,6 @@ namespace z9k {
 namespace link_text {
 inline constexpr const char* kPasswordChanged = "Change the password successfully!";
 inline constexpr const char* kModel = "MORVENZ9K";
-inline constexpr const char* kVersionPrefix = "Z9K Version ";
 }  // namespace link_text
 
 // Receive buffer lengths, in characters.
@@ -28,14 +27,10 @@ inline constexpr std::size_t kProgramChars = 1336;
 inline constexpr std::size_t kNamesChars = 1216;
 inline constexpr std::size_t kDumpChars = 1338;
 
-// The meter position a level byte shows; -1 leaves the meter where it is.
-int MeterPosition(int level);
-
 class ReceiveDispatcher {
  public:
-  ReceiveDispatcher(Model& model, LinkControls& controls, LinkTimers& timers,
-                    TransferTimers transfer, Connection& connection, LinkWindow& window,
-                    Dialogs& dialogs);
+  ReceiveDispatcher(Model& model, LinkTimers& timers, TransferTimers transfer,
+                    Connection& connection, LinkEvents& events, Dialogs& dialogs);
   ReceiveDispatcher(const ReceiveDispatcher&) = delete;
   ReceiveDispatcher& operator=(const ReceiveDispatcher&) = delete;
 
@@ -56,11 +51,10 @@ class ReceiveDispatcher {
   void startPolling();
 
   Model& model_;
-  LinkControls& c_;
   LinkTimers& t_;
   TransferTimers transfer_;
   Connection& connection_;
-  LinkWindow& window_;
+  LinkEvents& events_;
   Dialogs& dialogs_;
 };
 

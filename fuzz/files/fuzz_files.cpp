@@ -98,7 +98,7 @@ struct Rig {
           return p;
         });
     window->FormCreate();
-    window->shell().RzButton25.userClick();
+    window->shell().connectButton.userClick();
     vt.pump.runFor(3000);
     Check(window->model().link.PortOpen && window->link().timers().Timer1.enabled());
     window->ShowSheet(17);
@@ -107,7 +107,7 @@ struct Rig {
   // Connected, polling and showing the pages: ready for the next load.
   bool ready() {
     return window->model().link.PortOpen && window->link().timers().Timer1.enabled() &&
-           window->shell().RzPageControl1.visible() && window->shell().RzPageControl1.enabled();
+           window->shell().pageControl.visible() && window->shell().pageControl.enabled();
   }
 
   // What the port wrote from the write numbered `from` on: upload headers and images.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "device/link/device_link.h"
-#include "platform/controls/controls.h"
+#include "testing/recorded_link_events.h"
 #include "testing/scripted_dialogs.h"
 #include "testing/scripted_port.h"
 #include "testing/time_fixture.h"
@@ -17,25 +17,10 @@ namespace {
 
 using namespace z9k;
 
-class QuietWindow final : public LinkWindow {
- public:
-  void ShowWaitPanel(bool) override {}
-  void HideWaitPanel(bool) override {}
-  void Close() override {}
-  void ShowLockScreen() override {}
-  void HideLockScreen() override {}
-  void RefreshControlsFirstHalf() override {}
-  void RefreshControlsSecondHalf() override {}
-  void SaveProgramFile(const std::string&) override {}
-  void SaveAllProgramsFile() override {}
-  void storeSlotChanged() override {}
-};
-
 struct Rig {
   test::VirtualTime vt;
   ScriptedDialogs dialogs{&vt.pump};
-  Form form{vt.timers};
-  QuietWindow window;
+  test::RecordedLinkEvents events;
   Timer recallTimeout{vt.timers, "recallTimeout", 8000},
       recallProgress{vt.timers, "recallProgress", 400},
       storeProgress{vt.timers, "storeProgress", 400}, loadProgress{vt.timers, "loadProgress", 400},
@@ -48,24 +33,9 @@ struct Rig {
   std::unique_ptr<DeviceLink> link;
 
   Rig() {
-    auto& top = form.add<GroupBox>("RzGroupBox56");
-    form.add<Button>("RzButton25", top).setCaption("Disconnect");
-    form.add<ComboBox>("RzComboBox1", top);
-    form.add<ComboBox>("RzComboBox2", top);
-    form.add<ComboBox>("RzComboBox133");
-    form.add<PageControl>("RzPageControl1");
-    auto& wait = form.add<Panel>("RzPanel1");
-    form.add<ProgressBar>("RzProgressBar2", wait);
-    form.add<Label>("Label5");
-    form.add<Label>("Label2");
-    form.add<Memo>("RzMemo1");
-    form.add<ComboBox>("storeList");
-    form.add<ComboBox>("recallList");
-    form.add<Label>("lastProgramLabel");
-    for (int i = 0; i < 12; ++i) form.add<LedBar>("levelMeters[" + std::to_string(i) + "]");
     model.setStartValues();
     link = std::make_unique<DeviceLink>(
-        model, form, vt.pump, dialogs, window,
+        model, vt.pump, dialogs, events,
         TransferTimers{recallTimeout, recallProgress, storeProgress, loadProgress,
                        saveAllRequestTimer, loadAllUploadTimer, unlockRefusal, copyProgress,
                        pcTimeout, allTimeout},

@@ -2,7 +2,7 @@
 
 #include "platform/controls/container.h"
 #include "platform/controls/form.h"
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace z9k {
 

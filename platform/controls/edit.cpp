@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/text_change.h"
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace z9k {
 

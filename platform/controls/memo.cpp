@@ -1,6 +1,6 @@
 #include "platform/controls/memo.h"
 
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace z9k {
 

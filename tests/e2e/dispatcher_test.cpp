@@ -228,9 +228,9 @@ TEST_F(LinkFixture, AHandshakeWhoseProgramArrivesBehindAForeignFrameEnds) {
   sim().script().inOneRead.insert(sim::cmd::kProgramRequest);
   connect(3000);
   EXPECT_TRUE(link().PortOpen);
-  EXPECT_EQ(shell().RzButton25.caption(), "Connect");
-  EXPECT_FALSE(shell().RzPanel1.visible());
-  EXPECT_TRUE(shell().RzGroupBox56.enabled());
+  EXPECT_EQ(shell().connectButton.caption(), "Connect");
+  EXPECT_FALSE(shell().waitPanel.visible());
+  EXPECT_TRUE(shell().topBar.enabled());
   EXPECT_TRUE(timers().Timer1.enabled());
   EXPECT_TRUE(dialogs.messages().empty());
   // One program request, answered once; the names followed.
@@ -253,8 +253,8 @@ TEST_F(LinkFixture, EveryCallStopsTheFirstAnswerAndPollingWatchdogsFirst) {
 TEST_F(LinkFixture, LockAndUnlockRepliesShowAndHideTheLockScreen) {
   dispatch(sim::lockReply(0));
   EXPECT_TRUE(shell().RzGroupBox67.visible());
-  EXPECT_FALSE(shell().RzPageControl1.visible());
-  EXPECT_FALSE(shell().RzGroupBox56.visible());
+  EXPECT_FALSE(shell().pageControl.visible());
+  EXPECT_FALSE(shell().topBar.visible());
   EXPECT_FALSE(shell().Panel13.visible());
   EXPECT_EQ(model().settings.DeviceLocked, 0);
   // A refusal says so 10 ms later, outside the call.
@@ -268,10 +268,10 @@ TEST_F(LinkFixture, LockAndUnlockRepliesShowAndHideTheLockScreen) {
   EXPECT_TRUE(shell().RzGroupBox67.visible());
   dispatch(sim::unlockReply(0, 0));
   EXPECT_FALSE(shell().RzGroupBox67.visible());
-  EXPECT_TRUE(shell().RzPageControl1.visible());
-  EXPECT_TRUE(shell().RzGroupBox56.visible());
+  EXPECT_TRUE(shell().pageControl.visible());
+  EXPECT_TRUE(shell().topBar.visible());
   EXPECT_TRUE(shell().Panel13.visible());
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
 }
 
 TEST_F(LinkFixture, APasswordChangeReplyIsConsumedAndItsMessageShownAfterTheCall) {
@@ -303,8 +303,8 @@ TEST_F(LinkFixture, AProgramReplyClearsTheQueueAndDisablesThePortAndIdLists) {
   EXPECT_EQ(link().PendingSend[std::size_t(kProgramSlots)], 0);
   EXPECT_EQ(link().PendingSend[std::size_t(kProgramSlots + 1)], 1);  // past every slot in use
   EXPECT_TRUE(link().PortOpen);
-  EXPECT_FALSE(shell().RzComboBox1.enabled());
-  EXPECT_FALSE(shell().RzComboBox2.enabled());
+  EXPECT_FALSE(shell().portList.enabled());
+  EXPECT_FALSE(shell().deviceIdList.enabled());
 }
 
 TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
@@ -320,8 +320,8 @@ TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
   EXPECT_EQ(model().transfer.RecallPending, 0);
   EXPECT_FALSE(window->systemTimers().recallTimeout.enabled());
   EXPECT_FALSE(window->systemTimers().recallProgress.enabled());
-  EXPECT_FALSE(shell().RzPanel1.visible());
-  EXPECT_TRUE(shell().RzGroupBox56.enabled());
+  EXPECT_FALSE(shell().waitPanel.visible());
+  EXPECT_TRUE(shell().topBar.enabled());
   EXPECT_TRUE(timers().Timer1.enabled());
   EXPECT_TRUE(timers().sendTimer.enabled());
   vt.pump.runFor(100);
@@ -355,7 +355,7 @@ TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
   model().transfer.SaveAllPending = 1;
   window->ShowWaitPanel(false);
   timers().Timer1.stop();
-  Memo& memo = shell().RzMemo1;
+  Memo& memo = shell().programFileMemo;
   memo.clear();
   auto dump = [](int k) {
     return sim::presetDumpReply(0, std::uint8_t(k), sim::defaultStoredProgram(k));
@@ -370,14 +370,14 @@ TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
   for (int k = 2; k < 29; ++k) dispatch(dump(k));
   EXPECT_EQ(memo.count(), 29);
   EXPECT_EQ(model().transfer.DumpCount, 29);
-  EXPECT_TRUE(shell().RzPanel1.visible());
+  EXPECT_TRUE(shell().waitPanel.visible());
   EXPECT_FALSE(timers().Timer1.enabled());
   dispatch(dump(29));
   EXPECT_EQ(memo.count(), 30);
   EXPECT_EQ(memo.line(1).substr(0, 16), "F000012A03007F01");
   EXPECT_EQ(model().transfer.DumpCount, 0);
   EXPECT_EQ(model().transfer.SaveAllPending, 0);
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.fileDialogs().empty());
   EXPECT_FALSE(timers().Timer1.enabled());
   vt.pump.runFor(20);

@@ -52,7 +52,7 @@ struct HeldValues : SystemEndToEnd, ::testing::WithParamInterface<HeldField> {
     return frames.empty() ? -1 : frames.back().bytes.at(at);
   }
   void runUntilPanelCloses() {
-    for (int i = 0; i < 9000 && shell().RzPanel1.visible(); ++i) vt.pump.runFor(1);
+    for (int i = 0; i < 9000 && shell().waitPanel.visible(); ++i) vt.pump.runFor(1);
     vt.pump.runFor(1000);
   }
 };
@@ -110,7 +110,7 @@ TEST_P(HeldValues, AByteOutsideTheListGoesBackUntilAnItemIsPicked) {
   runUntilPanelCloses();
   EXPECT_EQ(processorHolds(2), c.held);
   EXPECT_EQ(named<ComboBox>(c.copyTargetList).itemIndex(), -1);
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(nothingPending());
 
   // Once the user picks an item, the item goes out.

@@ -19,7 +19,7 @@ struct PagesEndToEnd : LinkFixture {
     im[out3 + sim::limiter::kAttack] = 3;
     im[out3 + sim::limiter::kRelease] = 5;
     connect(3000);
-    ASSERT_EQ(shell().RzButton25.caption(), "Connect");
+    ASSERT_EQ(shell().connectButton.caption(), "Connect");
     ASSERT_TRUE(link().PortOpen);
   }
   ChannelPages& pages() { return window->pages(); }
@@ -142,8 +142,8 @@ TEST_F(PagesEndToEnd, MetersFollowThePolls) {
   // In A..D, then Out 1..8.
   sim().state().meters = {25, 56, 1, 7, 127, 0, 49, 19, 31, 37, 43, 127};
   vt.pump.runFor(1000);
-  const int expected[12] = {42, 90, 8, 20, 100, 0, 82, 28, 50, 62, 70, 100};  // by channel
-  for (int ch = 0; ch < 12; ++ch) {
+  const int expected[kChannels] = {42, 90, 8, 20, 100, 0, 82, 28, 50, 62, 70, 100};
+  for (int ch = 0; ch < kChannels; ++ch) {
     EXPECT_EQ(pages().limiters.levelMeter(ch).position(), expected[ch]) << ch;
   }
   // A level outside the map leaves its meter where it was.

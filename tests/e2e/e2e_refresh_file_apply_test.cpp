@@ -58,7 +58,7 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
     EXPECT_EQ(window->pages().gain.gainField(4).text(), "-19.2 dB");
     EXPECT_EQ(model().settings.DeviceLocked, 1);
     EXPECT_FALSE(shell().RzGroupBox67.visible());
-    EXPECT_TRUE(shell().RzPageControl1.visible());
+    EXPECT_TRUE(shell().pageControl.visible());
     EXPECT_EQ(model().settings.PresetNumber, number);
     EXPECT_EQ(model().settings.DevicePassword, password);
     EXPECT_EQ(window->system().lastProgramLabel.caption(), label);

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "device/files/program_files.h"
 #include "device/link/message_builders.h"
 #include "sim/program_image.h"
 #include "sim/wire.h"
 #include "tests/e2e/link_fixture.h"
+#include "ui/shared/program_file_memo.h"
 
 namespace z9k::test {
 namespace {
@@ -45,7 +45,7 @@ struct SaveFiles : LinkFixture {
     timers().sendTimer.stop();
     timers().intimer.stop();
     vt.pump.runFor(50);
-    shell().RzMemo1.clear();
+    shell().programFileMemo.clear();
   }
 };
 
@@ -70,7 +70,9 @@ TEST_F(SaveFiles, SaveToPcWritesTheProgramReplyAsOneLine) {
   EXPECT_TRUE(timers().Timer1.enabled());
 
   // Read back the way both loads read: the same 1336 characters.
-  EXPECT_EQ(ReadProgramFileText(dialogs, shell().RzMemo1, (dir / "Pro_Z9K").string()).joined, line);
+  EXPECT_EQ(
+      ReadProgramFileText(dialogs, shell().programFileMemo, (dir / "Pro_Z9K").string()).joined,
+      line);
 }
 
 TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
@@ -98,7 +100,7 @@ TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
   EXPECT_EQ(dialogs.fileDialogs()[0].filter, "Pro_AllGroup_Data");
   EXPECT_EQ(model().transfer.SaveAllPending, 0);
 
-  const auto file = ReadProgramFileText(dialogs, shell().RzMemo1, (dir / "all").string());
+  const auto file = ReadProgramFileText(dialogs, shell().programFileMemo, (dir / "all").string());
   EXPECT_FALSE(file.unfit);
   EXPECT_EQ(file.joined.size(), 40140u);
 }

@@ -36,8 +36,8 @@ struct Copy : SystemEndToEnd {
   // Runs until the panel closes, then long enough for the last frame picked to
   // be written; the time since t0 at which it closed, or 0 when it stayed.
   std::uint32_t panelClosesAfter(Tick t0) {
-    for (int i = 0; i < 9000 && shell().RzPanel1.visible(); ++i) vt.pump.runFor(1);
-    if (shell().RzPanel1.visible()) return 0;
+    for (int i = 0; i < 9000 && shell().waitPanel.visible(); ++i) vt.pump.runFor(1);
+    if (shell().waitPanel.visible()) return 0;
     const auto closed = static_cast<Tick>(vt.clock.now() - t0);
     vt.pump.runFor(1000);
     return closed;
@@ -66,8 +66,8 @@ TEST_F(Copy, InputGainBringsTheTextAndTheMuteThroughTheQueue) {
   EXPECT_EQ(sim().state().program[sim::offsetOf(Field::kMuteMask, 0)] & 0x10, 0x10);
   // Two frames at the queue's pace fit in the first 2.4 s.
   EXPECT_EQ(closed, 2400u);
-  EXPECT_TRUE(shell().RzPageControl1.enabled());
-  EXPECT_TRUE(shell().RzGroupBox56.enabled());
+  EXPECT_TRUE(shell().pageControl.enabled());
+  EXPECT_TRUE(shell().topBar.enabled());
 }
 
 TEST_F(Copy, InputEqQueuesEveryBandAndOnlyTheChangedBypass) {
@@ -138,7 +138,7 @@ TEST_F(Copy, NothingToCopyStillHoldsThePanelForSixTicks) {
     const Tick t0 = vt.clock.now();
     (c.output ? sys().outputCopy.okButton : sys().inputCopy.okButton).userClick();
     EXPECT_EQ(panelClosesAfter(t0), 2400u);
-    EXPECT_EQ(shell().RzProgressBar2.percent(), 30);
+    EXPECT_EQ(shell().waitProgress.percent(), 30);
     EXPECT_TRUE(commandsSince(t0).empty());
   }
 }
@@ -150,7 +150,7 @@ TEST_F(Copy, WithThePortClosedOkShowsNothing) {
   choose(sys().inputCopy.source, 0, sys().inputCopy.target, 1);
   for (Button* ok : {&sys().inputCopy.okButton, &sys().outputCopy.okButton}) {
     ok->userClick();
-    EXPECT_FALSE(shell().RzPanel1.visible());
+    EXPECT_FALSE(shell().waitPanel.visible());
     EXPECT_EQ(named<Edit>("gainFields[1]").text(), "0.0 dB");
   }
 }

@@ -20,7 +20,7 @@ TEST_F(Files, SaveToPcWritesTheReplyAsReceivedAndChangesNothingShown) {
   dialogs.answerNext({path("one")});
   const Tick t0 = vt.clock.now();
   button("saveToPcButton").userClick();
-  EXPECT_FALSE(shell().RzPanel1.visible());  // no wait for this one
+  EXPECT_FALSE(shell().waitPanel.visible());  // no wait for this one
   vt.pump.runFor(1500);
   EXPECT_EQ(read(path("one")), hexOf(sim::programReply(0, sim().state().program)) + "\r\n");
   EXPECT_EQ(sys().lastProgramLabel.caption(), label);
@@ -72,8 +72,8 @@ TEST_F(Files, LoadFromPcSendsTheFilesImageAndShowsItWithoutItsTail) {
     EXPECT_EQ(model().settings.ChannelGainCode[5], 7900);
     EXPECT_EQ(named<Edit>("gainFields[4]").text(), "-29.2 dB");
     EXPECT_EQ(sys().lastProgramLabel.caption(), label);
-    EXPECT_FALSE(shell().RzPanel1.visible());
-    EXPECT_TRUE(shell().RzGroupBox56.enabled());
+    EXPECT_FALSE(shell().waitPanel.visible());
+    EXPECT_TRUE(shell().topBar.enabled());
     EXPECT_TRUE(dialogs.messages().empty());
     vt.pump.runFor(600);
     EXPECT_GE(pollsSince(t0), 1u);
@@ -122,8 +122,8 @@ TEST_F(Files, DamagedOrCancelledLoadsSendNothing) {
     const Tick t0 = vt.clock.now();
     button(c.button).userClick();
     EXPECT_EQ(dialogs.messages(), c.messages);
-    EXPECT_FALSE(shell().RzPanel1.visible());
-    EXPECT_TRUE(shell().RzPageControl1.enabled());
+    EXPECT_FALSE(shell().waitPanel.visible());
+    EXPECT_TRUE(shell().pageControl.enabled());
     vt.pump.runFor(1200);
     EXPECT_GE(pollsSince(t0), 1u);
     EXPECT_TRUE(received(sim::cmd::kProgramWrite, t0).empty());
@@ -166,8 +166,8 @@ TEST_F(Files, StreamsDirectoriesAndHugeFilesSendNothing) {
     const Tick t0 = vt.clock.now();
     button(c.button).userClick();
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message});
-    EXPECT_FALSE(shell().RzPanel1.visible());
-    EXPECT_TRUE(shell().RzPageControl1.enabled());
+    EXPECT_FALSE(shell().waitPanel.visible());
+    EXPECT_TRUE(shell().pageControl.enabled());
     vt.pump.runFor(1200);
     EXPECT_GE(pollsSince(t0), 1u);
     EXPECT_TRUE(received(sim::cmd::kProgramWrite, t0).empty());
@@ -181,8 +181,8 @@ TEST_F(Files, SaveAllGroupThenLoadAllGroupPutsEveryImageBackByPosition) {
   dialogs.answerNext({path("all")});
   const Tick t0 = vt.clock.now();
   button("saveAllToPcButton").userClick();
-  EXPECT_TRUE(shell().RzPanel1.visible());
-  EXPECT_TRUE(shell().RzGroupBox56.enabled());  // the link can still be closed
+  EXPECT_TRUE(shell().waitPanel.visible());
+  EXPECT_TRUE(shell().topBar.enabled());  // the link can still be closed
   vt.pump.runFor(30 * 700 + 2000);
   EXPECT_EQ(received(sim::cmd::kDumpRequest, t0).size(), 30u);
   const std::string all = read(path("all"));
@@ -191,7 +191,7 @@ TEST_F(Files, SaveAllGroupThenLoadAllGroupPutsEveryImageBackByPosition) {
     EXPECT_EQ(all.substr(std::size_t(k) * (kDumpChars + 2), kDumpChars + 2),
               hexOf(sim::presetDumpReply(0, std::uint8_t(k), stored[std::size_t(k)])) + "\r\n");
   }
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_GE(pollsSince(t0), 1u);
 
   // Swap the first two records: the slot bytes they carry do not decide.
@@ -202,7 +202,7 @@ TEST_F(Files, SaveAllGroupThenLoadAllGroupPutsEveryImageBackByPosition) {
   dialogs.answerNext({path("swapped")});
   const Tick t1 = vt.clock.now();
   button("loadAllFromPcButton").userClick();
-  EXPECT_TRUE(shell().RzPanel1.visible());
+  EXPECT_TRUE(shell().waitPanel.visible());
   vt.pump.runFor(60000);  // each image takes about 0.7 s on the line
   const auto uploads = received(sim::cmd::kPresetWrite, t1);
   ASSERT_EQ(uploads.size(), 30u);
@@ -213,8 +213,8 @@ TEST_F(Files, SaveAllGroupThenLoadAllGroupPutsEveryImageBackByPosition) {
   // The program asked for at the end is taken in, and the names follow.
   EXPECT_EQ(received(sim::cmd::kProgramRequest, t1).size(), 1u);
   EXPECT_EQ(received(sim::cmd::kNamesRequest, t1).size(), 1u);
-  EXPECT_FALSE(shell().RzPanel1.visible());
-  EXPECT_TRUE(shell().RzPageControl1.enabled());
+  EXPECT_FALSE(shell().waitPanel.visible());
+  EXPECT_TRUE(shell().pageControl.enabled());
   const Tick t2 = vt.clock.now();
   vt.pump.runFor(1000);
   EXPECT_GE(pollsSince(t2), 1u);
@@ -243,7 +243,7 @@ TEST_F(Files, SaveAllGroupWritesNothingWithTwentyNineAnswers) {
   vt.pump.runFor(30 * 700 + 5000);
   EXPECT_FALSE(fs::exists(path("all")));
   EXPECT_EQ(model().transfer.DumpCount, 29);
-  EXPECT_TRUE(shell().RzPanel1.visible());
+  EXPECT_TRUE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.messages().empty());
   // 16 s after the last request the wait gives up, and the link goes on.
   runUntil(t0 + 50 + 30 * 700 + 16000 + 100);
@@ -252,8 +252,8 @@ TEST_F(Files, SaveAllGroupWritesNothingWithTwentyNineAnswers) {
   EXPECT_TRUE(dialogs.fileDialogs().empty());
   EXPECT_EQ(model().transfer.SaveAllPending, 0);
   EXPECT_EQ(model().transfer.DumpCount, 0);
-  EXPECT_FALSE(shell().RzPanel1.visible());
-  EXPECT_TRUE(shell().RzPageControl1.enabled());
+  EXPECT_FALSE(shell().waitPanel.visible());
+  EXPECT_TRUE(shell().pageControl.enabled());
   const Tick t1 = vt.clock.now();
   vt.pump.runFor(1000);
   EXPECT_GE(pollsSince(t1), 1u);

@@ -48,12 +48,12 @@ struct SystemEndToEnd : LinkFixture {
     for (char k : text) e.userKey(k);
   }
   bool waitShown() {
-    return shell().RzPanel1.visible() && !shell().RzPageControl1.enabled() &&
-           !shell().RzGroupBox56.enabled();
+    return shell().waitPanel.visible() && !shell().pageControl.enabled() &&
+           !shell().topBar.enabled();
   }
   bool lockScreenShown() {
-    return shell().RzGroupBox67.visible() && !shell().RzPageControl1.visible() &&
-           !shell().RzGroupBox56.visible() && !shell().Panel13.visible();
+    return shell().RzGroupBox67.visible() && !shell().pageControl.visible() &&
+           !shell().topBar.visible() && !shell().Panel13.visible();
   }
 };
 

@@ -47,7 +47,7 @@ TEST_F(Lock, LockSendsThePasswordAsTypedAndTheReplyShowsTheLockScreen) {
             "614233644539"
             "0000F7");
   EXPECT_TRUE(lockScreenShown());  // the reply came during the pause after the send
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_EQ(sys().lockPasswordField.text(), "");
   EXPECT_TRUE(timers().Timer1.enabled());
   // A lock reply never sets the lock flag: a lost link leaves the screen up.
@@ -90,16 +90,16 @@ TEST_F(Lock, ARefusedUnlockSaysSoAndAnAcceptedOneBringsThePagesBack) {
   ASSERT_EQ(received(sim::cmd::kUnlock, t0).size(), 1u);
 
   // The wait panel that was up when the lock came stays hidden.
-  shell().RzPanel1.setVisible(true);
+  shell().waitPanel.setVisible(true);
   window->ShowLockScreen();
   type(sys().unlockPasswordField, "Secret");
   sys().unlockButton.userClick();
   vt.pump.runFor(500);
   EXPECT_FALSE(shell().RzGroupBox67.visible());
-  EXPECT_TRUE(shell().RzPageControl1.visible());
-  EXPECT_TRUE(shell().RzGroupBox56.visible());
+  EXPECT_TRUE(shell().pageControl.visible());
+  EXPECT_TRUE(shell().topBar.visible());
   EXPECT_TRUE(shell().Panel13.visible());
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_EQ(dialogs.messages().size(), 1u);
   EXPECT_TRUE(timers().Timer1.enabled());
 }

@@ -3,7 +3,7 @@
 // typing and pasting may bring into the name and password fields.
 #include <gtest/gtest.h>
 
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 #include "tests/e2e/e2e_system_fixture.h"
 
 namespace z9k::test {
@@ -72,7 +72,7 @@ TEST_F(Names, ListsAndTheFieldShowTheReceivedBytesAndAStoreSendsThemBack) {
     EXPECT_EQ(storedNameHex(), zeroFilled(c.sentHex));
     EXPECT_EQ(sys().recallList.item(slot), "User define " + number + " :" + c.shown);
   }
-  EXPECT_EQ(shell().Label5.caption(), "Z9K Version 1.05 测试版");
+  EXPECT_EQ(shell().versionLabel.caption(), "Z9K Version 1.05 测试版");
 }
 
 TEST_F(Names, AnEditedNameKeepsTheBytesBehindEachReplacementCharacterLeft) {

@@ -60,17 +60,17 @@ TEST_F(SystemEndToEnd, StoreHoldsTheWaitForEightSecondsWithPollingPaused) {
   const Tick t0 = vt.clock.now();
   sys().storeButton.userClick();
   EXPECT_TRUE(waitShown());
-  EXPECT_EQ(shell().RzProgressBar2.percent(), 0);
+  EXPECT_EQ(shell().waitProgress.percent(), 0);
   runUntil(t0 + 4010);
-  EXPECT_EQ(shell().RzProgressBar2.percent(), 50);
+  EXPECT_EQ(shell().waitProgress.percent(), 50);
   EXPECT_TRUE(waitShown());
   runUntil(t0 + 7990);
   EXPECT_TRUE(waitShown());
   EXPECT_EQ(pollsSince(t0), 0u);
   vt.pump.runFor(20);
-  EXPECT_FALSE(shell().RzPanel1.visible());
-  EXPECT_TRUE(shell().RzPageControl1.enabled());
-  EXPECT_TRUE(shell().RzGroupBox56.enabled());
+  EXPECT_FALSE(shell().waitPanel.visible());
+  EXPECT_TRUE(shell().pageControl.enabled());
+  EXPECT_TRUE(shell().topBar.enabled());
   vt.pump.runFor(600);
   EXPECT_EQ(pollsSince(t0), 1u);
   EXPECT_EQ(sim::nameOf(sim().state().stored[3]), "Hall");
@@ -101,11 +101,11 @@ TEST_F(SystemEndToEnd, RecallSendsTheMuteOptionAndTakesTheProgramWithoutNames) {
     // 50 ms before the write; the 668-byte answer takes about 0.7 s.
     EXPECT_GE(recalls[0].startedAt - t0, 50u);
     vt.pump.runFor(1500);
-    EXPECT_FALSE(shell().RzPanel1.visible());
-    EXPECT_TRUE(shell().RzGroupBox56.enabled());
+    EXPECT_FALSE(shell().waitPanel.visible());
+    EXPECT_TRUE(shell().topBar.enabled());
     EXPECT_EQ(model().transfer.RecallPending, 0);
     EXPECT_EQ(model().settings.ChannelGainCode[1], 8157);
-    EXPECT_EQ(shell().RzPanel1.form().get<Edit>("gainFields[0]").text(), "-3.5 dB");
+    EXPECT_EQ(shell().waitPanel.form().get<Edit>("gainFields[0]").text(), "-3.5 dB");
     EXPECT_EQ(model().settings.MuteMask[0] & 0x0F, c.muteByte ? 0x0F : 0);
     EXPECT_TRUE(received(sim::cmd::kNamesRequest, t0).empty());
     EXPECT_GE(pollsSince(t0), 1u);
@@ -128,8 +128,8 @@ TEST_F(SystemEndToEnd, UnansweredRecallEndsAfterEightSecondsWithRetry) {
   EXPECT_EQ(pollsSince(t0), 0u);
   runUntil(sent + 8010);
   ASSERT_EQ(dialogs.messages(), std::vector<std::string>{kRecallRetry});
-  EXPECT_FALSE(shell().RzPanel1.visible());
-  EXPECT_TRUE(shell().RzPageControl1.enabled());
+  EXPECT_FALSE(shell().waitPanel.visible());
+  EXPECT_TRUE(shell().pageControl.enabled());
   EXPECT_EQ(model().transfer.RecallPending, 1);
   EXPECT_EQ(model().settings.ChannelGainCode[1], gainBefore);
   EXPECT_EQ(sys().lastProgramLabel.caption(), "User define 10");
@@ -143,7 +143,7 @@ TEST_F(SystemEndToEnd, ARecalledLockedProgramShowsTheLockScreen) {
   sys().recallButton.userClick();
   vt.pump.runFor(1500);
   EXPECT_TRUE(lockScreenShown());
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_EQ(model().settings.DeviceLocked, 1);
 }
 
@@ -157,7 +157,7 @@ TEST_F(SystemEndToEnd, WithThePortClosedNeitherOkDoesAnything) {
   vt.pump.runFor(9000);
   EXPECT_EQ(sim().frames().size(), frames);
   EXPECT_EQ(sys().presetNameField.text(), " x ");
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_EQ(model().transfer.RecallPending, 0);
   EXPECT_TRUE(dialogs.messages().empty());
 }

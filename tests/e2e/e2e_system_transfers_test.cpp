@@ -34,7 +34,7 @@ struct Transfers : Files {
     then = std::move(action);
     watcher.start();
   }
-  void closeLink() { window->link().connection().RzButton25Click(); }
+  void closeLink() { window->link().connection().connectClicked(); }
 
   // An edit as its field's handler leaves it: the model changed, its slot marked.
   void queueGain(int channel, int code) {
@@ -98,8 +98,8 @@ TEST_F(Transfers, NoFrameLandsBetweenALoadFromPcHeaderAndItsImage) {
         // The file's gain, not the edit's.
         EXPECT_EQ(model().settings.ChannelGainCode[1], sim::gainCode(fileProgram(), 0));
         EXPECT_TRUE(nothingPending());
-        EXPECT_FALSE(shell().RzPanel1.visible());
-        EXPECT_TRUE(shell().RzPageControl1.enabled());
+        EXPECT_FALSE(shell().waitPanel.visible());
+        EXPECT_TRUE(shell().pageControl.enabled());
         EXPECT_TRUE(dialogs.messages().empty());
         const Tick t1 = vt.clock.now();
         vt.pump.runFor(600);
@@ -120,7 +120,7 @@ TEST_F(Transfers, LoadAllGroupStoresEveryRecordAndStillSendsTheEditsBeforeIt) {
   for (int k = 0; k < 30; ++k) EXPECT_EQ(sim().state().stored[std::size_t(k)], record(k)) << k;
   for (int ch = 0; ch < 9; ++ch) EXPECT_EQ(sim::gainCode(sim().state().program, ch), 8000 + ch);
   EXPECT_TRUE(nothingPending());
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.messages().empty());
   EXPECT_TRUE(link().PortOpen);
 }
@@ -150,9 +150,9 @@ TEST_P(FailedUploads, EndTheLinkAndShowNothingAsLoaded) {
   vt.pump.runFor(12000);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLost});
   EXPECT_TRUE(linkClosed());
-  EXPECT_FALSE(shell().RzPanel1.visible());
-  EXPECT_TRUE(shell().RzPageControl1.enabled());
-  EXPECT_TRUE(shell().RzGroupBox56.enabled());
+  EXPECT_FALSE(shell().waitPanel.visible());
+  EXPECT_TRUE(shell().pageControl.enabled());
+  EXPECT_TRUE(shell().topBar.enabled());
   EXPECT_EQ(named<Edit>("gainFields[4]").text(), gainText);
   EXPECT_EQ(sim().state().program, before);
   EXPECT_EQ(received(sim::cmd::kPresetWrite, t0).size(), c.uploadsStored);
@@ -206,7 +206,7 @@ TEST_F(Transfers, SaveToPcWithoutAnAnswerGivesUpAndTheLinkGoesOn) {
   sys().recallButton.userClick();
   vt.pump.runFor(2000);
   EXPECT_EQ(model().settings.ChannelGainCode[5], 7950);
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.fileDialogs().empty());
   EXPECT_FALSE(fs::exists(path("one")));
   EXPECT_EQ(dialogs.messages().size(), 1u);
@@ -292,8 +292,8 @@ TEST_F(Transfers, NothingGoesOnAfterTheLinkClosesMidTransfer) {
       EXPECT_EQ(std::count(after.begin(), after.end(), sim::cmd::kProgramRequest), 1);
       EXPECT_EQ(std::count(after.begin(), after.end(), sim::cmd::kNamesRequest), 1);
       EXPECT_TRUE(link().PortOpen);
-      EXPECT_FALSE(shell().RzPanel1.visible());
-      EXPECT_TRUE(shell().RzPageControl1.enabled());
+      EXPECT_FALSE(shell().waitPanel.visible());
+      EXPECT_TRUE(shell().pageControl.enabled());
     }
   }
 }
@@ -340,8 +340,8 @@ TEST_F(Transfers, SaveDialogsOpenOutsideTheReceiveHandlerWithPollingHeldUnderThe
     const auto polls = received(sim::cmd::kMeterPoll, t0);
     ASSERT_FALSE(polls.empty());
     EXPECT_GE(static_cast<Tick>(polls.front().at - t0), 7000u);
-    EXPECT_FALSE(shell().RzPanel1.visible());
-    EXPECT_TRUE(shell().RzPageControl1.enabled());
+    EXPECT_FALSE(shell().waitPanel.visible());
+    EXPECT_TRUE(shell().pageControl.enabled());
   }
 }
 

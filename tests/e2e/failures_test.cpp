@@ -14,7 +14,7 @@ constexpr const char* kTryAgain = "overtime,please try again.";
 TEST_F(LinkFixture, NoPortOrAFailedOpenSaysNoPortAndLeavesTheLinkClosed) {
   for (bool emptyList : {true, false}) {
     if (emptyList) {
-      shell().RzComboBox1.clear();
+      shell().portList.clear();
     } else {
       window->link().connection().RefillPortList();
       port->faults.open = true;
@@ -23,8 +23,8 @@ TEST_F(LinkFixture, NoPortOrAFailedOpenSaysNoPortAndLeavesTheLinkClosed) {
     click();
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No port."}) << emptyList;
     EXPECT_TRUE(linkClosed());
-    EXPECT_FALSE(shell().RzPanel1.visible());
-    EXPECT_TRUE(shell().RzGroupBox56.enabled());
+    EXPECT_FALSE(shell().waitPanel.visible());
+    EXPECT_TRUE(shell().topBar.enabled());
     EXPECT_TRUE(link().PortNumber.empty());
   }
 }
@@ -68,8 +68,8 @@ TEST_F(LinkFixture, EveryHandshakeFailureEndsTheAttemptWithItsMessageInTime) {
     runUntilMessage();
     ASSERT_EQ(dialogs.messages(), std::vector<std::string>{row.message});
     EXPECT_TRUE(linkClosed());
-    EXPECT_FALSE(shell().RzPanel1.visible());
-    EXPECT_TRUE(shell().RzGroupBox56.enabled());
+    EXPECT_FALSE(shell().waitPanel.visible());
+    EXPECT_TRUE(shell().topBar.enabled());
     if (row.after > 0) {
       std::uint64_t requestAt = 0;
       for (std::size_t i = before; i < sim().frames().size(); ++i) {
@@ -180,7 +180,7 @@ TEST_F(LinkFixture, ADisconnectJustAfterAPickDropsTheFrameForGood) {
   window->link().queue().QueueGainMessage(0);
   vt.pump.runFor(15);
   ASSERT_TRUE(timers().Timer7.enabled());
-  shell().RzButton25.userClick();
+  shell().connectButton.userClick();
   vt.pump.runFor(1000);
   EXPECT_TRUE(linkClosed());
   connect();
@@ -212,7 +212,7 @@ TEST_F(LinkFixture, AnIdentityCutShortIsNotReadAndTheBoundEndsTheWait) {
   sim().send(reply);
   runUntilMessage();
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kNoAnswer});
-  EXPECT_EQ(shell().Label5.caption(), "Version 2.8.1 Fenwy");
+  EXPECT_EQ(shell().versionLabel.caption(), "Version 2.8.1 Fenwy");
   EXPECT_TRUE(model().link.DeviceIdentity.empty());
 }
 
@@ -220,7 +220,7 @@ TEST_F(LinkFixture, AnAnsweredIdentityLeavesNoBoundBehind) {
   connect(1000);
   vt.pump.runFor(10000);
   EXPECT_TRUE(dialogs.messages().empty());
-  EXPECT_EQ(shell().RzButton25.caption(), "Connect");
+  EXPECT_EQ(shell().connectButton.caption(), "Connect");
 }
 
 TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
@@ -244,7 +244,7 @@ TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
                    &st.saveAllRequestTimer, &st.loadAllUploadTimer}) {
     EXPECT_FALSE(t->enabled()) << t->name();
   }
-  EXPECT_FALSE(shell().RzPanel1.visible());
+  EXPECT_FALSE(shell().waitPanel.visible());
 }
 
 TEST_F(LinkFixture, AnIdentityUnaskedWhilePollingRestartsTheHandshakeToTheEnd) {
@@ -267,7 +267,7 @@ TEST_F(LinkFixture, AnIdentityUnaskedWhilePollingRestartsTheHandshakeToTheEnd) {
   EXPECT_TRUE(dialogs.messages().empty());
   vt.pump.runFor(6000);
   EXPECT_TRUE(dialogs.messages().empty());
-  EXPECT_EQ(shell().RzButton25.caption(), "Connect");
+  EXPECT_EQ(shell().connectButton.caption(), "Connect");
 }
 
 }  // namespace

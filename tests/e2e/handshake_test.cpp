@@ -57,15 +57,15 @@ TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
     EXPECT_NEAR(double(polls[i] - polls[i - 1]), 500.0, 10.0) << i;
   }
 
-  EXPECT_EQ(shell().Label5.caption(), "Z9K Version 1.05 2023-11-20");
-  EXPECT_EQ(shell().RzButton25.caption(), "Connect");
-  EXPECT_FALSE(shell().RzPanel1.visible());
-  EXPECT_TRUE(shell().RzGroupBox56.enabled());
-  EXPECT_TRUE(shell().RzPageControl1.enabled());
-  EXPECT_FALSE(shell().RzComboBox1.enabled());
-  EXPECT_FALSE(shell().RzComboBox2.enabled());
+  EXPECT_EQ(shell().versionLabel.caption(), "Z9K Version 1.05 2023-11-20");
+  EXPECT_EQ(shell().connectButton.caption(), "Connect");
+  EXPECT_FALSE(shell().waitPanel.visible());
+  EXPECT_TRUE(shell().topBar.enabled());
+  EXPECT_TRUE(shell().pageControl.enabled());
+  EXPECT_FALSE(shell().portList.enabled());
+  EXPECT_FALSE(shell().deviceIdList.enabled());
   EXPECT_TRUE(dialogs.messages().empty());
-  EXPECT_EQ(shell().RzProgressBar2.percent() % 5, 0);
+  EXPECT_EQ(shell().waitProgress.percent() % 5, 0);
 
   // The model holds what decode and normalise make of the image, field by field.
   Model expected;
@@ -126,12 +126,12 @@ TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
   EXPECT_EQ(window->system().presetNameField.text(), "Program 1");
 
   // A second click disconnects; the lists come back, the version label stays.
-  shell().RzButton25.userClick();
+  shell().connectButton.userClick();
   vt.pump.runFor(100);
   EXPECT_TRUE(linkClosed());
-  EXPECT_TRUE(shell().RzComboBox1.enabled());
-  EXPECT_TRUE(shell().RzComboBox2.enabled());
-  EXPECT_EQ(shell().Label5.caption(), "Z9K Version 1.05 2023-11-20");
+  EXPECT_TRUE(shell().portList.enabled());
+  EXPECT_TRUE(shell().deviceIdList.enabled());
+  EXPECT_EQ(shell().versionLabel.caption(), "Z9K Version 1.05 2023-11-20");
   const std::size_t frames = sim().frames().size();
   vt.pump.runFor(5000);
   EXPECT_EQ(sim().frames().size(), frames);
@@ -145,13 +145,13 @@ TEST_F(LinkFixture, TheMetersFollowThePollsAndKeepTheirPlaceAfterADisconnect) {
   // In A..D, then Out 1..8; 2 is not in the map and leaves In C's meter alone.
   sim().state().meters = {127, 56, 2, 0, 1, 7, 19, 25, 31, 37, 43, 49};
   vt.pump.runFor(1000);
-  const std::vector<int> want = {100, 90, 42, 0, 8, 20, 28, 42, 50, 62, 70, 82};  // by channel
-  for (int ch = 0; ch < 12; ++ch) {
+  const std::vector<int> want = {100, 90, 42, 0, 8, 20, 28, 42, 50, 62, 70, 82};
+  for (int ch = 0; ch < kChannels; ++ch) {
     EXPECT_EQ(window->form().get<LedBar>("levelMeters[" + std::to_string(ch) + "]").position(),
               want[std::size_t(ch)])
         << ch;
   }
-  shell().RzButton25.userClick();
+  shell().connectButton.userClick();
   vt.pump.runFor(100);
   EXPECT_EQ(window->form().get<LedBar>("levelMeters[0]").position(), 100);
 }
@@ -171,7 +171,7 @@ TEST_F(LinkFixture, AGainChangeReachesTheProcessorAsItsElevenByteFrame) {
 }
 
 TEST_F(LinkFixture, TheDeviceIdListChoosesTheIdOfEveryFrame) {
-  shell().RzComboBox2.userSelect(254);
+  shell().deviceIdList.userSelect(254);
   EXPECT_EQ(model().settings.DeviceId, 254);
   connect();
   ASSERT_FALSE(sim().frames().empty());
@@ -196,15 +196,15 @@ TEST_F(LinkFixture, TheProgressBarAddsFivePercentATickAndStopsAtTwenty) {
   sim().script().unanswered = {sim::cmd::kNamesRequest};
   click();
   vt.pump.runFor(1000);
-  EXPECT_EQ(shell().RzProgressBar2.percent(), 15);
+  EXPECT_EQ(shell().waitProgress.percent(), 15);
   vt.pump.runFor(5100);
-  EXPECT_EQ(shell().RzProgressBar2.percent(), 100);
+  EXPECT_EQ(shell().waitProgress.percent(), 100);
   EXPECT_EQ(model().transfer.ProgressTicks, 20);
   EXPECT_FALSE(timers().Timer6.enabled());
 }
 
 TEST_F(LinkFixture, TheHiddenLampFollowsThePortFlag) {
-  Label& lamp = window->form().get<Label>("Label2");
+  Label& lamp = window->form().get<Label>("portLamp");
   EXPECT_FALSE(lamp.visible());
   vt.pump.runFor(500);
   EXPECT_EQ(lamp.font().color, rgb(255, 0, 0));
@@ -213,20 +213,20 @@ TEST_F(LinkFixture, TheHiddenLampFollowsThePortFlag) {
 }
 
 TEST_F(LinkFixture, APortListRefreshFollowsTheSetOfPortsOnlyWhileNoPortIsOpen) {
-  shell().RzComboBox1.userSelect(0);
+  shell().portList.userSelect(0);
   ports.push_back({"ttyUSB1", "/dev/ttyUSB1"});
   ports.push_back({"ttyACM0", "/dev/ttyACM0"});
   vt.pump.runFor(2000);
-  EXPECT_EQ(shell().RzComboBox1.count(), 3);
-  EXPECT_EQ(shell().RzComboBox1.itemIndex(), 2);  // the last
+  EXPECT_EQ(shell().portList.count(), 3);
+  EXPECT_EQ(shell().portList.itemIndex(), 2);  // the last
   EXPECT_EQ(link().PortNumbers.back(), "/dev/ttyACM0");
-  shell().RzComboBox1.userSelect(0);
+  shell().portList.userSelect(0);
   vt.pump.runFor(4000);
-  EXPECT_EQ(shell().RzComboBox1.itemIndex(), 0);  // unchanged set: the choice stays
+  EXPECT_EQ(shell().portList.itemIndex(), 0);  // unchanged set: the choice stays
   connect();
   ports.pop_back();
   vt.pump.runFor(4000);
-  EXPECT_EQ(shell().RzComboBox1.count(), 3);
+  EXPECT_EQ(shell().portList.count(), 3);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ struct LinkFixture : ::testing::Test {
 
   void click() {
     clickedAt = now();
-    shell().RzButton25.userClick();
+    shell().connectButton.userClick();
   }
   // Clicks connect and runs until polling has begun (or ms have passed).
   void connect(std::uint32_t ms = 3000) {
@@ -77,7 +77,7 @@ struct LinkFixture : ::testing::Test {
     return out;
   }
   bool linkClosed() {
-    return shell().RzButton25.caption() == "Disconnect" && !link().PortOpen && !port->isOpen();
+    return shell().connectButton.caption() == "Disconnect" && !link().PortOpen && !port->isOpen();
   }
   // Puts the bytes into the receive buffer behind what is there and dispatches.
   void dispatch(const std::vector<std::uint8_t>& bytes) {

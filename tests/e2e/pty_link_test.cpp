@@ -87,9 +87,9 @@ struct PtyLinkTest : ::testing::Test {
 
 TEST_F(PtyLinkTest, HandshakeGainFrameAndHangUpOverARealTerminal) {
   ShellControls& shell = window->shell();
-  shell.RzButton25.userClick();
+  shell.connectButton.userClick();
   ASSERT_TRUE(runUntil([&] { return window->link().timers().Timer1.enabled(); }));
-  EXPECT_EQ(shell.Label5.caption(), "Z9K Version 1.05 2023-11-20");
+  EXPECT_EQ(shell.versionLabel.caption(), "Z9K Version 1.05 2023-11-20");
   EXPECT_EQ(window->model().settings.PresetName[29].substr(0, 10), "Program 30");
   EXPECT_TRUE(dialogs.messages().empty());
 
@@ -101,7 +101,7 @@ TEST_F(PtyLinkTest, HandshakeGainFrameAndHangUpOverARealTerminal) {
   sim.hangUp();
   ASSERT_TRUE(runUntil([&] { return !dialogs.messages().empty(); }));
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Disconnect."});
-  EXPECT_EQ(shell.RzButton25.caption(), "Disconnect");
+  EXPECT_EQ(shell.connectButton.caption(), "Disconnect");
   EXPECT_FALSE(window->model().link.PortOpen);
 }
 
@@ -109,7 +109,7 @@ TEST_F(PtyLinkTest, APortWithALiveUucpLockFileIsNotShared) {
   char pid[16];
   std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(::getppid()));
   std::ofstream(lockDir + "/LCK..ttyPTY") << pid;
-  window->shell().RzButton25.userClick();
+  window->shell().connectButton.userClick();
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No port."});
   EXPECT_FALSE(window->model().link.PortOpen);
   EXPECT_TRUE(sim.frames().empty());

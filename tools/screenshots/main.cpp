@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
   window.FormResize(z9k::MainWindow::kClientWidth + z9k::MainWindow::kFrameWidth);
   z9k::qt::WindowCamera camera(window.form());
   int shot = 0;
-  for (z9k::TabSheet* page : window.shell().RzPageControl1.pages()) {
+  for (z9k::TabSheet* page : window.shell().pageControl.pages()) {
     if (!page->tabVisible()) continue;
-    window.shell().RzPageControl1.setActivePage(*page);
+    window.shell().pageControl.setActivePage(*page);
     std::string name = page->caption();
     std::erase(name, ' ');
     char file[64];

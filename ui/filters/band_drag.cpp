@@ -32,7 +32,7 @@ BandDrag::BandDrag(FilterContext& ctx, EqBands& bands) : ctx_(ctx), bands_(bands
 
 void BandDrag::graphPressed(int ch, int x, int y) {
   // A field that holds the focus applies before anything is dragged.
-  ctx_.shell.RzPageControl1.setFocus();
+  ctx_.shell.pageControl.setFocus();
   // A press off every handle drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
   DisplayState& d = ctx_.model.display;

@@ -47,7 +47,7 @@ FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, Model& model)
   for (Picture* p : panels_.eqGraphs) canvases_.emplace_back(p->bitmap());
   for (CheckBox* box : viewBoxes_) box->onClick = [this](Control*) { viewBoxClicked(); };
   // Chained after whatever another page bound, so the change can be shared.
-  Handler& change = shell.RzPageControl1.onChange;
+  Handler& change = shell.pageControl.onChange;
   change = [this, previous = change](Control* s) {
     if (previous) previous(s);
     pageChanged();
@@ -200,7 +200,7 @@ void FilterGraphs::redrawViewGraph() {
 }
 
 void FilterGraphs::pageChanged() {
-  if (shell_.RzPageControl1.activePage() == shell_.TabSheets[kViewSheet]) redrawViewGraph();
+  if (shell_.pageControl.activePage() == shell_.TabSheets[kViewSheet]) redrawViewGraph();
 }
 
 void FilterGraphs::viewBoxClicked() {

@@ -144,7 +144,7 @@ void DelaysPage::drawSliders() {
 }
 
 void DelaysPage::sliderPressed(int ch, int x, int y) {
-  ctx_.shell.RzPageControl1.setFocus();
+  ctx_.shell.pageControl.setFocus();
   // A press beside the knob drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
   const Point k = ctx_.model.display.DelayKnobs[number(ch)];

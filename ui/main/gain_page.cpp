@@ -100,7 +100,7 @@ void GainPage::selectFader(int ch) {
 
 void GainPage::faderPressed(int ch, int x, int y) {
   // A field that holds the focus applies before anything is dragged.
-  ctx_.shell.RzPageControl1.setFocus();
+  ctx_.shell.pageControl.setFocus();
   // A press beside the knob drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
   const int top = ctx_.model.display.FaderKnobs[number(ch)].y;

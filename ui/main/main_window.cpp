@@ -30,7 +30,8 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
       system_(createSystemControls(form_, *shell_.TabSheets[17], shell_.RzGroupBox67)),
       systemTimers_(pump.timers(), dialogs),
       lockScreen_(shell_),
-      link_(std::make_unique<DeviceLink>(model_, form_, pump, dialogs, *this,
+      linkDisplay_(*this),
+      link_(std::make_unique<DeviceLink>(model_, pump, dialogs, linkDisplay_,
                                          systemTimers_.transferTimers(), listPorts_,
                                          makePort ? makePort : terminalPorts())) {
   Container& w = form_.window();
@@ -40,12 +41,16 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   f.family = "Arial";
   f.pixelHeight = 11;
   w.setFont(f);
+  shell_.connectButton.onClick = [this](Control*) { link_->connection().connectClicked(); };
+  shell_.deviceIdList.onChange = [this](Control*) {
+    link_->connection().deviceIdChosen(shell_.deviceIdList.itemIndex());
+  };
   system_.storeList.onChange = [this](Control*) { storeSlotChanged(); };
   // The System page.
-  systemPage_ = std::make_unique<SystemPage>(
-      SystemServices{model_, form_, system_, shell_.RzMemo1, shell_.RzProgressBar2, systemTimers_,
-                     link_->timers(), link_->serial(), *this, dialogs_, pages_->fields, filters_,
-                     pages_->filters, *pages_, link_->queue(), fileDialogs_, link_->connection()});
+  systemPage_ = std::make_unique<SystemPage>(SystemServices{
+      model_, form_, system_, shell_.programFileMemo, shell_.waitProgress, systemTimers_,
+      link_->timers(), link_->serial(), linkDisplay_, dialogs_, pages_->fields, filters_,
+      pages_->filters, *pages_, link_->queue(), fileDialogs_, link_->connection()});
   dialogs_.beforeModal = [this] { pages_->drag.end(); };
 }
 
@@ -77,8 +82,8 @@ void MainWindow::FormCreate() {
   }
   ensureFloatingPointControl();
   form_.window().setRect({0, 0, kClientWidth, kClientHeight});
-  PageControl& pc = shell_.RzPageControl1;
-  shell_.RzPanel1.setRect({pc.left() + 319, pc.top() + 212, 384, 138});
+  PageControl& pc = shell_.pageControl;
+  shell_.waitPanel.setRect({pc.left() + 319, pc.top() + 212, 384, 138});
   pc.setActivePage(*shell_.TabSheets[1]);
   pc.setRect({pc.left(), pc.top(), 1097, 555});
   model_.setStartValues();
@@ -90,35 +95,35 @@ void MainWindow::FormCreate() {
   pages_->drawFadersAndSliders();
   filters_.drawFirstCurves();
   pages_->drawRoute();
-  RefillPortList(shell_.RzComboBox1, model_.link, listPorts_);
+  link_->connection().RefillPortList();
 }
 
 void MainWindow::FormResize(int outerWidth) {
-  PageControl& pc = shell_.RzPageControl1;
+  PageControl& pc = shell_.pageControl;
   // Truncation toward zero, also when the window is narrower than the pages.
   const int left = (outerWidth - pc.width()) / 2;
   pc.setLeft(left);
-  shell_.RzGroupBox56.setLeft(left);
+  shell_.topBar.setLeft(left);
   shell_.Panel13.setLeft(left + 808);
-  shell_.RzPanel1.setRect({left + 319, pc.top() + 212, 384, 138});
+  shell_.waitPanel.setRect({left + 319, pc.top() + 212, 384, 138});
   shell_.RzGroupBox67.setRect({left + 328, pc.top() + 170, 385, 113});
 }
 
 void MainWindow::ShowWaitPanel(bool withTopBar) {
-  shell_.RzProgressBar2.setPercent(0);
-  shell_.RzPanel1.setVisible(true);
-  shell_.RzPageControl1.setEnabled(false);
-  if (withTopBar) shell_.RzGroupBox56.setEnabled(false);
+  shell_.waitProgress.setPercent(0);
+  shell_.waitPanel.setVisible(true);
+  shell_.pageControl.setEnabled(false);
+  if (withTopBar) shell_.topBar.setEnabled(false);
 }
 
 void MainWindow::HideWaitPanel(bool withTopBar) {
-  shell_.RzPanel1.setVisible(false);
-  shell_.RzPageControl1.setEnabled(true);
-  if (withTopBar) shell_.RzGroupBox56.setEnabled(true);
+  shell_.waitPanel.setVisible(false);
+  shell_.pageControl.setEnabled(true);
+  if (withTopBar) shell_.topBar.setEnabled(true);
 }
 
 void MainWindow::ShowSheet(int n) {
-  shell_.RzPageControl1.setActivePage(*shell_.TabSheets.at(std::size_t(n)));
+  shell_.pageControl.setActivePage(*shell_.TabSheets.at(std::size_t(n)));
 }
 
 void MainWindow::Close() {
@@ -144,7 +149,7 @@ void MainWindow::RefreshControlsSecondHalf() {
 }
 
 void MainWindow::ApplyProgramImageText() {
-  z9k::ApplyProgramImageText(model_, *this);
+  z9k::ApplyProgramImageText(model_, linkDisplay_);
 }
 
 void MainWindow::SaveProgramFile(const std::string& replyHex) {

@@ -7,15 +7,15 @@
 
 #include "device/files/program_files.h"
 #include "device/link/device_link.h"
-#include "device/link/link_window.h"
 #include "device/link/port_list_refill.h"
 #include "device/settings_model.h"
 #include "platform/controls/form.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/time/event_pump.h"
 #include "ui/filters/filter_graphs.h"
-#include "ui/shared/shell_controls.h"
+#include "ui/main/link_display.h"
 #include "ui/main/source_pictures.h"
+#include "ui/shared/shell_controls.h"
 #include "ui/system/lock_screen.h"
 #include "ui/system/system_controls.h"
 #include "ui/system/system_page.h"
@@ -25,7 +25,7 @@ namespace z9k {
 
 class ChannelPages;
 
-class MainWindow final : public LinkWindow {
+class MainWindow final {
  public:
   // The client area in the layout's coordinates; the outer width is 16 more.
   static constexpr int kClientWidth = 1114;
@@ -37,7 +37,7 @@ class MainWindow final : public LinkWindow {
              SerialLink::PortFactory makePort = {});
   // The link goes first: its port closes and its reader joins while every
   // control is still there.
-  ~MainWindow() override;
+  ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -55,32 +55,33 @@ class MainWindow final : public LinkWindow {
   // On every size change, with the outer width.
   void FormResize(int outerWidth);
 
-  void ShowWaitPanel(bool withTopBar) override;
-  void HideWaitPanel(bool withTopBar) override;
+  void ShowWaitPanel(bool withTopBar);
+  void HideWaitPanel(bool withTopBar);
 
   // Makes the page control show sheet n (1..18), as the Route page's buttons do.
   void ShowSheet(int n);
 
   // Ends the program: pauses return at once, no dialog shows any more, and the
   // view leaves its event loop once the handlers on the stack have unwound.
-  void Close() override;
+  void Close();
   bool closing() const { return closing_; }
   std::function<void()> onClose;
 
-  // The device link and what it asks of the window.
+  // The device link and the window's side of it.
   DeviceLink& link() { return *link_; }
+  LinkDisplay& linkDisplay() { return linkDisplay_; }
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
   ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
-  void ShowLockScreen() override { lockScreen_.show(); }
-  void HideLockScreen() override { lockScreen_.hide(); }
-  void RefreshControlsFirstHalf() override;
-  void RefreshControlsSecondHalf() override;
-  void SaveProgramFile(const std::string& replyHex) override;
+  void ShowLockScreen() { lockScreen_.show(); }
+  void HideLockScreen() { lockScreen_.hide(); }
+  void RefreshControlsFirstHalf();
+  void RefreshControlsSecondHalf();
+  void SaveProgramFile(const std::string& replyHex);
   // Load From PC's step that shows the file text it put into ReceiveHexBuffer.
   void ApplyProgramImageText();
-  void SaveAllProgramsFile() override;
-  void storeSlotChanged() override { z9k::storeSlotChanged(system_, model_.settings); }
+  void SaveAllProgramsFile();
+  void storeSlotChanged() { z9k::storeSlotChanged(system_, model_.settings); }
 
  private:
   EventPump& pump_;
@@ -97,6 +98,7 @@ class MainWindow final : public LinkWindow {
   SystemTimers systemTimers_;
   LockScreen lockScreen_;
   ProgramFileDialogs fileDialogs_;
+  LinkDisplay linkDisplay_;
   std::unique_ptr<DeviceLink> link_;  // destroyed first, by the destructor
   // The System page's handlers; made once the link they use exists.
   std::unique_ptr<SystemPage> systemPage_;

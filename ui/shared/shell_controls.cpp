@@ -47,18 +47,18 @@ T& hidden(T& c) {
 
 ShellControls createShellControls(Form& form) {
   Container& w = form.window();
-  GroupBox& topBar = form.add<GroupBox>("RzGroupBox56", {0, 0, 1097, 61});
-  Button& connect = form.add<Button>("RzButton25", topBar, {838, 5, 65, 22});
+  GroupBox& topBar = form.add<GroupBox>("topBar", {0, 0, 1097, 61});
+  Button& connect = form.add<Button>("connectButton", topBar, {838, 5, 65, 22});
   connect.setCaption("Disconnect");
-  ComboBox& ports = form.add<ComboBox>("RzComboBox1", topBar, {912, 5, 92, 22});
+  ComboBox& ports = form.add<ComboBox>("portList", topBar, {912, 5, 92, 22});
   Label& idLabel = label(form, "Label4", topBar, {851, 35, 52, 14}, "Device ID");
-  ComboBox& ids = form.add<ComboBox>("RzComboBox2", topBar, {912, 32, 92, 22});
+  ComboBox& ids = form.add<ComboBox>("deviceIdList", topBar, {912, 32, 92, 22});
   ids.setItems(deviceIds());
   ids.setItemIndex(0);
   // A lamp that the link colours by the port state; it is never shown.
-  hidden(label(form, "Label2", topBar, {1010, 8, 40, 14}, "Label2"));
+  Label& portLamp = hidden(label(form, "portLamp", topBar, {1010, 8, 40, 14}, "Label2"));
 
-  PageControl& pages = form.add<PageControl>("RzPageControl1", {0, 61, 1097, 585});
+  PageControl& pages = form.add<PageControl>("pageControl", {0, 61, 1097, 585});
   std::array<TabSheet*, kTabSheets + 1> sheets{};
   for (const SheetRow& row : kSheets) {
     TabSheet& sheet = form.add<TabSheet>("TabSheet" + std::to_string(row.number), pages);
@@ -69,9 +69,10 @@ ShellControls createShellControls(Form& form) {
   }
 
   Panel& version = form.add<Panel>("Panel13", {808, 64, 201, 20});
-  Label& versionLabel = label(form, "Label5", version, {2, 2, 199, 14}, "Version 2.8.1 Fenwy");
+  Label& versionLabel =
+      label(form, "versionLabel", version, {2, 2, 199, 14}, "Version 2.8.1 Fenwy");
 
-  Panel& wait = hidden(form.add<Panel>("RzPanel1", {0, 0, 384, 138}));
+  Panel& wait = hidden(form.add<Panel>("waitPanel", {0, 0, 384, 138}));
   Picture& waitPicture = form.add<Picture>("Image71", wait, {0, 0, 384, 138});
   Label& waitTitle = label(form, "Label7", wait, {4, 2, 120, 16}, "Please Wait");
   waitTitle.setColor(rgb(0, 100, 236));
@@ -79,7 +80,7 @@ ShellControls createShellControls(Form& form) {
   white.color = colors::white;
   white.bold = true;
   waitTitle.setFont(white);
-  ProgressBar& progress = form.add<ProgressBar>("RzProgressBar2", wait, {32, 64, 281, 17});
+  ProgressBar& progress = form.add<ProgressBar>("waitProgress", wait, {32, 64, 281, 17});
   Label& waitText = label(form, "Label6", wait, {38, 98, 300, 14},
                           "Please wait,sending data and receiving data.");
   waitText.setColor(kPanelGrey);
@@ -89,12 +90,12 @@ ShellControls createShellControls(Form& form) {
   lock.setColor(kPanelGrey);
 
   // Helpers that no user sees.
-  Memo& memo = hidden(form.add<Memo>("RzMemo1", w, {-2000, -2000, 185, 89}));
-  ComboBox& portsShadow = hidden(form.add<ComboBox>("RzComboBox133", w, {-2000, -2000, 145, 21}));
+  Memo& memo = hidden(form.add<Memo>("programFileMemo", w, {-2000, -2000, 185, 89}));
+  ComboBox& portsShadow = hidden(form.add<ComboBox>("comparePortList", w, {-2000, -2000, 145, 21}));
 
-  return ShellControls{topBar,   connect,  ports,        idLabel, ids,         pages,
-                       sheets,   version,  versionLabel, wait,    waitPicture, waitTitle,
-                       progress, waitText, lock,         memo,    portsShadow};
+  return ShellControls{topBar,    connect,  ports,    idLabel,      ids,  portLamp,
+                       pages,     sheets,   version,  versionLabel, wait, waitPicture,
+                       waitTitle, progress, waitText, lock,         memo, portsShadow};
 }
 
 }  // namespace z9k

@@ -11,23 +11,24 @@ namespace z9k {
 inline constexpr int kTabSheets = 18;
 
 struct ShellControls {
-  GroupBox& RzGroupBox56;  // top bar
-  Button& RzButton25;      // connect toggle; its caption is the link state
-  ComboBox& RzComboBox1;   // serial ports
+  GroupBox& topBar;
+  Button& connectButton;  // its caption is the link state
+  ComboBox& portList;
   Label& Label4;
-  ComboBox& RzComboBox2;  // device id "1".."255"
-  PageControl& RzPageControl1;
+  ComboBox& deviceIdList;  // "1".."255"
+  Label& portLamp;         // coloured by the port state; never shown
+  PageControl& pageControl;
   std::array<z9k::TabSheet*, kTabSheets + 1> TabSheets{};  // TabSheets[n] is TabSheet<n>, 1..18
   Panel& Panel13;                                          // version panel
-  Label& Label5;
-  Panel& RzPanel1;  // wait panel
+  Label& versionLabel;
+  Panel& waitPanel;
   Picture& Image71;
   Label& Label7;
-  ProgressBar& RzProgressBar2;
+  ProgressBar& waitProgress;
   Label& Label6;
-  GroupBox& RzGroupBox67;  // lock panel
-  Memo& RzMemo1;
-  ComboBox& RzComboBox133;  // second port listing, for comparison
+  GroupBox& RzGroupBox67;     // lock panel
+  Memo& programFileMemo;      // the lines a program file save writes and a load reads
+  ComboBox& comparePortList;  // a second port listing, for comparison
 };
 
 // Makes the shell's controls on the form's window, stacked so that the version,

@@ -15,7 +15,7 @@ CopyWait::CopyWait(SystemServices& s) : s_(s) {
 bool CopyWait::begin() {
   if (!s_.model.link.PortOpen) return false;
   s_.model.transfer.CopyProgressTicks = 0;
-  s_.window.ShowWaitPanel(true);
+  s_.window.waitStarted(true);
   s_.timers.copyProgress.start();
   return true;
 }
@@ -39,7 +39,7 @@ void CopyWait::copyProgressTicked() {
 
 void CopyWait::end() {
   s_.timers.copyProgress.stop();
-  s_.window.HideWaitPanel(true);
+  s_.window.waitEnded(true);
 }
 
 }  // namespace z9k

@@ -4,9 +4,9 @@ namespace z9k {
 
 LockScreen::LockScreen(const ShellControls& shell)
     : lockPanel_(shell.RzGroupBox67),
-      waitPanel_(shell.RzPanel1),
-      pages_(shell.RzPageControl1),
-      topBar_(shell.RzGroupBox56),
+      waitPanel_(shell.waitPanel),
+      pages_(shell.pageControl),
+      topBar_(shell.topBar),
       versionPanel_(shell.Panel13) {}
 
 void LockScreen::show() {

@@ -142,7 +142,7 @@ void PcFiles::loadFromPcClicked() {
     damaged = kFileDamagedPair;
   } else {
     s_.waitProgress.setPercent(0);
-    s_.window.ShowWaitPanel(true);
+    s_.window.waitStarted(true);
     tr.ProgressTicks = 0;
     s_.timers.loadProgress.start();
     // Outside 1..29, so no stored-program upload follows.
@@ -158,7 +158,7 @@ void PcFiles::loadFromPcClicked() {
     m.link.ReceiveHexBuffer.clear();
     s_.serial.PauseWithMessages(kApplyWaitMs);
     if (!s_.serial.linkUp(onLink)) return;
-    s_.window.HideWaitPanel(true);
+    s_.window.waitEnded(true);
     s_.resumePolling(onLink);
     return;
   }
@@ -186,7 +186,7 @@ void PcFiles::saveAllToPcClicked() {
   tr.SaveAllPending = 1;
   tr.DumpCount = 0;
   // The top bar stays enabled, so the link can be closed if answers stop.
-  s_.window.ShowWaitPanel(false);
+  s_.window.waitStarted(false);
   s_.memo.clear();
   s_.timers.saveAllRequestTimer.start();
 }
@@ -221,7 +221,7 @@ void PcFiles::saveAllTimedOut() {
   if (tr.SaveAllPending != 1) return;
   tr.SaveAllPending = 0;
   tr.DumpCount = 0;
-  s_.window.HideWaitPanel(false);
+  s_.window.waitEnded(false);
   s_.resumePolling();
   s_.dialogs.showMessage(kSaveAllOvertime);
 }
@@ -249,11 +249,11 @@ void PcFiles::loadAllFromPcClicked() {
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
   }
-  s_.window.ShowWaitPanel(false);
+  s_.window.waitStarted(false);
   s_.serial.PauseWithMessages(kCheckPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   if (!allPairsHex(tr.AllGroupsText)) {
-    s_.window.HideWaitPanel(false);
+    s_.window.waitEnded(false);
     s_.linkTimers.Timer1.start();
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
@@ -299,7 +299,7 @@ void PcFiles::loadAllUploadDue() {
   s_.serial.PauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   s_.queue.ReleaseHold();
-  s_.window.HideWaitPanel(false);
+  s_.window.waitEnded(false);
 }
 
 }  // namespace z9k

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "ui/shared/program_file_memo.h"
 #include "ui/system/system_services.h"
 
 namespace z9k {

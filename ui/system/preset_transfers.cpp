@@ -4,7 +4,7 @@
 
 #include "device/codec/cp936_text.h"
 #include "device/link/message_builders.h"
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 #include "ui/system/field_text.h"
 
 namespace z9k {
@@ -42,7 +42,7 @@ void PresetTransfers::storeClicked() {
   s_.pausePolling();
   m.transfer.PresetProgressTicks = 0;
   s_.timers.storeProgress.start();
-  s_.window.ShowWaitPanel(true);
+  s_.window.waitStarted(true);
   const int slot = c.storeList.itemIndex();
   const std::string bytes = nameBytes(name, slot);
   // A store the processor never got changes no name nor number; the wait runs
@@ -85,7 +85,7 @@ void PresetTransfers::recallClicked() {
   s_.timers.recallTimeout.start();
   m.transfer.PresetProgressTicks = 0;
   s_.timers.recallProgress.start();
-  s_.window.ShowWaitPanel(true);
+  s_.window.waitStarted(true);
 }
 
 bool PresetTransfers::progressTick() {
@@ -98,7 +98,7 @@ bool PresetTransfers::progressTick() {
 void PresetTransfers::storeProgressTicked() {
   if (!progressTick()) return;
   s_.timers.storeProgress.stop();
-  s_.window.HideWaitPanel(true);
+  s_.window.waitEnded(true);
   s_.resumePolling();
 }
 
@@ -109,7 +109,7 @@ void PresetTransfers::recallProgressTicked() {
 void PresetTransfers::recallTimedOut() {
   s_.timers.recallTimeout.stop();
   s_.waitProgress.setPercent(0);
-  s_.window.HideWaitPanel(true);
+  s_.window.waitEnded(true);
   s_.resumePolling();
   // RecallPending stays set: the next program taken in ends the recall.
   s_.dialogs.showMessage(kRecallRetry);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "device/link/message_builders.h"
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 #include "ui/system/field_text.h"
 
 namespace z9k {
@@ -89,7 +89,7 @@ void SecurityLock::unlockClicked() {
 }
 
 void SecurityLock::exitClicked() {
-  s_.window.Close();
+  s_.window.endProgram();
 }
 
 }  // namespace z9k

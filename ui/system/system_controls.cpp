@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "device/codec/cp936_text.h"
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 #include "ui/system/field_text.h"
 
 namespace z9k {

@@ -6,8 +6,8 @@
 
 #include "device/files/program_files.h"
 #include "device/link/connection.h"
+#include "device/link/link_events.h"
 #include "device/link/link_timers.h"
-#include "device/link/link_window.h"
 #include "device/link/send_queue.h"
 #include "device/link/serial_link.h"
 #include "device/settings_model.h"
@@ -31,7 +31,7 @@ struct SystemServices {
   SystemTimers& timers;
   LinkTimers& linkTimers;  // the meter poll, the send queue and the reply watchdog
   SerialLink& serial;
-  LinkWindow& window;  // the wait panel, the lock screen and Close
+  LinkEvents& window;  // the wait panel and the end of the program
   Dialogs& dialogs;
   // What the channel copy drives besides the target's own controls.
   EditFields& fields;

@@ -2,7 +2,7 @@
 // transfers' ones, and the unlock refusal's deferred message.
 #pragma once
 
-#include "device/link/link_window.h"
+#include "device/link/transfer_timers.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/time/timer.h"
 

@@ -29,7 +29,7 @@ TEST_F(BandDragTest, APressOffEveryHandleOnlyTakesTheFocus) {
   e.userClick();
   e.userKey('6');  // typed, not applied
   press(700, 250);
-  EXPECT_EQ(window->form().focused(), &shell().RzPageControl1);
+  EXPECT_EQ(window->form().focused(), &shell().pageControl);
   EXPECT_EQ(settings().EqGainCode[25], 8252);  // the exit applied it first
   EXPECT_FALSE(display().Dragging);
   const auto codes = settings().EqFreqCode;

@@ -48,7 +48,7 @@ struct FilterControlsFixture : FiltersFixture {
     type(e, text);
     e.userKey('\r');
   }
-  void leave() { shell().RzPageControl1.setFocus(); }
+  void leave() { shell().pageControl.setFocus(); }
 };
 
 }  // namespace z9k::test

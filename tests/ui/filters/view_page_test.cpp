@@ -12,7 +12,7 @@ constexpr int kShown[] = {0, 1, 2, 4, 5, 6, 7, 8, 9};
 constexpr int kHidden[] = {3, 10, 11};
 
 struct ViewPageTest : test::FiltersFixture {
-  PageControl& pages() { return shell().RzPageControl1; }
+  PageControl& pages() { return shell().pageControl; }
   CheckBox& box(int ch) { return *graphs().viewBoxes()[std::size_t(ch)]; }
 
   // Each channel flat at a level of its own: band 1 at -2 (ch + 1) dB.

@@ -88,7 +88,7 @@ TEST_F(LimitersPageTest, BeforeAnyProgramTheOtherLimiterBytesAreZero) {
 }
 
 TEST_F(LimitersPageTest, MetersAndScalesStandInTheirStrips) {
-  for (int ch = 0; ch < 12; ++ch) {
+  for (int ch = 0; ch < kChannels; ++ch) {
     LedBar& m = limiters().levelMeter(ch);
     EXPECT_EQ(&m, &get<LedBar>("levelMeters[" + std::to_string(ch) + "]"));
     EXPECT_EQ(m.height(), 235);

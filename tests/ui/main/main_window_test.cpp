@@ -18,19 +18,19 @@ using MainWindowTest = test::WindowFixture;
 TEST_F(MainWindowTest, StartsOnTheGainPageWithTheLinkClosed) {
   ShellControls& s = shell();
   EXPECT_EQ(window->form().window().caption(), "Z9K");
-  EXPECT_EQ(s.RzButton25.caption(), "Disconnect");
-  EXPECT_EQ(s.RzComboBox2.count(), 255);
-  EXPECT_EQ(s.RzComboBox2.text(), "1");
-  EXPECT_EQ(s.Label5.caption(), "Version 2.8.1 Fenwy");
-  EXPECT_FALSE(s.RzPanel1.visible());
+  EXPECT_EQ(s.connectButton.caption(), "Disconnect");
+  EXPECT_EQ(s.deviceIdList.count(), 255);
+  EXPECT_EQ(s.deviceIdList.text(), "1");
+  EXPECT_EQ(s.versionLabel.caption(), "Version 2.8.1 Fenwy");
+  EXPECT_FALSE(s.waitPanel.visible());
   EXPECT_FALSE(s.RzGroupBox67.visible());
-  EXPECT_EQ(s.RzPageControl1.activePage(), s.TabSheets[1]);
-  EXPECT_EQ(s.RzPageControl1.rect(), (Rect{16, 61, 1097, 555}));
+  EXPECT_EQ(s.pageControl.activePage(), s.TabSheets[1]);
+  EXPECT_EQ(s.pageControl.rect(), (Rect{16, 61, 1097, 555}));
   EXPECT_EQ(window->model().display.SnapshotArmed, 1);
   EXPECT_EQ(window->model().settings.EqFreqCode[5], 147);
 
   std::vector<std::string> tabs;
-  for (TabSheet* page : s.RzPageControl1.pages()) {
+  for (TabSheet* page : s.pageControl.pages()) {
     if (page->tabVisible()) tabs.push_back(page->caption());
   }
   EXPECT_EQ(tabs, (std::vector<std::string>{" Gain ", " Delays ", "Limiters", "In A", "In B",
@@ -67,41 +67,41 @@ TEST_F(MainWindowTest, ResizeCentresThePagesAndKeepsTheOffsets) {
   for (const ResizeCase& c : cases) {
     window->FormResize(c.outerWidth);
     ShellControls& s = shell();
-    EXPECT_EQ(s.RzPageControl1.left(), c.pageLeft) << c.outerWidth;
-    EXPECT_EQ(s.RzPageControl1.top(), 61);
-    EXPECT_EQ(s.RzGroupBox56.left(), c.pageLeft);
-    EXPECT_EQ(s.RzGroupBox56.top(), 0);
+    EXPECT_EQ(s.pageControl.left(), c.pageLeft) << c.outerWidth;
+    EXPECT_EQ(s.pageControl.top(), 61);
+    EXPECT_EQ(s.topBar.left(), c.pageLeft);
+    EXPECT_EQ(s.topBar.top(), 0);
     EXPECT_EQ(s.Panel13.left(), c.versionLeft);
     EXPECT_EQ(s.Panel13.top(), 64);
-    EXPECT_EQ(s.RzPanel1.rect(), c.wait);
+    EXPECT_EQ(s.waitPanel.rect(), c.wait);
     EXPECT_EQ(s.RzGroupBox67.rect(), c.lock);
   }
 }
 
 TEST_F(MainWindowTest, WaitPanelLeavesTheListsTheirOwnEnabledFlags) {
   ShellControls& s = shell();
-  s.RzProgressBar2.setPercent(55);
-  s.RzComboBox1.setEnabled(false);  // as a program dump leaves it
+  s.waitProgress.setPercent(55);
+  s.portList.setEnabled(false);  // as a program dump leaves it
 
   window->ShowWaitPanel(true);
-  EXPECT_TRUE(s.RzPanel1.visible());
-  EXPECT_EQ(s.RzProgressBar2.percent(), 0);
-  EXPECT_FALSE(s.RzPageControl1.enabled());
-  EXPECT_FALSE(s.RzGroupBox56.enabled());
-  EXPECT_FALSE(s.RzComboBox2.effectivelyEnabled());
-  EXPECT_TRUE(s.RzComboBox2.enabled());
+  EXPECT_TRUE(s.waitPanel.visible());
+  EXPECT_EQ(s.waitProgress.percent(), 0);
+  EXPECT_FALSE(s.pageControl.enabled());
+  EXPECT_FALSE(s.topBar.enabled());
+  EXPECT_FALSE(s.deviceIdList.effectivelyEnabled());
+  EXPECT_TRUE(s.deviceIdList.enabled());
 
   window->HideWaitPanel(true);
-  EXPECT_FALSE(s.RzPanel1.visible());
-  EXPECT_TRUE(s.RzPageControl1.enabled());
-  EXPECT_TRUE(s.RzComboBox2.effectivelyEnabled());
-  EXPECT_FALSE(s.RzComboBox1.enabled());
+  EXPECT_FALSE(s.waitPanel.visible());
+  EXPECT_TRUE(s.pageControl.enabled());
+  EXPECT_TRUE(s.deviceIdList.effectivelyEnabled());
+  EXPECT_FALSE(s.portList.enabled());
 
   window->ShowWaitPanel(false);  // the all-programs transfers keep the top bar
-  EXPECT_TRUE(s.RzGroupBox56.enabled());
-  EXPECT_FALSE(s.RzPageControl1.enabled());
+  EXPECT_TRUE(s.topBar.enabled());
+  EXPECT_FALSE(s.pageControl.enabled());
   window->HideWaitPanel(false);
-  EXPECT_TRUE(s.RzPageControl1.enabled());
+  EXPECT_TRUE(s.pageControl.enabled());
 }
 
 TEST_F(MainWindowTest, ThePortListStartsSortedWithTheLastPortChosen) {
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, ThePortListStartsSortedWithTheLastPortChosen) {
   w.FormCreate();
   fs::remove_all(dev);
 
-  ComboBox& list = w.shell().RzComboBox1;
+  ComboBox& list = w.shell().portList;
   EXPECT_EQ(list.items(), (std::vector<std::string>{"ttyACM0", "ttyUSB10", "ttyUSB2"}));
   EXPECT_EQ(list.itemIndex(), 2);
   EXPECT_EQ(w.model().link.PortNumbers,
@@ -125,8 +125,8 @@ TEST_F(MainWindowTest, ThePortListStartsSortedWithTheLastPortChosen) {
 TEST_F(MainWindowTest, NoPortsLeavesTheListEmptyWithNothingChosen) {
   ports.clear();
   create();
-  EXPECT_EQ(shell().RzComboBox1.count(), 0);
-  EXPECT_EQ(shell().RzComboBox1.itemIndex(), -1);
+  EXPECT_EQ(shell().portList.count(), 0);
+  EXPECT_EQ(shell().portList.itemIndex(), -1);
   EXPECT_TRUE(window->model().link.PortNumbers.empty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, EachNavigationButtonShowsItsPage) {
   for (const Case& c : cases) {
     window->ShowSheet(16);
     window->form().get<Button>(c.button).click();  // hidden ones too
-    EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[std::size_t(c.sheet)])
+    EXPECT_EQ(shell().pageControl.activePage(), shell().TabSheets[std::size_t(c.sheet)])
         << c.button;
   }
   EXPECT_EQ(window->pages().route.navigationButtons().size(), 3u * 4 + 4u * 8);
@@ -156,12 +156,12 @@ TEST_F(MainWindowTest, EachNavigationButtonShowsItsPage) {
 TEST_F(MainWindowTest, AMuteButtonOfTheRouteDiagramShowsTheGainPage) {
   window->ShowSheet(16);
   int changes = 0;
-  shell().RzPageControl1.onChange = [&](Control*) { ++changes; };
+  shell().pageControl.onChange = [&](Control*) { ++changes; };
   window->form().get<Button>("diagramCrossoverButtons[0]").userClick();
-  EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[8]);
+  EXPECT_EQ(shell().pageControl.activePage(), shell().TabSheets[8]);
   window->ShowSheet(16);
   window->form().get<Button>("diagramMuteButtons[4]").userClick();
-  EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[1]);
+  EXPECT_EQ(shell().pageControl.activePage(), shell().TabSheets[1]);
   EXPECT_EQ(changes, 3);
 }
 

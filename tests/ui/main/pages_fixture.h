@@ -72,7 +72,7 @@ struct PagesFixture : WindowFixture {
     for (char k : text) e.userKey(k);
   }
   // Moves the focus elsewhere, as a click on the page's tab does.
-  void leave() { shell().RzPageControl1.setFocus(); }
+  void leave() { shell().pageControl.setFocus(); }
 
   static constexpr ShiftState kHeld = kLeftHeld;
 };

@@ -130,7 +130,7 @@ TEST_F(RoutePageTest, ListsAndButtonsAtTheirPlaces) {
     EXPECT_FALSE(get<Button>(hidden).visible()) << hidden;
   }
   get<Button>("diagramMuteButtons[1]").userClick();
-  EXPECT_EQ(shell().RzPageControl1.activePage(), shell().TabSheets[1]);
+  EXPECT_EQ(shell().pageControl.activePage(), shell().TabSheets[1]);
 }
 
 }  // namespace

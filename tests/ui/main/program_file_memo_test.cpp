@@ -1,4 +1,4 @@
-#include "device/files/program_files.h"
+#include "ui/shared/program_file_memo.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -20,17 +20,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramFilesTest : ::testing::Test {
+struct ProgramFileMemoTest : ::testing::Test {
   test::VirtualTime vt;
   Form form{vt.timers};
-  Memo& memo = form.add<Memo>("RzMemo1");
+  Memo& memo = form.add<Memo>("programFileMemo");
   ScriptedDialogs dialogs;
   ProgramFileDialogs fileDialogs;
   fs::path dir;
 
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("program_files_" + std::to_string(::getpid()) + "_" +
+          ("program_file_memo_" + std::to_string(::getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -47,7 +47,7 @@ struct ProgramFilesTest : ::testing::Test {
   }
 };
 
-TEST_F(ProgramFilesTest, ReadingEndsAtAZeroByteSplitsEveryLineBreakAndCutsLongLines) {
+TEST_F(ProgramFileMemoTest, ReadingEndsAtAZeroByteSplitsEveryLineBreakAndCutsLongLines) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -77,7 +77,7 @@ TEST_F(ProgramFilesTest, ReadingEndsAtAZeroByteSplitsEveryLineBreakAndCutsLongLi
   }
 }
 
-TEST_F(ProgramFilesTest, WritingPutsCrLfAfterEveryLineAndOverwrites) {
+TEST_F(ProgramFileMemoTest, WritingPutsCrLfAfterEveryLineAndOverwrites) {
   write(path("out"), std::string(100, 'x'));
   memo.add("F0000102");
   memo.add("");
@@ -89,7 +89,7 @@ TEST_F(ProgramFilesTest, WritingPutsCrLfAfterEveryLineAndOverwrites) {
   EXPECT_EQ(read(path("out")), "");
 }
 
-TEST_F(ProgramFilesTest, FilesThatCannotBeOpenedGiveTheSystemsText) {
+TEST_F(ProgramFileMemoTest, FilesThatCannotBeOpenedGiveTheSystemsText) {
   EXPECT_EQ(SaveMemoLines(memo, path("no/such/dir")), "No such file or directory");
   EXPECT_EQ(SaveMemoLines(memo, dir.string()), "Is a directory");
   memo.add("kept");
@@ -102,7 +102,7 @@ TEST_F(ProgramFilesTest, FilesThatCannotBeOpenedGiveTheSystemsText) {
 
 // A file that is no program file is never read whole, and a stream is never
 // read at all, so neither can block or exhaust the program.
-TEST_F(ProgramFilesTest, OnlyBoundedTextOfARegularFileIsRead) {
+TEST_F(ProgramFileMemoTest, OnlyBoundedTextOfARegularFileIsRead) {
   using Outcome = FileLoad::Outcome;
   const std::size_t bound = kMaxProgramFileText;
   write(path("bound"), std::string(bound, 'A'));
@@ -150,7 +150,7 @@ TEST_F(ProgramFilesTest, OnlyBoundedTextOfARegularFileIsRead) {
   EXPECT_TRUE(dialogs.messages().empty());  // the caller names the damage
 }
 
-TEST_F(ProgramFilesTest, TheSingleProgramSaveOffersItsNameAndKeepsTheLastChosen) {
+TEST_F(ProgramFileMemoTest, TheSingleProgramSaveOffersItsNameAndKeepsTheLastChosen) {
   memo.add("an older line");
   dialogs.answerNext({std::nullopt});
   SaveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F000012A030302F7");

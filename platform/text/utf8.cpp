@@ -1,4 +1,4 @@
-#include "platform/controls/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace z9k::utf8 {
 

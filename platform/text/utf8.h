@@ -1,4 +1,4 @@
-// Text helpers for controls, which hold UTF-8: the cut at the first zero byte,
+// UTF-8 text helpers, for the controls and the device code: the cut at the first zero byte,
 // and counting and slicing by characters rather than bytes.
 #pragma once
 

@@ -1,0 +1,21 @@
+// The System page's timers that the link stops or starts.
+#pragma once
+
+#include "platform/time/timer.h"
+
+namespace z9k {
+
+struct TransferTimers {
+  Timer& recallTimeout;
+  Timer& recallProgress;
+  Timer& storeProgress;
+  Timer& loadProgress;
+  Timer& saveAllRequestTimer;
+  Timer& loadAllUploadTimer;
+  Timer& unlockRefusal;  // the unlock refusal's message
+  Timer& copyProgress;
+  Timer& saveToPcTimeout;
+  Timer& saveAllTimeout;
+};
+
+}  // namespace z9k
