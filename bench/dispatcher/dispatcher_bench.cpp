@@ -22,8 +22,8 @@ struct StartedWindow {
   MainWindow window{vt.pump, dialogs,
                     [] { return std::optional<std::vector<PortEntry>>(std::vector<PortEntry>{}); }};
   StartedWindow() {
-    window.FormCreate();
-    window.FormResize(MainWindow::kClientWidth + MainWindow::kFrameWidth);
+    window.prepareFirstShow();
+    window.resized(MainWindow::kClientWidth + MainWindow::kFrameWidth);
   }
   // As the serial link hands over what it read.
   void dispatch(const sim::Bytes& reply) {

@@ -17,7 +17,7 @@ struct StartedWindow {
   ScriptedDialogs dialogs{&vt.pump};
   MainWindow window{vt.pump, dialogs,
                     [] { return std::optional<std::vector<PortEntry>>(std::vector<PortEntry>{}); }};
-  StartedWindow() { window.FormCreate(); }
+  StartedWindow() { window.prepareFirstShow(); }
 };
 
 void BM_BandChange(benchmark::State& state) {
@@ -46,7 +46,7 @@ BENCHMARK(BM_BandChange)
 
 void BM_ViewRedraw(benchmark::State& state) {
   StartedWindow w;
-  w.window.ShowSheet(18);
+  w.window.showPage(w.window.shell().viewPage);
   for (auto _ : state) w.window.filters().redrawViewGraph();
   benchmark::DoNotOptimize(w.window.filters().viewGraph().bitmap().data());
 }

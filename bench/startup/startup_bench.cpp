@@ -27,8 +27,8 @@ BENCHMARK(EmptyWindow)->Unit(benchmark::kMillisecond);
 void EditorStartup(benchmark::State& state) {
   for (auto _ : state) {
     z9k::MainWindow window(app->pump(), app->dialogs(), twoPorts);
-    window.FormCreate();
-    window.FormResize(z9k::MainWindow::kClientWidth + z9k::MainWindow::kFrameWidth);
+    window.prepareFirstShow();
+    window.resized(z9k::MainWindow::kClientWidth + z9k::MainWindow::kFrameWidth);
     z9k::qt::WindowCamera camera(window.form());
     camera.render();
   }

@@ -97,11 +97,11 @@ struct Rig {
           port = p.get();
           return p;
         });
-    window->FormCreate();
+    window->prepareFirstShow();
     window->shell().connectButton.userClick();
     vt.pump.runFor(3000);
     Check(window->model().link.PortOpen && window->link().timers().Timer1.enabled());
-    window->ShowSheet(17);
+    window->showPage(window->shell().systemPage);
   }
 
   // Connected, polling and showing the pages: ready for the next load.

@@ -162,7 +162,7 @@ const LeftAtFront kLeftAtFront[] = {
      [] {
        return join({sim::foreignFrame(4), sim::lockReply(0)});
      },
-     16, [](LinkFixture& f) { return f.shell().RzGroupBox67.visible(); }},
+     16, [](LinkFixture& f) { return f.shell().lockPanel.visible(); }},
     {"an identity naming another device behind a foreign frame",
      [] {
        return join({sim::foreignFrame(3), identity("MORVENZ8K")});
@@ -252,25 +252,25 @@ TEST_F(LinkFixture, EveryCallStopsTheFirstAnswerAndPollingWatchdogsFirst) {
 
 TEST_F(LinkFixture, LockAndUnlockRepliesShowAndHideTheLockScreen) {
   dispatch(sim::lockReply(0));
-  EXPECT_TRUE(shell().RzGroupBox67.visible());
+  EXPECT_TRUE(shell().lockPanel.visible());
   EXPECT_FALSE(shell().pageControl.visible());
   EXPECT_FALSE(shell().topBar.visible());
-  EXPECT_FALSE(shell().Panel13.visible());
+  EXPECT_FALSE(shell().versionPanel.visible());
   EXPECT_EQ(model().settings.DeviceLocked, 0);
   // A refusal says so 10 ms later, outside the call.
   dispatch(sim::unlockReply(0, 1));
   EXPECT_TRUE(dialogs.messages().empty());
   vt.pump.runFor(10);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Password do not match!"});
-  EXPECT_TRUE(shell().RzGroupBox67.visible());
+  EXPECT_TRUE(shell().lockPanel.visible());
   // A program whose lock byte is clear does not lift it; an acceptance does.
   dispatch(program(0));
-  EXPECT_TRUE(shell().RzGroupBox67.visible());
+  EXPECT_TRUE(shell().lockPanel.visible());
   dispatch(sim::unlockReply(0, 0));
-  EXPECT_FALSE(shell().RzGroupBox67.visible());
+  EXPECT_FALSE(shell().lockPanel.visible());
   EXPECT_TRUE(shell().pageControl.visible());
   EXPECT_TRUE(shell().topBar.visible());
-  EXPECT_TRUE(shell().Panel13.visible());
+  EXPECT_TRUE(shell().versionPanel.visible());
   EXPECT_FALSE(shell().waitPanel.visible());
 }
 
@@ -287,7 +287,7 @@ TEST_F(LinkFixture, ALockedProgramShowsTheLockScreenAndStillAsksForTheNames) {
   link().ReceiveHexBuffer.clear();
   const std::size_t before = sim().frames().size();
   dispatch(program(1));
-  EXPECT_TRUE(shell().RzGroupBox67.visible());
+  EXPECT_TRUE(shell().lockPanel.visible());
   EXPECT_EQ(model().settings.DeviceLocked, 1);
   ASSERT_EQ(sim().frames().size(), before + 1);
   EXPECT_EQ(sim().frames().back().bytes[6], 0x03);
@@ -393,7 +393,7 @@ TEST_F(LinkFixture, ANamesReplyFillsTheListsAndAnEmptyNameShowsNothingAfterTheCo
   EXPECT_EQ(model().settings.PresetName[0], std::string(20, '\0'));
   EXPECT_EQ(window->system().storeList.itemIndex(), 0);
   EXPECT_EQ(window->system().presetNameField.text(), "");
-  window->ShowSheet(17);
+  window->showPage(shell().systemPage);
   window->system().storeList.userSelect(2);
   EXPECT_EQ(window->system().presetNameField.text(), "Program 3");
 }

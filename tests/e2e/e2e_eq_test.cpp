@@ -49,7 +49,7 @@ struct EqEndToEnd : LinkFixture {
 };
 
 TEST_F(EqEndToEnd, ATypedFrequencyAndEnterSendTheBand) {
-  window->ShowSheet(4);
+  window->showPage(shell().channelPage(0));
   Edit& e = filters().bands.eqBandAt(1).frequency;
   const Tick t0 = vt.clock.now();
   e.userClick();
@@ -64,7 +64,7 @@ TEST_F(EqEndToEnd, ATypedFrequencyAndEnterSendTheBand) {
 }
 
 TEST_F(EqEndToEnd, ABypassBoxSendsTheTwelveMasks) {
-  window->ShowSheet(5);
+  window->showPage(shell().channelPage(1));
   const Tick t0 = vt.clock.now();
   filters().bands.eqBandAt(8).bypass.userClick();  // In B, row 3
   vt.pump.runFor(1500);
@@ -77,7 +77,7 @@ TEST_F(EqEndToEnd, ABypassBoxSendsTheTwelveMasks) {
 }
 
 TEST_F(EqEndToEnd, ADraggedHandleSendsOneFrameWithTheNewestValues) {
-  window->ShowSheet(8);  // Out 1
+  window->showPage(shell().channelPage(4));  // Out 1
   Picture& graph = window->filters().eqGraph(4);
   const Point h = model().display.BandHandles[26];
   const Tick t0 = vt.clock.now();
@@ -93,7 +93,7 @@ TEST_F(EqEndToEnd, ADraggedHandleSendsOneFrameWithTheNewestValues) {
 }
 
 TEST_F(EqEndToEnd, ACrossoverTypeSendsTheFilter) {
-  window->ShowSheet(8);
+  window->showPage(shell().channelPage(4));
   const Tick t0 = vt.clock.now();
   filters().crossovers.crossoverAt(1).type.userSelect(4);  // Out 1 low-pass "24db-Bworth"
   vt.pump.runFor(1500);
@@ -106,7 +106,7 @@ TEST_F(EqEndToEnd, ACrossoverTypeSendsTheFilter) {
 }
 
 TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
-  window->ShowSheet(8);
+  window->showPage(shell().channelPage(4));
   Picture& g = window->filters().eqGraph(4);
   const Point h = model().display.BandHandles[26];
   g.userMouseDown(MouseButton::Left, kLeftHeld, h.x, h.y);

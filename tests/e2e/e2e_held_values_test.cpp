@@ -24,8 +24,8 @@ struct HeldField {
   int copyItem;                    // its box in the output copy
   int command;                     // the frame that carries it
   std::size_t frameByte;           // where that frame carries it for Out 1
-  int listSheet;                   // the page of Out 1's list
-  int editSheet;                   // the page of the edit below
+  const char* listPage;            // the page of Out 1's list
+  const char* editPage;            // the page of the edit below
   void (*otherEdit)(HeldValues&);  // an edit that sends the field but picks nothing
   int pickedItem;
   std::uint8_t pickedByte;
@@ -68,10 +68,11 @@ std::size_t threshold(int output) {
 }
 
 const HeldField kFields[] = {
-    {"RouteSource", routeByte, 0x90, "routeLists[0]", "routeLists[1]", 4, sim::cmd::kRoute, 7, 16,
-     1, [](HeldValues& f) { f.named<GlyphButton>("muteButtons[4]").userClick(); }, 2, 2},
+    {"RouteSource", routeByte, 0x90, "routeLists[0]", "routeLists[1]", 4, sim::cmd::kRoute, 7,
+     "routePage", "gainPage", [](HeldValues& f) { f.named<GlyphButton>("muteButtons[4]").userClick(); }, 2, 2},
     {"CrossoverType", highpassType, 0x85, "crossover[0].highPass.type",
-     "crossover[1].highPass.type", 5, sim::cmd::kCrossover, 10, 8, 8,
+     "crossover[1].highPass.type", 5, sim::cmd::kCrossover, 10, "channelPages[4]",
+     "channelPages[4]",
      [](HeldValues& f) {
        Edit& e = f.named<Edit>("crossover[0].highPass.frequency");
        SystemEndToEnd::type(e, "100");
@@ -79,7 +80,7 @@ const HeldField kFields[] = {
      },
      3, 3},
     {"LimiterThreshold", threshold, 0x9C, "limiter[0].threshold", "limiter[1].threshold", 2,
-     sim::cmd::kLimiter, 8, 3, 3,
+     sim::cmd::kLimiter, 8, "limitersPage", "limitersPage",
      [](HeldValues& f) { f.named<ComboBox>("limiter[0].attack").userSelect(5); }, 20, 64},
 };
 
@@ -92,7 +93,7 @@ TEST_P(HeldValues, AByteOutsideTheListGoesBackUntilAnItemIsPicked) {
   }
 
   // Another edit sends a frame that carries the field.
-  window->ShowSheet(c.editSheet);
+  window->showPage(named<TabSheet>(c.editPage));
   Tick t0 = vt.clock.now();
   c.otherEdit(*this);
   vt.pump.runFor(1500);
@@ -102,7 +103,7 @@ TEST_P(HeldValues, AByteOutsideTheListGoesBackUntilAnItemIsPicked) {
   EXPECT_TRUE(nothingPending());
 
   // The output copy passes it on to Out 2.
-  window->ShowSheet(17);
+  window->showPage(shell().systemPage);
   sys().outputCopy.source.userSelect(0);
   sys().outputCopy.target.userSelect(1);
   sys().outputCopy.items[std::size_t(c.copyItem)]->userClick();
@@ -114,7 +115,7 @@ TEST_P(HeldValues, AByteOutsideTheListGoesBackUntilAnItemIsPicked) {
   EXPECT_TRUE(nothingPending());
 
   // Once the user picks an item, the item goes out.
-  window->ShowSheet(c.listSheet);
+  window->showPage(named<TabSheet>(c.listPage));
   t0 = vt.clock.now();
   list.userSelect(c.pickedItem);
   vt.pump.runFor(1500);

@@ -54,7 +54,7 @@ TEST_F(PagesEndToEnd, TypedGainReachesTheProcessorAtTheQueuesPace) {
 }
 
 TEST_F(PagesEndToEnd, ADraggedFaderSendsItsLastRowOnce) {
-  window->ShowSheet(1);
+  window->showPage(shell().gainPage);
   const Tick t0 = vt.clock.now();
   Picture& fader = pages().gain.fader(4);
   fader.userMouseDown(MouseButton::Left, kLeftHeld, 30, model().display.FaderKnobs[5].y + 12);
@@ -84,7 +84,7 @@ TEST_F(PagesEndToEnd, MutesTravelInTheRouteFrame) {
 }
 
 TEST_F(PagesEndToEnd, OneMetreIs139Samples) {
-  window->ShowSheet(2);
+  window->showPage(shell().delaysPage);
   pages().delays.unitButton(2).userClick();
   const Tick t0 = vt.clock.now();
   typeAndEnter(pages().delays.delayField(0), "1");
@@ -100,7 +100,7 @@ TEST_F(PagesEndToEnd, OneMetreIs139Samples) {
 }
 
 TEST_F(PagesEndToEnd, AThresholdCarriesTheModelsOtherLimiterValues) {
-  window->ShowSheet(3);
+  window->showPage(shell().limitersPage);
   ComboBox& threshold = pages().limiters.limiter(2).threshold;
   // The program set the attack list; it shows something else now.
   pages().limiters.limiter(2).attack.setItemIndex(0);
@@ -123,7 +123,7 @@ TEST_F(PagesEndToEnd, AThresholdCarriesTheModelsOtherLimiterValues) {
 }
 
 TEST_F(PagesEndToEnd, ARouteChoiceSendsEveryListsSource) {
-  window->ShowSheet(16);
+  window->showPage(shell().routePage);
   const Tick t0 = vt.clock.now();
   pages().route.routeList(0).userSelect(4);  // "B+C"
   vt.pump.runFor(1500);

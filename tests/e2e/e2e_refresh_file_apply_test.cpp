@@ -57,7 +57,7 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
     EXPECT_EQ(model().settings.ChannelGainCode[5], 8000);
     EXPECT_EQ(window->pages().gain.gainField(4).text(), "-19.2 dB");
     EXPECT_EQ(model().settings.DeviceLocked, 1);
-    EXPECT_FALSE(shell().RzGroupBox67.visible());
+    EXPECT_FALSE(shell().lockPanel.visible());
     EXPECT_TRUE(shell().pageControl.visible());
     EXPECT_EQ(model().settings.PresetNumber, number);
     EXPECT_EQ(model().settings.DevicePassword, password);
@@ -70,7 +70,7 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
 }
 
 TEST_F(FileApply, AGainStillWaitingToBeSentIsDropped) {
-  window->ShowSheet(1);
+  window->showPage(shell().gainPage);
   Edit& gain = window->pages().gain.gainField(4);
   gain.userClick();
   for (char k : std::string("3\r")) gain.userKey(k);

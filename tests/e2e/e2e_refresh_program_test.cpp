@@ -12,7 +12,7 @@ namespace z9k::test {
 namespace {
 
 TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
-  window->ShowSheet(2);
+  window->showPage(shell().delaysPage);
   window->pages().delays.unitButton(2).userClick();  // metres
   sim::ProgramImage& im = sim().state().program;
   sim::setGainCode(im, 0, 8000);   // In A

@@ -94,9 +94,9 @@ TEST_F(Copy, InputEqQueuesEveryBandAndOnlyTheChangedBypass) {
 }
 
 TEST_F(Copy, InputDelayInMetresIsReadInTheTargetsUnit) {
-  window->ShowSheet(2);
+  window->showPage(shell().delaysPage);
   named<RadioButton>("metresButton").userClick();
-  window->ShowSheet(17);
+  window->showPage(shell().systemPage);
   ASSERT_EQ(named<Edit>("delayFields[0]").text(), "34.44 Mt");
   choose(sys().inputCopy.source, 0, sys().inputCopy.target, 1);
   sys().inputCopy.items[3]->userClick();

@@ -18,7 +18,7 @@ struct SystemEndToEnd : LinkFixture {
     prepare(sim().state().program);
     connect(3000);
     ASSERT_TRUE(link().PortOpen);
-    window->ShowSheet(17);
+    window->showPage(shell().systemPage);
     dialogs.clear();
   }
   // The processor's program before the connection takes it in.
@@ -52,8 +52,8 @@ struct SystemEndToEnd : LinkFixture {
            !shell().topBar.enabled();
   }
   bool lockScreenShown() {
-    return shell().RzGroupBox67.visible() && !shell().pageControl.visible() &&
-           !shell().topBar.visible() && !shell().Panel13.visible();
+    return shell().lockPanel.visible() && !shell().pageControl.visible() &&
+           !shell().topBar.visible() && !shell().versionPanel.visible();
   }
 };
 

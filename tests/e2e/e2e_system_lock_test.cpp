@@ -95,10 +95,10 @@ TEST_F(Lock, ARefusedUnlockSaysSoAndAnAcceptedOneBringsThePagesBack) {
   type(sys().unlockPasswordField, "Secret");
   sys().unlockButton.userClick();
   vt.pump.runFor(500);
-  EXPECT_FALSE(shell().RzGroupBox67.visible());
+  EXPECT_FALSE(shell().lockPanel.visible());
   EXPECT_TRUE(shell().pageControl.visible());
   EXPECT_TRUE(shell().topBar.visible());
-  EXPECT_TRUE(shell().Panel13.visible());
+  EXPECT_TRUE(shell().versionPanel.visible());
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_EQ(dialogs.messages().size(), 1u);
   EXPECT_TRUE(timers().Timer1.enabled());

@@ -264,7 +264,7 @@ TEST_F(Transfers, NothingGoesOnAfterTheLinkClosesMidTransfer) {
       sim().script().unanswered.clear();
       if (!link().PortOpen) connect();
       ASSERT_TRUE(link().PortOpen);
-      window->ShowSheet(17);
+      window->showPage(shell().systemPage);
       dialogs.clear();
       std::size_t closedAt = 0;
       const Tick t0 = vt.clock.now();

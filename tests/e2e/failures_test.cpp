@@ -142,7 +142,7 @@ TEST_F(LinkFixture, PollingEnds4sAfterTheFirstUnansweredPoll) {
 TEST_F(LinkFixture, PollingEndsTheProgramWhenTheLastImageWasLocked) {
   sim().script().lockedProgram = true;
   connect();
-  EXPECT_TRUE(shell().RzGroupBox67.visible());  // the lock screen; the handshake went on
+  EXPECT_TRUE(shell().lockPanel.visible());  // the lock screen; the handshake went on
   EXPECT_EQ(commands().at(2), 0x03);
   sim().script().unanswered = {sim::cmd::kMeterPoll};
   runUntilMessage();

@@ -40,8 +40,8 @@ struct LinkFixture : ::testing::Test {
           port = p.get();
           return p;
         });
-    window->FormCreate();
-    window->FormResize(MainWindow::kClientWidth + MainWindow::kFrameWidth);
+    window->prepareFirstShow();
+    window->resized(MainWindow::kClientWidth + MainWindow::kFrameWidth);
   }
 
   sim::Processor& sim() { return line.processor(); }

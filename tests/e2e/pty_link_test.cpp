@@ -64,7 +64,7 @@ struct PtyLinkTest : ::testing::Test {
         [this](SerialPort::NotifySink sink) {
           return std::make_unique<TermiosPort>(std::move(sink), lockDir);
         });
-    window->FormCreate();
+    window->prepareFirstShow();
   }
   void TearDown() override {
     window.reset();

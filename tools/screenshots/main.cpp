@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     return std::optional<std::vector<z9k::PortEntry>>(
         {{"ttyACM0", "/dev/ttyACM0"}, {"ttyUSB0", "/dev/ttyUSB0"}});
   });
-  window.FormCreate();
-  window.FormResize(z9k::MainWindow::kClientWidth + z9k::MainWindow::kFrameWidth);
+  window.prepareFirstShow();
+  window.resized(z9k::MainWindow::kClientWidth + z9k::MainWindow::kFrameWidth);
   z9k::qt::WindowCamera camera(window.form());
   int shot = 0;
   for (z9k::TabSheet* page : window.shell().pageControl.pages()) {

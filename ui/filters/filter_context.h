@@ -24,7 +24,7 @@ struct FilterContext {
 
 // A channel's page, In A's first.
 inline TabSheet& channelSheet(const ShellControls& shell, int ch) {
-  return *shell.TabSheets[std::size_t(4 + ch)];
+  return shell.channelPage(ch);
 }
 
 }  // namespace z9k

@@ -12,8 +12,6 @@
 namespace z9k {
 namespace {
 
-constexpr int kViewSheet = 18;
-
 // Codes may arrive unclamped (a refresh passes them before its decode has
 // clamped them); a lookup never leaves its table.
 double frequencyOf(int code) {
@@ -41,7 +39,7 @@ FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, Model& model)
     : model_(model),
       shell_(shell),
       panels_(createGraphPanels(form, shell)),
-      viewBoxes_(createViewBoxes(form, *shell.TabSheets[kViewSheet])),
+      viewBoxes_(createViewBoxes(form, shell.viewPage)),
       viewCanvas_(panels_.viewGraph->bitmap()) {
   canvases_.reserve(kChannels);
   for (Picture* p : panels_.eqGraphs) canvases_.emplace_back(p->bitmap());
@@ -200,7 +198,7 @@ void FilterGraphs::redrawViewGraph() {
 }
 
 void FilterGraphs::pageChanged() {
-  if (shell_.pageControl.activePage() == shell_.TabSheets[kViewSheet]) redrawViewGraph();
+  if (shell_.pageControl.activePage() == &shell_.viewPage) redrawViewGraph();
 }
 
 void FilterGraphs::viewBoxClicked() {

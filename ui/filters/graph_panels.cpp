@@ -6,7 +6,7 @@ namespace z9k {
 GraphPanels createGraphPanels(Form& form, const ShellControls& shell) {
   GraphPanels g;
   for (int ch = 0; ch < kChannels; ++ch) {
-    TabSheet& page = *shell.TabSheets[std::size_t(4 + ch)];
+    TabSheet& page = shell.channelPage(ch);
     const std::string index = "[" + std::to_string(ch) + "]";
     Panel& panel =
         form.add<Panel>("eqGraphPanels" + index, page, {29, 199, kEqGraphWidth, kEqGraphHeight});
@@ -14,7 +14,7 @@ GraphPanels createGraphPanels(Form& form, const ShellControls& shell) {
     g.eqGraphs[std::size_t(ch)] =
         &form.add<Picture>("eqGraphs" + index, panel, {0, 0, kEqGraphWidth, kEqGraphHeight});
   }
-  TabSheet& view = *shell.TabSheets[18];
+  TabSheet& view = shell.viewPage;
   g.viewGraphPanel =
       &form.add<Panel>("viewGraphPanel", view, {21, 16, kEqGraphWidth, kViewGraphHeight});
   g.viewGraphPanel->setColor(rgb(250, 250, 250));

@@ -72,7 +72,7 @@ std::string delayText(int samples, int unit) {
 
 DelaysPage::DelaysPage(PageContext& ctx) : ctx_(ctx) {
   Form& form = ctx.form;
-  GroupBox& box = form.add<GroupBox>("delaysGroup", *ctx.shell.TabSheets[2], {3, 21, 1046, 476});
+  GroupBox& box = form.add<GroupBox>("delaysGroup", ctx.shell.delaysPage, {3, 21, 1046, 476});
   for (int ch = 0; ch < kChannels; ++ch) {
     // Inputs read label, slider, field; outputs field, slider, label.
     const bool input = ch < 4;

@@ -40,7 +40,7 @@ std::size_t number(int ch) {
 
 GainPage::GainPage(PageContext& ctx) : ctx_(ctx) {
   Form& form = ctx.form;
-  TabSheet& page = *ctx.shell.TabSheets[1];
+  TabSheet& page = ctx.shell.gainPage;
   for (int ch = 0; ch < kChannels; ++ch) {
     GroupBox& box =
         form.add<GroupBox>(indexedName("gainStrips", ch), page, {stripLeft(ch), 21, 80, 490});

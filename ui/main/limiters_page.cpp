@@ -54,7 +54,7 @@ std::size_t channelOf(int output) {
 
 LimitersPage::LimitersPage(PageContext& ctx) : ctx_(ctx) {
   Form& form = ctx.form;
-  TabSheet& page = *ctx.shell.TabSheets[3];
+  TabSheet& page = ctx.shell.limitersPage;
 
   GroupBox& inputs = form.add<GroupBox>("inputMetersGroup", page, {3, 85, 229, 316});
   for (int ch = 0; ch < 4; ++ch) {

@@ -7,8 +7,8 @@ int main(int argc, char** argv) {
   z9k::qt::Application app(argc, argv);
   z9k::MainWindow window(app.pump(), app.dialogs(), [] { return z9k::listSerialPorts({}); });
   window.onClose = [&app] { app.quit(); };
-  window.FormCreate();
+  window.prepareFirstShow();
   return app.run(
-      window.form(), [&window](int outerWidth) { window.FormResize(outerWidth); },
+      window.form(), [&window](int outerWidth) { window.resized(outerWidth); },
       [&window] { window.Close(); });
 }

@@ -27,7 +27,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
       filters_(form_, shell_, model_),
       // Before the link, which finds the meters the pages make.
       pages_(std::make_unique<ChannelPages>(*this)),
-      system_(createSystemControls(form_, *shell_.TabSheets[17], shell_.RzGroupBox67)),
+      system_(createSystemControls(form_, shell_.systemPage, shell_.lockPanel)),
       systemTimers_(pump.timers(), dialogs),
       lockScreen_(shell_),
       linkDisplay_(*this),
@@ -54,7 +54,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   dialogs_.beforeModal = [this] { pages_->drag.end(); };
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::prepareFirstShow() {
   for (Control* c : form_.controls()) {
     Font f = c->font();
     f.family = "Arial";
@@ -84,13 +84,13 @@ void MainWindow::FormCreate() {
   form_.window().setRect({0, 0, kClientWidth, kClientHeight});
   PageControl& pc = shell_.pageControl;
   shell_.waitPanel.setRect({pc.left() + 319, pc.top() + 212, 384, 138});
-  pc.setActivePage(*shell_.TabSheets[1]);
+  pc.setActivePage(shell_.gainPage);
   pc.setRect({pc.left(), pc.top(), 1097, 555});
   model_.setStartValues();
   filters_.buildGrids();
   pictures_ = makeSourcePictures();
-  Canvas(shell_.Image71.bitmap()).draw(0, 0, pictures_.waitBackground);
-  shell_.Image71.invalidate();
+  Canvas(shell_.waitPicture.bitmap()).draw(0, 0, pictures_.waitBackground);
+  shell_.waitPicture.invalidate();
   pages_->drawMeterScales();
   pages_->drawFadersAndSliders();
   filters_.drawFirstCurves();
@@ -98,15 +98,15 @@ void MainWindow::FormCreate() {
   link_->connection().RefillPortList();
 }
 
-void MainWindow::FormResize(int outerWidth) {
+void MainWindow::resized(int outerWidth) {
   PageControl& pc = shell_.pageControl;
   // Truncation toward zero, also when the window is narrower than the pages.
   const int left = (outerWidth - pc.width()) / 2;
   pc.setLeft(left);
   shell_.topBar.setLeft(left);
-  shell_.Panel13.setLeft(left + 808);
+  shell_.versionPanel.setLeft(left + 808);
   shell_.waitPanel.setRect({left + 319, pc.top() + 212, 384, 138});
-  shell_.RzGroupBox67.setRect({left + 328, pc.top() + 170, 385, 113});
+  shell_.lockPanel.setRect({left + 328, pc.top() + 170, 385, 113});
 }
 
 void MainWindow::ShowWaitPanel(bool withTopBar) {
@@ -122,8 +122,8 @@ void MainWindow::HideWaitPanel(bool withTopBar) {
   if (withTopBar) shell_.topBar.setEnabled(true);
 }
 
-void MainWindow::ShowSheet(int n) {
-  shell_.pageControl.setActivePage(*shell_.TabSheets.at(std::size_t(n)));
+void MainWindow::showPage(TabSheet& page) {
+  shell_.pageControl.setActivePage(page);
 }
 
 void MainWindow::Close() {

@@ -51,15 +51,15 @@ class MainWindow final {
   ChannelPages& pages() { return *pages_; }
 
   // Runs once, before the window is first shown.
-  void FormCreate();
+  void prepareFirstShow();
   // On every size change, with the outer width.
-  void FormResize(int outerWidth);
+  void resized(int outerWidth);
 
   void ShowWaitPanel(bool withTopBar);
   void HideWaitPanel(bool withTopBar);
 
-  // Makes the page control show sheet n (1..18), as the Route page's buttons do.
-  void ShowSheet(int n);
+  // Makes the page control show the page, as the Route page's buttons do.
+  void showPage(TabSheet& page);
 
   // Ends the program: pauses return at once, no dialog shows any more, and the
   // view leaves its event loop once the handlers on the stack have unwound.

@@ -19,7 +19,7 @@ struct PageContext {
   Form& form;
   Model& model;
   ShellControls& shell;
-  const SourcePictures& pictures;  // filled by FormCreate, before any drawing
+  const SourcePictures& pictures;  // filled by prepareFirstShow, before any drawing
   EditFields& fields;
   DragState& drag;
   ParameterQueue& queue;

@@ -7,7 +7,7 @@ namespace z9k {
 
 void bindRouteNavigation(MainWindow& window, const RoutePage& route) {
   for (const NavigationButton& b : route.navigationButtons()) {
-    b.button.onClick = [&window, sheet = b.sheet](Control*) { window.ShowSheet(sheet); };
+    b.button.onClick = [&window, &page = b.page](Control*) { window.showPage(page); };
   }
 }
 

@@ -41,6 +41,10 @@ constexpr int kOutputLabelTop[kOutputs] = {31, 88, 145, 202, 259, 316, 373, 430}
 constexpr int kCrossoverTop[kOutputs] = {30, 86, 144, 200, 257, 314, 371, 430};
 constexpr int kLimiterTop[kOutputs] = {29, 86, 143, 200, 257, 314, 371, 428};
 
+// What a navigation button shows: one of the three shared pages, or the page
+// of the channel it stands for.
+enum class ShownPage { gain, delays, limiters, ownChannel };
+
 // A column of the diagram's navigation buttons, one per input or output.
 struct ButtonColumn {
   const char* name;
@@ -48,21 +52,34 @@ struct ButtonColumn {
   const char* caption;
   bool input;
   const int* tops;
-  int firstSheet;     // the sheet the first button shows
-  bool oneSheetEach;  // each button its own channel's sheet, else all firstSheet
+  ShownPage shows;
 };
 
 // "Gain" and "Mute" show the gain page, "Delay" the delays page, "Limiter" the
 // limiters page; "PEQ" and "XOver" each show their own channel's page.
 constexpr ButtonColumn kColumns[] = {
-    {"diagramGainButtons", 73, "Gain", true, kInputTop, 1, false},
-    {"diagramEqButtons", 153, "PEQ", true, kInputTop, 4, true},
-    {"diagramInputDelayButtons", 233, "Delay", true, kInputTop, 2, false},
-    {"diagramCrossoverButtons", 427, "XOver", false, kCrossoverTop, 8, true},
-    {"diagramOutputDelayButtons", 512, "Delay", false, kListTop, 2, false},
-    {"diagramMuteButtons", 592, "Mute", false, kListTop, 1, false},
-    {"diagramLimiterButtons", 672, "Limiter", false, kLimiterTop, 3, false},
+    {"diagramGainButtons", 73, "Gain", true, kInputTop, ShownPage::gain},
+    {"diagramEqButtons", 153, "PEQ", true, kInputTop, ShownPage::ownChannel},
+    {"diagramInputDelayButtons", 233, "Delay", true, kInputTop, ShownPage::delays},
+    {"diagramCrossoverButtons", 427, "XOver", false, kCrossoverTop, ShownPage::ownChannel},
+    {"diagramOutputDelayButtons", 512, "Delay", false, kListTop, ShownPage::delays},
+    {"diagramMuteButtons", 592, "Mute", false, kListTop, ShownPage::gain},
+    {"diagramLimiterButtons", 672, "Limiter", false, kLimiterTop, ShownPage::limiters},
 };
+
+TabSheet& shownPage(const ShellControls& shell, const ButtonColumn& col, int button) {
+  switch (col.shows) {
+    case ShownPage::gain:
+      return shell.gainPage;
+    case ShownPage::delays:
+      return shell.delaysPage;
+    case ShownPage::limiters:
+      return shell.limitersPage;
+    case ShownPage::ownChannel:
+      break;
+  }
+  return shell.channelPage(col.input ? button : kChannels - kOutputs + button);
+}
 
 }  // namespace
 
@@ -114,7 +131,7 @@ void drawRouteConnections(Bitmap& target, const Bitmap& background,
 
 RoutePage::RoutePage(PageContext& ctx) : ctx_(ctx) {
   Form& form = ctx.form;
-  TabSheet& page = *ctx.shell.TabSheets[16];
+  TabSheet& page = ctx.shell.routePage;
 
   GroupBox& listBox = form.add<GroupBox>("routeListGroup", page, {3, 21, 134, 484});
   form.add<Label>("routeListTitle", listBox, {56, 8, 50, 14}).setCaption("Routing");
@@ -155,7 +172,7 @@ RoutePage::RoutePage(PageContext& ctx) : ctx_(ctx) {
           form.add<Button>(indexedName(col.name, i), diagramBox, {col.left, col.tops[i], 60, 21});
       b.setCaption(col.caption);
       b.setVisible(col.input ? i < 3 : i < 6);
-      navigationButtons_.push_back({b, col.oneSheetEach ? col.firstSheet + i : col.firstSheet});
+      navigationButtons_.push_back({b, shownPage(ctx.shell, col, i)});
     }
   }
 }

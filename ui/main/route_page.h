@@ -21,10 +21,10 @@ Bitmap buildRouteBitmap();
 void drawRouteConnections(Bitmap& target, const Bitmap& background,
                           const std::array<int, kOutputs>& sources);
 
-// A button of the diagram that shows a page: the sheet's index in the page control.
+// A button of the diagram and the page it shows.
 struct NavigationButton {
   Button& button;
-  int sheet;
+  TabSheet& page;
 };
 
 class RoutePage {

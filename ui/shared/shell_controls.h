@@ -4,31 +4,39 @@
 
 #include <array>
 
+#include "device/settings_model.h"
 #include "platform/controls/controls.h"
 
 namespace z9k {
-
-inline constexpr int kTabSheets = 18;
 
 struct ShellControls {
   GroupBox& topBar;
   Button& connectButton;  // its caption is the link state
   ComboBox& portList;
-  Label& Label4;
+  Label& deviceIdTitle;
   ComboBox& deviceIdList;  // "1".."255"
   Label& portLamp;         // coloured by the port state; never shown
   PageControl& pageControl;
-  std::array<z9k::TabSheet*, kTabSheets + 1> TabSheets{};  // TabSheets[n] is TabSheet<n>, 1..18
-  Panel& Panel13;                                          // version panel
+  TabSheet& gainPage;
+  TabSheet& delaysPage;
+  TabSheet& limitersPage;
+  std::array<TabSheet*, kChannels> channelPages;  // In A..In D, then Out 1..Out 8
+  TabSheet& routePage;
+  TabSheet& viewPage;
+  TabSheet& systemPage;
+  Panel& versionPanel;
   Label& versionLabel;
   Panel& waitPanel;
-  Picture& Image71;
-  Label& Label7;
+  Picture& waitPicture;
+  Label& waitTitle;
   ProgressBar& waitProgress;
-  Label& Label6;
-  GroupBox& RzGroupBox67;     // lock panel
+  Label& waitText;
+  GroupBox& lockPanel;
   Memo& programFileMemo;      // the lines a program file save writes and a load reads
   ComboBox& comparePortList;  // a second port listing, for comparison
+
+  // Channel 0..11.
+  TabSheet& channelPage(int channel) const { return *channelPages.at(std::size_t(channel)); }
 };
 
 // Makes the shell's controls on the form's window, stacked so that the version,

@@ -3,11 +3,11 @@
 namespace z9k {
 
 LockScreen::LockScreen(const ShellControls& shell)
-    : lockPanel_(shell.RzGroupBox67),
+    : lockPanel_(shell.lockPanel),
       waitPanel_(shell.waitPanel),
       pages_(shell.pageControl),
       topBar_(shell.topBar),
-      versionPanel_(shell.Panel13) {}
+      versionPanel_(shell.versionPanel) {}
 
 void LockScreen::show() {
   lockPanel_.setVisible(true);

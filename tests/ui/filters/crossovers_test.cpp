@@ -166,7 +166,7 @@ TEST_F(CrossoversTest, HiddenOutputsDrawOnTheirOwnGraphs) {
 TEST_F(CrossoversTest, GroupsNamesPlacesAndTabOrder) {
   const Form& form = window->form();
   EXPECT_EQ(&crossovers().crossoverGroup(0).box, &form.get<GroupBox>("crossoverGroup[0].box"));
-  EXPECT_EQ(crossovers().crossoverGroup(7).box.parent(), shell().TabSheets[15]);
+  EXPECT_EQ(crossovers().crossoverGroup(7).box.parent(), &shell().channelPage(11));
   EXPECT_EQ(crossovers().crossoverGroup(0).box.rect(), (Rect{29, 8, 284, 185}));
   EXPECT_EQ(&crossovers().crossover(7, Side::LowPass).frequency,
             &form.get<Edit>("crossover[7].lowPass.frequency"));

@@ -152,7 +152,7 @@ TEST_F(EqBandsTest, HiddenChannelsFieldsApplyThroughTheirOwnBand) {
 
 TEST_F(EqBandsTest, NamesPlacesAndTabOrderOfABandGroup) {
   EXPECT_EQ(&bands().eqGroup(4).box, &window->form().get<GroupBox>("eqGroup[4].box"));
-  EXPECT_EQ(bands().eqGroup(4).box.parent(), shell().TabSheets[8]);
+  EXPECT_EQ(bands().eqGroup(4).box.parent(), &shell().channelPage(4));
   EXPECT_EQ(bands().eqGroup(4).box.rect(), (Rect{328, 8, 649, 185}));
   const Form& form = window->form();
   EXPECT_EQ(&bands().eqBand(11, 5).frequency, &form.get<Edit>("eqBand[11][5].frequency"));

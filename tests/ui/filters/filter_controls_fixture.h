@@ -38,7 +38,7 @@ struct FilterControlsFixture : FiltersFixture {
     return true;
   }
 
-  void showChannel(int ch) { window->ShowSheet(4 + ch); }
+  void showChannel(int ch) { window->showPage(shell().channelPage(ch)); }
   // A click into the field (on its page), the keys, and Enter.
   static void type(Edit& e, std::string_view text) {
     e.userClick();

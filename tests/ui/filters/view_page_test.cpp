@@ -47,7 +47,7 @@ TEST_F(ViewPageTest, TheShownChannelsStartChecked) {
 
 TEST_F(ViewPageTest, OpeningThePageDrawsEveryCheckedChannelInItsColour) {
   separateChannels();
-  pages().userSelectTab(*shell().TabSheets[18]);
+  pages().userSelectTab(shell().viewPage);
   for (int ch : kShown) {
     expectLine(ch, 300);
     expectLine(ch, 940);
@@ -56,7 +56,7 @@ TEST_F(ViewPageTest, OpeningThePageDrawsEveryCheckedChannelInItsColour) {
 }
 
 TEST_F(ViewPageTest, AFlatChannelIsAStraightLineOnTheZeroRow) {
-  pages().userSelectTab(*shell().TabSheets[18]);
+  pages().userSelectTab(shell().viewPage);
   const Color last = viewCurveColor(9);  // Out 6, drawn over the others
   for (int x = 42; x <= 940; ++x) {
     ASSERT_EQ(view().pixel(x, 158), last) << x;
@@ -68,7 +68,7 @@ TEST_F(ViewPageTest, AFlatChannelIsAStraightLineOnTheZeroRow) {
 
 TEST_F(ViewPageTest, UntickingABoxRedrawsWithoutItsChannel) {
   separateChannels();
-  pages().userSelectTab(*shell().TabSheets[18]);
+  pages().userSelectTab(shell().viewPage);
   box(1).userClick();
   EXPECT_FALSE(box(1).checked());
   expectNoLine(1, 300);
@@ -82,7 +82,7 @@ TEST_F(ViewPageTest, UntickingABoxRedrawsWithoutItsChannel) {
 
 TEST_F(ViewPageTest, OnlyTheViewPageRedrawsOnAPageChangeButABoxAlways) {
   separateChannels();
-  pages().userSelectTab(*shell().TabSheets[4]);  // "In A"
+  pages().userSelectTab(shell().channelPage(0));  // "In A"
   graphs().pageChanged();                        // as a program refresh calls it
   expectNoLine(0, 300);
 

@@ -69,7 +69,7 @@ TEST_F(ControlRefreshTest, DelaysShowInTheCurrentUnitAndClampThere) {
       {2, 139, "1.00 Mt", 139}, {2, 60000, "344.41 Mt", 47998},  {3, 60000, "1130.05 Ft", 48000},
       {3, 42, "0.98 Ft", 42},
   };
-  window->ShowSheet(2);
+  window->showPage(shell().delaysPage);
   for (const Case& c : cases) {
     pages().delays.unitButton(c.unit).userClick();
     sim::setDelaySamples(image, 8, c.samples);
@@ -270,7 +270,7 @@ TEST_F(ControlRefreshTest, GraphsEndTheSameWhateverProgramCameBefore) {
   test::VirtualTime vt2;
   ScriptedDialogs dialogs2{&vt2.pump};
   MainWindow fresh(vt2.pump, dialogs2, [] { return std::optional<std::vector<PortEntry>>(); });
-  fresh.FormCreate();
+  fresh.prepareFirstShow();
   TakeInProgramImage(
       fresh.model(), image, ImageSource::kFile, [&] { fresh.RefreshControlsFirstHalf(); },
       [&] { fresh.RefreshControlsSecondHalf(); });
@@ -286,7 +286,7 @@ TEST_F(ControlRefreshTest, TheViewGraphIsRedrawnOnlyWhileItsPageIsShown) {
   // In A, whose curve the view shows, boosted differently each time.
   const std::pair<bool, int> cases[] = {{false, 8300}, {true, 7900}};
   for (auto [viewShown, gain] : cases) {
-    window->ShowSheet(viewShown ? 18 : 1);
+    window->showPage(viewShown ? shell().viewPage : shell().gainPage);
     const Bitmap shown = window->filters().viewGraph().bitmap();
     for (int b = 0; b < 6; ++b) sim::setEqGainCode(image, b, gain);
     takeIn();

@@ -11,7 +11,7 @@ namespace {
 struct DelaysPageTest : test::PagesFixture {
   void SetUp() override {
     PagesFixture::SetUp();
-    window->ShowSheet(2);
+    window->showPage(shell().delaysPage);
   }
   DelaysPage& delays() { return pages().delays; }
   // Channel ch 0..11; the model keeps the delays and knobs by channel number 1..12.
@@ -78,7 +78,7 @@ TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
   };
   for (const Case& c : cases) {
     unit(c.unit);
-    window->ShowSheet(2);
+    window->showPage(shell().delaysPage);
     enter(4, c.typed);
     EXPECT_EQ(delays().delayField(4).text(), c.shown) << c.typed;
     EXPECT_EQ(samples(4), c.samples) << c.typed;
@@ -122,7 +122,7 @@ TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
   const char* const at224[] = {"1000.00 mS", "344.42 Mt", "1130.05 Ft"};
   for (int u = 1; u <= 3; ++u) {
     unit(u);
-    window->ShowSheet(2);
+    window->showPage(shell().delaysPage);
     dragTo(5, {17});
     EXPECT_EQ(delays().delayField(5).text(), at17[u - 1]);
     EXPECT_EQ(samples(5), 230);
@@ -135,7 +135,7 @@ TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
   EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 5"});
   // Metres at the right end, then Enter: the text decides the samples.
   unit(2);
-  window->ShowSheet(2);
+  window->showPage(shell().delaysPage);
   dragTo(5, {224});
   enter(5, delays().delayField(5).text());
   EXPECT_EQ(samples(5), 47998);

@@ -90,7 +90,7 @@ TEST_F(EditFieldsTest, EnterAppliesAgainButLeavingUnchangedQueuesNothing) {
   EXPECT_TRUE(queue.none());
   // Entering a field and leaving it untouched, in each kind of this page.
   for (Edit* e : {&pages().gain.gainField(2), &pages().delays.delayField(1)}) {
-    window->ShowSheet(e == &pages().gain.gainField(2) ? 1 : 2);
+    window->showPage(e == &pages().gain.gainField(2) ? shell().gainPage : shell().delaysPage);
     e->userClick();
     leave();
   }
@@ -103,7 +103,7 @@ TEST_F(EditFieldsTest, KeysOutsideTheSetNeverReachTheField) {
   EXPECT_EQ(gain1().text(), "12.0 dB");
   EXPECT_EQ(gain1().selectedText(), "12.0 dB");  // the click selected it all
   EXPECT_EQ(gain1().userKey('-'), '-');
-  window->ShowSheet(2);
+  window->showPage(shell().delaysPage);
   Edit& delay = pages().delays.delayField(0);
   delay.userClick();
   EXPECT_EQ(delay.userKey('-'), 0);
@@ -112,7 +112,7 @@ TEST_F(EditFieldsTest, KeysOutsideTheSetNeverReachTheField) {
 
 // A field of a kind that applies on Enter only when changed, as the EQ fields do.
 TEST_F(EditFieldsTest, AnEqLikeFieldAppliesOnEnterOnlyWhenChanged) {
-  Edit& eq = form().add<Edit>("EqLike", *shell().TabSheets[1], {0, 0, 40, 20});
+  Edit& eq = form().add<Edit>("EqLike", shell().gainPage, {0, 0, 40, 20});
   eq.setText("100.0");
   int applied = 0, selected = 0;
   pages().fields.bind(eq, {FieldKind::EqFreq,

@@ -10,7 +10,7 @@ namespace {
 struct LimitersPageTest : test::PagesFixture {
   void SetUp() override {
     PagesFixture::SetUp();
-    window->ShowSheet(3);
+    window->showPage(shell().limitersPage);
   }
   LimitersPage& limiters() { return pages().limiters; }
   // Output 0..7.

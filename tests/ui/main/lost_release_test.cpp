@@ -3,6 +3,8 @@
 // with a held move drags nothing.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "tests/ui/main/pages_fixture.h"
 
 namespace z9k {
@@ -14,7 +16,7 @@ struct LostRelease : test::PagesFixture {};
 // drag on it changes.
 struct DragTarget {
   const char* name;
-  int sheet;
+  const char* page;
   Picture& (*picture)(LostRelease&);
   Point grab;
   Point beside;
@@ -23,19 +25,19 @@ struct DragTarget {
 
 const DragTarget kTargets[] = {
     {"fader of In A",
-     1,
+     "gainPage",
      [](LostRelease& f) -> Picture& { return f.pages().gain.fader(0); },
      {30, 28},
      {30, 200},
      [](LostRelease& f) { return f.settings().ChannelGainCode[1]; }},
     {"delay slider of In A",
-     2,
+     "delaysPage",
      [](LostRelease& f) -> Picture& { return f.pages().delays.delaySlider(0); },
      {0, 0},
      {500, 30},
      [](LostRelease& f) { return f.settings().DelaySamples[1]; }},
     {"EQ graph of Out 1",
-     8,
+     "channelPages[4]",
      [](LostRelease& f) -> Picture& { return f.window->filters().eqGraph(4); },
      {0, 0},
      {700, 250},
@@ -56,11 +58,11 @@ const Loss kLosses[] = {
 
 // Where a press grabs the knob or handle as it stands now.
 Point grabPoint(LostRelease& f, const DragTarget& t) {
-  if (t.sheet == 2) {
+  if (t.page == std::string_view("delaysPage")) {
     const Point k = f.display().DelayKnobs[1];
     return {k.x + 12, k.y + 7};
   }
-  if (t.sheet == 8) return f.display().BandHandles[24];
+  if (t.page == std::string_view("channelPages[4]")) return f.display().BandHandles[24];
   return t.grab;
 }
 
@@ -68,7 +70,7 @@ TEST_F(LostRelease, APressBesideTheKnobAfterALostReleaseDragsNothing) {
   for (const DragTarget& t : kTargets) {
     for (const Loss& l : kLosses) {
       SCOPED_TRACE(std::string(t.name) + ", " + l.name);
-      window->ShowSheet(t.sheet);
+      window->showPage(get<TabSheet>(t.page));
       Picture& p = t.picture(*this);
       const Point g = grabPoint(*this, t);
       p.userMouseDown(MouseButton::Left, kHeld, g.x, g.y);

@@ -23,8 +23,8 @@ TEST_F(MainWindowTest, StartsOnTheGainPageWithTheLinkClosed) {
   EXPECT_EQ(s.deviceIdList.text(), "1");
   EXPECT_EQ(s.versionLabel.caption(), "Version 2.8.1 Fenwy");
   EXPECT_FALSE(s.waitPanel.visible());
-  EXPECT_FALSE(s.RzGroupBox67.visible());
-  EXPECT_EQ(s.pageControl.activePage(), s.TabSheets[1]);
+  EXPECT_FALSE(s.lockPanel.visible());
+  EXPECT_EQ(s.pageControl.activePage(), &s.gainPage);
   EXPECT_EQ(s.pageControl.rect(), (Rect{16, 61, 1097, 555}));
   EXPECT_EQ(window->model().display.SnapshotArmed, 1);
   EXPECT_EQ(window->model().settings.EqFreqCode[5], 147);
@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, StartsOnTheGainPageWithTheLinkClosed) {
   EXPECT_EQ(tabs, (std::vector<std::string>{" Gain ", " Delays ", "Limiters", "In A", "In B",
                                             "In C", "Out 1", "Out 2", "Out 3", "Out 4", "Out 5",
                                             "Out 6", "Route", "view", "System"}));
-  for (int hidden : {7, 14, 15}) EXPECT_FALSE(s.TabSheets[std::size_t(hidden)]->tabVisible());
+  for (int hidden : {3, 10, 11}) EXPECT_FALSE(s.channelPage(hidden).tabVisible());
 }
 
 TEST_F(MainWindowTest, EveryControlGetsItsKindsLook) {
@@ -48,8 +48,8 @@ TEST_F(MainWindowTest, EveryControlGetsItsKindsLook) {
       EXPECT_EQ(c->font().family, "Arial") << c->name();
     }
   }
-  EXPECT_EQ(shell().Image71.bitmap().width(), 384);
-  EXPECT_NE(shell().Image71.bitmap().pixel(100, 5), colors::white);  // its background was drawn
+  EXPECT_EQ(shell().waitPicture.bitmap().width(), 384);
+  EXPECT_NE(shell().waitPicture.bitmap().pixel(100, 5), colors::white);  // its background was drawn
 }
 
 struct ResizeCase {
@@ -65,16 +65,16 @@ TEST_F(MainWindowTest, ResizeCentresThePagesAndKeepsTheOffsets) {
       {1000, -48, 760, {271, 273, 384, 138}, {280, 231, 385, 113}},   // truncated toward zero
   };
   for (const ResizeCase& c : cases) {
-    window->FormResize(c.outerWidth);
+    window->resized(c.outerWidth);
     ShellControls& s = shell();
     EXPECT_EQ(s.pageControl.left(), c.pageLeft) << c.outerWidth;
     EXPECT_EQ(s.pageControl.top(), 61);
     EXPECT_EQ(s.topBar.left(), c.pageLeft);
     EXPECT_EQ(s.topBar.top(), 0);
-    EXPECT_EQ(s.Panel13.left(), c.versionLeft);
-    EXPECT_EQ(s.Panel13.top(), 64);
+    EXPECT_EQ(s.versionPanel.left(), c.versionLeft);
+    EXPECT_EQ(s.versionPanel.top(), 64);
     EXPECT_EQ(s.waitPanel.rect(), c.wait);
-    EXPECT_EQ(s.RzGroupBox67.rect(), c.lock);
+    EXPECT_EQ(s.lockPanel.rect(), c.lock);
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, ThePortListStartsSortedWithTheLastPortChosen) {
   for (const char* name : {"ttyUSB10", "ttyACM0", "ttyUSB2"}) std::ofstream(dev / name).put('\n');
   PortScanDirs dirs{dev.string(), (dev / "sys").string()};
   MainWindow w(vt.pump, dialogs, [dirs] { return listSerialPorts(dirs); });
-  w.FormCreate();
+  w.prepareFirstShow();
   fs::remove_all(dev);
 
   ComboBox& list = w.shell().portList;
@@ -133,35 +133,42 @@ TEST_F(MainWindowTest, NoPortsLeavesTheListEmptyWithNothingChosen) {
 TEST_F(MainWindowTest, EachNavigationButtonShowsItsPage) {
   struct Case {
     const char* button;
-    int sheet;
+    const char* page;
   };
   const Case cases[] = {
-      {"diagramGainButtons[0]", 1},        {"diagramGainButtons[3]", 1},
-      {"diagramMuteButtons[0]", 1},        {"diagramMuteButtons[7]", 1},
-      {"diagramInputDelayButtons[0]", 2},  {"diagramInputDelayButtons[3]", 2},
-      {"diagramOutputDelayButtons[0]", 2}, {"diagramOutputDelayButtons[7]", 2},
-      {"diagramEqButtons[0]", 4},          {"diagramEqButtons[3]", 7},
-      {"diagramCrossoverButtons[0]", 8},   {"diagramCrossoverButtons[7]", 15},
-      {"diagramLimiterButtons[0]", 3},     {"diagramLimiterButtons[7]", 3},
+      {"diagramGainButtons[0]", "gainPage"},
+      {"diagramGainButtons[3]", "gainPage"},
+      {"diagramMuteButtons[0]", "gainPage"},
+      {"diagramMuteButtons[7]", "gainPage"},
+      {"diagramInputDelayButtons[0]", "delaysPage"},
+      {"diagramInputDelayButtons[3]", "delaysPage"},
+      {"diagramOutputDelayButtons[0]", "delaysPage"},
+      {"diagramOutputDelayButtons[7]", "delaysPage"},
+      {"diagramEqButtons[0]", "channelPages[0]"},
+      {"diagramEqButtons[3]", "channelPages[3]"},
+      {"diagramCrossoverButtons[0]", "channelPages[4]"},
+      {"diagramCrossoverButtons[7]", "channelPages[11]"},
+      {"diagramLimiterButtons[0]", "limitersPage"},
+      {"diagramLimiterButtons[7]", "limitersPage"},
   };
   for (const Case& c : cases) {
-    window->ShowSheet(16);
+    window->showPage(shell().routePage);
     window->form().get<Button>(c.button).click();  // hidden ones too
-    EXPECT_EQ(shell().pageControl.activePage(), shell().TabSheets[std::size_t(c.sheet)])
+    EXPECT_EQ(shell().pageControl.activePage(), &window->form().get<TabSheet>(c.page))
         << c.button;
   }
   EXPECT_EQ(window->pages().route.navigationButtons().size(), 3u * 4 + 4u * 8);
 }
 
 TEST_F(MainWindowTest, AMuteButtonOfTheRouteDiagramShowsTheGainPage) {
-  window->ShowSheet(16);
+  window->showPage(shell().routePage);
   int changes = 0;
   shell().pageControl.onChange = [&](Control*) { ++changes; };
   window->form().get<Button>("diagramCrossoverButtons[0]").userClick();
-  EXPECT_EQ(shell().pageControl.activePage(), shell().TabSheets[8]);
-  window->ShowSheet(16);
+  EXPECT_EQ(shell().pageControl.activePage(), &shell().channelPage(4));
+  window->showPage(shell().routePage);
   window->form().get<Button>("diagramMuteButtons[4]").userClick();
-  EXPECT_EQ(shell().pageControl.activePage(), shell().TabSheets[1]);
+  EXPECT_EQ(shell().pageControl.activePage(), &shell().gainPage);
   EXPECT_EQ(changes, 3);
 }
 

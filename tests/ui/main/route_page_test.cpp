@@ -13,7 +13,7 @@ constexpr int kBus[3] = {296, 332, 368};
 struct RoutePageTest : test::PagesFixture {
   void SetUp() override {
     PagesFixture::SetUp();
-    window->ShowSheet(16);
+    window->showPage(shell().routePage);
   }
   RoutePage& route() { return pages().route; }
   const Bitmap& diagram() { return route().diagram().bitmap(); }
@@ -130,7 +130,7 @@ TEST_F(RoutePageTest, ListsAndButtonsAtTheirPlaces) {
     EXPECT_FALSE(get<Button>(hidden).visible()) << hidden;
   }
   get<Button>("diagramMuteButtons[1]").userClick();
-  EXPECT_EQ(shell().pageControl.activePage(), shell().TabSheets[1]);
+  EXPECT_EQ(shell().pageControl.activePage(), &shell().gainPage);
 }
 
 }  // namespace

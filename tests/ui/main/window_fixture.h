@@ -42,8 +42,8 @@ struct WindowFixture : ::testing::Test {
   void create() {
     window = std::make_unique<MainWindow>(
         vt.pump, dialogs, [this] { return std::optional<std::vector<PortEntry>>(ports); });
-    window->FormCreate();
-    window->FormResize(MainWindow::kClientWidth + MainWindow::kFrameWidth);
+    window->prepareFirstShow();
+    window->resized(MainWindow::kClientWidth + MainWindow::kFrameWidth);
   }
   ShellControls& shell() { return window->shell(); }
 };
