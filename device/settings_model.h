@@ -70,7 +70,7 @@ struct LinkState {
   Bytes TransmitFrame;
   OneBased<int, kPendingSlots> PendingSend;
   int SendingSlot = 0;
-  // A transfer owns the line: Timer4 restarts neither the poll nor the scan.
+  // A transfer owns the line: pollRestart starts neither the poll nor the scan.
   bool PollingHeld = false;
   std::string DeviceIdentity;  // raw bytes
   std::string DeviceVersion;   // raw bytes

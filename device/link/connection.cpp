@@ -21,17 +21,17 @@ Connection::Connection(Model& model, LinkTimers& timers, TransferTimers transfer
       events_(events),
       dialogs_(dialogs),
       listPorts_(std::move(listPorts)) {
-  t_.refurbish.onTimer = [this] { refurbishTimer(); };
-  t_.Timer6.onTimer = [this] { Timer6Timer(); };
-  t_.chcon3.onTimer = [this] { chcon3Timer(); };
-  t_.chcon4.onTimer = [this] { chcon4Timer(); };
-  t_.chcon.onTimer = [this] { chconTimer(); };
-  t_.chcon112.onTimer = [this] { chcon112Timer(); };
-  t_.chcon188.onTimer = [this] { chcon188Timer(); };
-  t_.chcon189.onTimer = [this] { chcon189Timer(); };
-  t_.intimer.onTimer = [this] { intimerTimer(); };
-  t_.Timer389.onTimer = [this] { Timer389Timer(); };
-  t_.identityWait.onTimer = [this] { identityWaitTimer(); };
+  t_.portListRefresh.onTimer = [this] { portListRefreshFired(); };
+  t_.connectProgress.onTimer = [this] { connectProgressFired(); };
+  t_.identityTimeout.onTimer = [this] { identityTimedOut(); };
+  t_.wrongDeviceClose.onTimer = [this] { wrongDeviceCloseFired(); };
+  t_.handshakeTimeout.onTimer = [this] { handshakeTimedOut(); };
+  t_.programRetry.onTimer = [this] { programRetryFired(); };
+  t_.namesRetry.onTimer = [this] { namesRetryFired(); };
+  t_.retryTimeout.onTimer = [this] { retryTimedOut(); };
+  t_.replyWatchdog.onTimer = [this] { replyWatchdogExpired(); };
+  t_.portStateSample.onTimer = [this] { portStateSampleFired(); };
+  t_.identityWait.onTimer = [this] { identityWaitExpired(); };
 }
 
 void Connection::connectClicked() {
@@ -71,7 +71,7 @@ void Connection::stopTransfers() {
        {&transfer_.recallTimeout, &transfer_.recallProgress, &transfer_.storeProgress,
         &transfer_.loadProgress, &transfer_.saveAllRequestTimer, &transfer_.loadAllUploadTimer,
         &transfer_.copyProgress, &transfer_.saveToPcTimeout, &transfer_.saveAllTimeout,
-        &t_.chcon112, &t_.chcon188, &t_.chcon189}) {
+        &t_.programRetry, &t_.namesRetry, &t_.retryTimeout}) {
     t->stop();
   }
   model_.link.PollingHeld = false;
@@ -84,7 +84,7 @@ void Connection::connectSequence() {
   events_.waitStarted(true);
   linkOpen_ = true;
   events_.linkStateChanged(true);
-  t_.Timer6.start();
+  t_.connectProgress.start();
   if (link.PortOpen) {
     serial_.CloseCommPort();
     serial_.PauseWithMessages(kReopenPauseMs);
@@ -97,7 +97,7 @@ void Connection::connectSequence() {
   serial_.OpenCommPort();
   if (!link.PortOpen) {
     link.PortNumber.clear();
-    t_.Timer6.stop();
+    t_.connectProgress.stop();
     events_.waitEnded(true);
     linkOpen_ = false;
     events_.linkStateChanged(false);
@@ -107,16 +107,16 @@ void Connection::connectSequence() {
   serial_.StartCommReader();
   forgetTransfers();
   SendDirectRequest(frames::Command::Identity);
-  t_.chcon3.start();
+  t_.identityTimeout.start();
   t_.identityWait.start();
 }
 
 void Connection::stopSendQueue() {
-  t_.Timer1.stop();
-  t_.intimer.stop();
-  t_.sendTimer.stop();
-  t_.Timer7.stop();
-  t_.Timer4.stop();
+  t_.meterPoll.stop();
+  t_.replyWatchdog.stop();
+  t_.sendScan.stop();
+  t_.frameWrite.stop();
+  t_.pollRestart.stop();
   // A frame picked but not yet written is dropped.
   model_.link.SendingSlot = 0;
 }
@@ -146,55 +146,55 @@ void Connection::RefillPortList() {
   z9k::RefillPortList(events_, model_.link, listPorts_);
 }
 
-void Connection::refurbishTimer() {
+void Connection::portListRefreshFired() {
   if (model_.link.PortOpen) return;
   if (!events_.portsChanged(PortNames(listPorts_()))) return;
   RefillPortList();
 }
 
-void Connection::Timer6Timer() {
+void Connection::connectProgressFired() {
   int& ticks = model_.transfer.ProgressTicks;
   ++ticks;
   events_.progressChanged(kProgressStep * ticks);
-  if (ticks >= kProgressTicks) t_.Timer6.stop();
+  if (ticks >= kProgressTicks) t_.connectProgress.stop();
 }
 
-void Connection::chcon3Timer() {
-  t_.chcon3.stop();
+void Connection::identityTimedOut() {
+  t_.identityTimeout.stop();
   endWith(link_text::kNoAnswer);
 }
 
-void Connection::chcon4Timer() {
-  t_.chcon4.stop();
+void Connection::wrongDeviceCloseFired() {
+  t_.wrongDeviceClose.stop();
   endWith(link_text::kWrongDevice);
 }
 
-void Connection::chconTimer() {
-  t_.chcon.stop();
-  t_.chcon112.stop();
-  t_.chcon188.stop();
+void Connection::handshakeTimedOut() {
+  t_.handshakeTimeout.stop();
+  t_.programRetry.stop();
+  t_.namesRetry.stop();
   endWith(link_text::kNoAnswer);
 }
 
-void Connection::chcon112Timer() {
-  t_.chcon112.stop();
-  t_.chcon189.start();
+void Connection::programRetryFired() {
+  t_.programRetry.stop();
+  t_.retryTimeout.start();
   SendDirectRequest(frames::Command::ProgramRequest);
 }
 
-void Connection::chcon188Timer() {
-  t_.chcon188.stop();
-  t_.chcon189.start();
+void Connection::namesRetryFired() {
+  t_.namesRetry.stop();
+  t_.retryTimeout.start();
   SendDirectRequest(frames::Command::PresetNamesRequest);
 }
 
-void Connection::chcon189Timer() {
-  t_.chcon189.stop();
+void Connection::retryTimedOut() {
+  t_.retryTimeout.stop();
   endWith(link_text::kTryAgain);
 }
 
-void Connection::intimerTimer() {
-  t_.intimer.stop();
+void Connection::replyWatchdogExpired() {
+  t_.replyWatchdog.stop();
   if (model_.settings.DeviceLocked == 1) {
     dialogs_.showMessage(link_text::kLostLocked);
     events_.endProgram();  // closes the link on the way out
@@ -203,19 +203,19 @@ void Connection::intimerTimer() {
   endWith(link_text::kLost);
 }
 
-void Connection::identityWaitTimer() {
+void Connection::identityWaitExpired() {
   t_.identityWait.stop();
   endWith(link_text::kNoAnswer);
 }
 
-void Connection::Timer389Timer() {
+void Connection::portStateSampleFired() {
   events_.portStateSampled(model_.link.PortOpen);
 }
 
 void Connection::shutDown() {
-  for (Timer* t : {&t_.Timer1, &t_.sendTimer, &t_.Timer7, &t_.Timer4, &t_.refurbish, &t_.Timer6,
-                   &t_.chcon3, &t_.chcon4, &t_.chcon, &t_.chcon112, &t_.chcon188, &t_.chcon189,
-                   &t_.intimer, &t_.Timer389, &t_.identityWait, &t_.passwordNotice}) {
+  for (Timer* t : {&t_.meterPoll, &t_.sendScan, &t_.frameWrite, &t_.pollRestart, &t_.portListRefresh, &t_.connectProgress,
+                   &t_.identityTimeout, &t_.wrongDeviceClose, &t_.handshakeTimeout, &t_.programRetry, &t_.namesRetry, &t_.retryTimeout,
+                   &t_.replyWatchdog, &t_.portStateSample, &t_.identityWait, &t_.passwordNotice}) {
     t->stop();
   }
   serial_.CloseCommPort();

@@ -40,17 +40,17 @@ class Connection {
   void SendDirectRequest(frames::Command cmd);
 
   void RefillPortList();
-  void refurbishTimer();
-  void Timer6Timer();
-  void chcon3Timer();
-  void chcon4Timer();
-  void chconTimer();
-  void chcon112Timer();
-  void chcon188Timer();
-  void chcon189Timer();
-  void intimerTimer();
-  void Timer389Timer();
-  void identityWaitTimer();
+  void portListRefreshFired();
+  void connectProgressFired();
+  void identityTimedOut();
+  void wrongDeviceCloseFired();
+  void handshakeTimedOut();
+  void programRetryFired();
+  void namesRetryFired();
+  void retryTimedOut();
+  void replyWatchdogExpired();
+  void portStateSampleFired();
+  void identityWaitExpired();
 
   // The window is closing: every timer of the link stops and the port closes.
   void shutDown();

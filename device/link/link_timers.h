@@ -12,22 +12,22 @@ struct LinkTimers {
   LinkTimers& operator=(const LinkTimers&) = delete;
 
   // The send queue and the meter poll.
-  Timer Timer1;
-  Timer sendTimer;
-  Timer Timer7;
-  Timer Timer4;
+  Timer meterPoll;    // asks for the levels
+  Timer sendScan;     // picks the next pending slot
+  Timer frameWrite;   // writes the picked slot's frame
+  Timer pollRestart;  // after a write, starts the poll and the scan again
 
   // Connection and watchdogs.
-  Timer refurbish;
-  Timer Timer6;
-  Timer chcon3;
-  Timer chcon4;
-  Timer chcon;
-  Timer chcon112;
-  Timer chcon188;
-  Timer chcon189;
-  Timer intimer;
-  Timer Timer389;
+  Timer portListRefresh;   // re-lists the ports while none is open
+  Timer connectProgress;   // moves the wait panel's bar while connecting
+  Timer identityTimeout;   // no byte at all came after the identity request
+  Timer wrongDeviceClose;  // closes the link on another device's identity
+  Timer handshakeTimeout;  // no byte came after the program request
+  Timer programRetry;      // asks for the program once more
+  Timer namesRetry;        // asks for the preset names once more
+  Timer retryTimeout;      // the request asked again went unanswered too
+  Timer replyWatchdog;     // polls go unanswered: the link is lost
+  Timer portStateSample;   // reports whether the port is open
   // Bounds the wait for a whole identity reply, whatever stray bytes arrive.
   Timer identityWait;
   // Shows the password-change notice outside the receive handler.

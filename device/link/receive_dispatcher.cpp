@@ -97,8 +97,8 @@ ReceiveDispatcher::ReceiveDispatcher(Model& model, LinkTimers& timers, TransferT
       connection_(connection),
       events_(events),
       dialogs_(dialogs) {
-  t_.passwordNotice.onTimer = [this] { passwordNoticeTimer(); };
-  t_.dispatchAgain.onTimer = [this] { dispatchAgainTimer(); };
+  t_.passwordNotice.onTimer = [this] { passwordNoticeFired(); };
+  t_.dispatchAgain.onTimer = [this] { dispatchAgainFired(); };
 }
 
 void ReceiveDispatcher::ProcessReceiveBuffer() {
@@ -108,7 +108,7 @@ void ReceiveDispatcher::ProcessReceiveBuffer() {
   if (frontIsTaken()) t_.dispatchAgain.start();
 }
 
-void ReceiveDispatcher::dispatchAgainTimer() {
+void ReceiveDispatcher::dispatchAgainFired() {
   t_.dispatchAgain.stop();
   // A request may have emptied the buffer meanwhile; a closed link takes
   // nothing in.
@@ -129,9 +129,9 @@ bool ReceiveDispatcher::frontIsTaken() const {
 }
 
 void ReceiveDispatcher::dispatchFront() {
-  t_.chcon.stop();
-  t_.chcon3.stop();
-  t_.intimer.stop();
+  t_.handshakeTimeout.stop();
+  t_.identityTimeout.stop();
+  t_.replyWatchdog.stop();
   std::string& buf = model_.link.ReceiveHexBuffer;
   if (buf.size() >= kReceiveCap) buf.clear();
   if (!at(buf, 0, "F0")) buf.clear();
@@ -184,22 +184,22 @@ void ReceiveDispatcher::identityReply() {
   link.DeviceVersion = bytesAt(buf, kVersionAt, kVersionBytes);
   if (link.DeviceIdentity != link_text::kModel) {
     // The link is closed outside this call; the reply stays in the buffer.
-    t_.chcon4.start();
+    t_.wrongDeviceClose.start();
     return;
   }
   events_.versionReceived(codec::DecodeCp936(link.DeviceVersion).text);
   t_.identityWait.stop();
   // An identity while polling starts the handshake again; the polls would empty
   // the buffer under the program dump, so they wait for the names reply.
-  t_.Timer1.stop();
-  t_.sendTimer.stop();
-  t_.intimer.stop();
-  t_.Timer7.stop();
-  t_.Timer4.stop();
+  t_.meterPoll.stop();
+  t_.sendScan.stop();
+  t_.replyWatchdog.stop();
+  t_.frameWrite.stop();
+  t_.pollRestart.stop();
   link.SendingSlot = 0;
   connection_.SendDirectRequest(frames::Command::ProgramRequest);
-  t_.chcon.start();
-  t_.chcon112.start();
+  t_.handshakeTimeout.start();
+  t_.programRetry.start();
 }
 
 void ReceiveDispatcher::meterReply() {
@@ -212,8 +212,8 @@ void ReceiveDispatcher::meterReply() {
 }
 
 void ReceiveDispatcher::startPolling() {
-  t_.Timer1.start();
-  t_.sendTimer.start();
+  t_.meterPoll.start();
+  t_.sendScan.start();
 }
 
 void ReceiveDispatcher::presetDumpReply() {
@@ -233,8 +233,8 @@ void ReceiveDispatcher::programReply() {
   TransferState& tr = model_.transfer;
   transfer_.recallTimeout.stop();
   transfer_.recallProgress.stop();
-  t_.chcon112.stop();
-  t_.chcon189.stop();
+  t_.programRetry.stop();
+  t_.retryTimeout.stop();
   if (tr.SaveToPcPending == 1) {
     tr.SaveToPcPending = 0;
     events_.programForFileReceived(link.ReceiveHexBuffer);
@@ -260,14 +260,14 @@ void ReceiveDispatcher::programReply() {
     return;
   }
   connection_.SendDirectRequest(frames::Command::PresetNamesRequest);
-  t_.chcon188.start();
+  t_.namesRetry.start();
 }
 
 void ReceiveDispatcher::namesReply() {
   LinkState& link = model_.link;
   DeviceSettings& s = model_.settings;
-  t_.chcon188.stop();
-  t_.chcon189.stop();
+  t_.namesRetry.stop();
+  t_.retryTimeout.stop();
   std::array<std::string, kPresets> names;
   for (std::size_t k = 0; k < names.size(); ++k) {
     std::string& name = s.PresetName[k];
@@ -277,13 +277,13 @@ void ReceiveDispatcher::namesReply() {
   }
   events_.presetNamesReceived(names);
   link.ReceiveHexBuffer.clear();
-  t_.Timer6.stop();
+  t_.connectProgress.stop();
   events_.waitEnded(true);
   events_.linkChoiceEnabled(false);
   startPolling();
 }
 
-void ReceiveDispatcher::passwordNoticeTimer() {
+void ReceiveDispatcher::passwordNoticeFired() {
   t_.passwordNotice.stop();
   dialogs_.showMessage(link_text::kPasswordChanged);
 }

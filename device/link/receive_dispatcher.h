@@ -35,8 +35,8 @@ class ReceiveDispatcher {
   ReceiveDispatcher& operator=(const ReceiveDispatcher&) = delete;
 
   void ProcessReceiveBuffer();
-  void passwordNoticeTimer();
-  void dispatchAgainTimer();
+  void passwordNoticeFired();
+  void dispatchAgainFired();
 
  private:
   // One pass of the tests over the front of the buffer.

@@ -14,10 +14,10 @@ std::optional<SlotRange> slotRangeOf(int slot) {
 
 SendQueue::SendQueue(Model& model, LinkTimers& timers, Writer write)
     : model_(model), timers_(timers), write_(std::move(write)) {
-  timers_.Timer1.onTimer = [this] { Timer1Timer(); };
-  timers_.sendTimer.onTimer = [this] { sendTimerTimer(); };
-  timers_.Timer7.onTimer = [this] { Timer7Timer(); };
-  timers_.Timer4.onTimer = [this] { Timer4Timer(); };
+  timers_.meterPoll.onTimer = [this] { meterPollFired(); };
+  timers_.sendScan.onTimer = [this] { sendScanFired(); };
+  timers_.frameWrite.onTimer = [this] { frameWriteFired(); };
+  timers_.pollRestart.onTimer = [this] { pollRestartFired(); };
 }
 
 void SendQueue::store(int slot, Bytes frame) {
@@ -135,7 +135,7 @@ void SendQueue::queueCrossoverCopy(int crossover) {
                                    model_.settings.CrossoverType[i]));
 }
 
-void SendQueue::Timer1Timer() {
+void SendQueue::meterPollFired() {
   LinkState& link = model_.link;
   if (!link.PortOpen) return;
   link.ReceiveHexBuffer.clear();
@@ -143,55 +143,55 @@ void SendQueue::Timer1Timer() {
   write_();
   // start() leaves a running watchdog's phase alone, so polls that go
   // unanswered cannot keep postponing the time-out.
-  timers_.intimer.start();
+  timers_.replyWatchdog.start();
 }
 
-void SendQueue::sendTimerTimer() {
+void SendQueue::sendScanFired() {
   LinkState& link = model_.link;
   if (!link.PortOpen) return;
   for (int k = 1; k <= kPendingSlots; ++k) {
     if (link.PendingSend[std::size_t(k)] != 1) continue;
     link.SendingSlot = k;
     link.PendingSend[std::size_t(k)] = 0;
-    timers_.sendTimer.stop();
-    timers_.Timer1.stop();
-    timers_.intimer.stop();
-    timers_.Timer7.start();
+    timers_.sendScan.stop();
+    timers_.meterPoll.stop();
+    timers_.replyWatchdog.stop();
+    timers_.frameWrite.start();
     return;
   }
 }
 
-void SendQueue::Timer7Timer() {
+void SendQueue::frameWriteFired() {
   LinkState& link = model_.link;
   if (!link.PortOpen) return;
-  timers_.Timer7.stop();
+  timers_.frameWrite.stop();
   // The buffer, not a copy taken at the pick: a value dragged on during the
   // 200 ms wait goes out in its newest form.
   link.TransmitFrame = slotFrame(link.SendingSlot);
   write_();
   link.SendingSlot = 0;
-  timers_.Timer4.start();
+  timers_.pollRestart.start();
 }
 
-void SendQueue::Timer4Timer() {
-  timers_.Timer4.stop();
+void SendQueue::pollRestartFired() {
+  timers_.pollRestart.stop();
   if (model_.link.PollingHeld) return;
-  timers_.Timer1.start();
-  timers_.sendTimer.start();
+  timers_.meterPoll.start();
+  timers_.sendScan.start();
 }
 
 void SendQueue::HoldPolling() {
   model_.link.PollingHeld = true;
-  timers_.Timer1.stop();
-  timers_.sendTimer.stop();
-  timers_.intimer.stop();
+  timers_.meterPoll.stop();
+  timers_.sendScan.stop();
+  timers_.replyWatchdog.stop();
 }
 
 void SendQueue::ReleaseHoldAndResume(bool withPoll) {
   ReleaseHold();
-  if (timers_.Timer7.enabled() || timers_.Timer4.enabled()) return;
-  if (withPoll) timers_.Timer1.start();
-  timers_.sendTimer.start();
+  if (timers_.frameWrite.enabled() || timers_.pollRestart.enabled()) return;
+  if (withPoll) timers_.meterPoll.start();
+  timers_.sendScan.start();
 }
 
 }  // namespace z9k

@@ -52,7 +52,7 @@ class SendQueue {
   // Writes model.link.TransmitFrame to the port.
   using Writer = std::function<void()>;
 
-  // Binds Timer1, sendTimer, Timer7 and Timer4 to their handlers.
+  // Binds meterPoll, sendScan, frameWrite and pollRestart to their handlers.
   SendQueue(Model& model, LinkTimers& timers, Writer write);
   SendQueue(const SendQueue&) = delete;
   SendQueue& operator=(const SendQueue&) = delete;
@@ -80,17 +80,17 @@ class SendQueue {
   // nothing afterwards.
   void HoldPolling();
   // The frame picked before the hold is not yet out.
-  bool FramePicked() const { return timers_.Timer7.enabled(); }
-  // Lets Timer4 restart the poll and the scan again; starts neither.
+  bool FramePicked() const { return timers_.frameWrite.enabled(); }
+  // Lets pollRestart start the poll and the scan again; starts neither.
   void ReleaseHold() { model_.link.PollingHeld = false; }
   // Lifts the hold and runs the scan (and the poll) again, unless a frame in
   // flight will restart both once written.
   void ReleaseHoldAndResume(bool withPoll);
 
-  void Timer1Timer();
-  void sendTimerTimer();
-  void Timer7Timer();
-  void Timer4Timer();
+  void meterPollFired();
+  void sendScanFired();
+  void frameWriteFired();
+  void pollRestartFired();
 
   // The last frame built for a slot; empty for an unused slot or one never built.
   const Bytes& slotFrame(int slot) const;

@@ -178,7 +178,7 @@ TEST_F(LinkFixture, AWholeFrameLeftAtTheFrontIsTakenTenMillisecondsLater) {
     SCOPED_TRACE(c.name);
     window->HideLockScreen();
     model().settings.ChannelGainCode[1] = 0;
-    timers().Timer1.stop();
+    timers().meterPoll.stop();
     link().ReceiveHexBuffer.clear();
     dispatch(c.buffer());
     if (c.taken) {
@@ -208,17 +208,17 @@ TEST_F(LinkFixture, AFrameLeftAtTheFrontIsLeftAloneOnceARequestEmptiedItOrTheLin
   };
   sim().script().silent = true;
   for (const auto& takeAway : takenAway) {
-    timers().Timer1.stop();
+    timers().meterPoll.stop();
     dispatch(join({sim::foreignFrame(2), program()}));
     ASSERT_TRUE(timers().dispatchAgain.enabled());
     const int gain = model().settings.ChannelGainCode[1];
     takeAway(*this);
-    timers().chcon.start();
+    timers().handshakeTimeout.start();
     vt.pump.runFor(10);
     // The dispatcher did not run: it would have stopped the first-answer watchdog.
-    EXPECT_TRUE(timers().chcon.enabled());
+    EXPECT_TRUE(timers().handshakeTimeout.enabled());
     EXPECT_EQ(model().settings.ChannelGainCode[1], gain);
-    timers().chcon.stop();
+    timers().handshakeTimeout.stop();
   }
   EXPECT_TRUE(linkClosed());
 }
@@ -231,7 +231,7 @@ TEST_F(LinkFixture, AHandshakeWhoseProgramArrivesBehindAForeignFrameEnds) {
   EXPECT_EQ(shell().connectButton.caption(), "Connect");
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(shell().topBar.enabled());
-  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(timers().meterPoll.enabled());
   EXPECT_TRUE(dialogs.messages().empty());
   // One program request, answered once; the names followed.
   const std::vector<int> cmds = commands();
@@ -240,13 +240,13 @@ TEST_F(LinkFixture, AHandshakeWhoseProgramArrivesBehindAForeignFrameEnds) {
 }
 
 TEST_F(LinkFixture, EveryCallStopsTheFirstAnswerAndPollingWatchdogsFirst) {
-  timers().chcon.start();
-  timers().chcon3.start();
-  timers().intimer.start();
+  timers().handshakeTimeout.start();
+  timers().identityTimeout.start();
+  timers().replyWatchdog.start();
   dispatch({0x00});
-  EXPECT_FALSE(timers().chcon.enabled());
-  EXPECT_FALSE(timers().chcon3.enabled());
-  EXPECT_FALSE(timers().intimer.enabled());
+  EXPECT_FALSE(timers().handshakeTimeout.enabled());
+  EXPECT_FALSE(timers().identityTimeout.enabled());
+  EXPECT_FALSE(timers().replyWatchdog.enabled());
   EXPECT_TRUE(link().ReceiveHexBuffer.empty());
 }
 
@@ -291,7 +291,7 @@ TEST_F(LinkFixture, ALockedProgramShowsTheLockScreenAndStillAsksForTheNames) {
   EXPECT_EQ(model().settings.DeviceLocked, 1);
   ASSERT_EQ(sim().frames().size(), before + 1);
   EXPECT_EQ(sim().frames().back().bytes[6], 0x03);
-  EXPECT_TRUE(timers().chcon188.enabled());
+  EXPECT_TRUE(timers().namesRetry.enabled());
 }
 
 TEST_F(LinkFixture, AProgramReplyClearsTheQueueAndDisablesThePortAndIdLists) {
@@ -313,8 +313,8 @@ TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
   model().transfer.RecallPending = 1;
   window->systemTimers().recallTimeout.start();
   window->systemTimers().recallProgress.start();
-  timers().Timer1.stop();
-  timers().sendTimer.stop();
+  timers().meterPoll.stop();
+  timers().sendScan.stop();
   const std::size_t before = sim().frames().size();
   dispatch(program());
   EXPECT_EQ(model().transfer.RecallPending, 0);
@@ -322,8 +322,8 @@ TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
   EXPECT_FALSE(window->systemTimers().recallProgress.enabled());
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(shell().topBar.enabled());
-  EXPECT_TRUE(timers().Timer1.enabled());
-  EXPECT_TRUE(timers().sendTimer.enabled());
+  EXPECT_TRUE(timers().meterPoll.enabled());
+  EXPECT_TRUE(timers().sendScan.enabled());
   vt.pump.runFor(100);
   for (std::size_t i = before; i < sim().frames().size(); ++i) {
     EXPECT_NE(sim().frames()[i].bytes[6], 0x03);
@@ -333,7 +333,7 @@ TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
 TEST_F(LinkFixture, AProgramReplyForSaveToPcLeavesTheModelAndGoesToTheFile) {
   connect();
   model().transfer.SaveToPcPending = 1;
-  timers().Timer1.stop();
+  timers().meterPoll.stop();
   sim::ProgramImage im = sim::defaultProgram();
   sim::setGainCode(im, 0, 7792);
   const int gainBefore = model().settings.ChannelGainCode[1];
@@ -343,18 +343,18 @@ TEST_F(LinkFixture, AProgramReplyForSaveToPcLeavesTheModelAndGoesToTheFile) {
   EXPECT_TRUE(link().ReceiveHexBuffer.empty());
   // The dialog opens after the receive handler, and polling resumes after it.
   EXPECT_TRUE(dialogs.fileDialogs().empty());
-  EXPECT_FALSE(timers().Timer1.enabled());
+  EXPECT_FALSE(timers().meterPoll.enabled());
   vt.pump.runFor(20);
   EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
-  EXPECT_TRUE(timers().Timer1.enabled());
-  EXPECT_TRUE(timers().sendTimer.enabled());
+  EXPECT_TRUE(timers().meterPoll.enabled());
+  EXPECT_TRUE(timers().sendScan.enabled());
 }
 
 TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
   connect();
   model().transfer.SaveAllPending = 1;
   window->ShowWaitPanel(false);
-  timers().Timer1.stop();
+  timers().meterPoll.stop();
   Memo& memo = shell().programFileMemo;
   memo.clear();
   auto dump = [](int k) {
@@ -371,7 +371,7 @@ TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
   EXPECT_EQ(memo.count(), 29);
   EXPECT_EQ(model().transfer.DumpCount, 29);
   EXPECT_TRUE(shell().waitPanel.visible());
-  EXPECT_FALSE(timers().Timer1.enabled());
+  EXPECT_FALSE(timers().meterPoll.enabled());
   dispatch(dump(29));
   EXPECT_EQ(memo.count(), 30);
   EXPECT_EQ(memo.line(1).substr(0, 16), "F000012A03007F01");
@@ -379,10 +379,10 @@ TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
   EXPECT_EQ(model().transfer.SaveAllPending, 0);
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.fileDialogs().empty());
-  EXPECT_FALSE(timers().Timer1.enabled());
+  EXPECT_FALSE(timers().meterPoll.enabled());
   vt.pump.runFor(20);
   EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
-  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(timers().meterPoll.enabled());
 }
 
 TEST_F(LinkFixture, ANamesReplyFillsTheListsAndAnEmptyNameShowsNothingAfterTheColon) {

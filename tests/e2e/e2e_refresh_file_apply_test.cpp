@@ -22,8 +22,8 @@ struct FileApply : LinkFixture {
   }
   // As Load From PC calls it: the file text in the buffer, polling stopped.
   void apply(const std::string& text) {
-    timers().Timer1.stop();
-    timers().intimer.stop();
+    timers().meterPoll.stop();
+    timers().replyWatchdog.stop();
     link().ReceiveHexBuffer = text;
     window->ApplyProgramImageText();
   }
@@ -80,8 +80,8 @@ TEST_F(FileApply, AGainStillWaitingToBeSentIsDropped) {
   for (int slot = 1; slot <= kPendingSlots; ++slot)
     EXPECT_EQ(link().PendingSend[std::size_t(slot)], 0);
   const std::size_t frames = sim().frames().size();
-  timers().Timer1.start();
-  timers().sendTimer.start();
+  timers().meterPoll.start();
+  timers().sendScan.start();
   vt.pump.runFor(2000);
   for (std::size_t i = frames; i < sim().frames().size(); ++i)
     EXPECT_NE(sim().frames()[i].bytes[6], 0x06);
@@ -100,8 +100,8 @@ TEST_F(FileApply, OnlyTheLastLockByteDecidesWhetherALostLinkClosesTheProgram) {
     model().settings.DeviceLocked = c.received;
     apply(hexOf(sim::programReply(0, aFile(c.file))));
     EXPECT_EQ(model().settings.DeviceLocked, c.file);
-    timers().Timer1.start();
-    timers().sendTimer.start();
+    timers().meterPoll.start();
+    timers().sendScan.start();
     sim().script().unanswered = {sim::cmd::kMeterPoll};
     dialogs.clear();
     runUntilMessage();

@@ -41,9 +41,9 @@ struct SaveFiles : LinkFixture {
   }
   // What the System page's buttons do before the processor answers.
   void stopPolling() {
-    timers().Timer1.stop();
-    timers().sendTimer.stop();
-    timers().intimer.stop();
+    timers().meterPoll.stop();
+    timers().sendScan.stop();
+    timers().replyWatchdog.stop();
     vt.pump.runFor(50);
     shell().programFileMemo.clear();
   }
@@ -67,7 +67,7 @@ TEST_F(SaveFiles, SaveToPcWritesTheProgramReplyAsOneLine) {
   ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
   EXPECT_EQ(dialogs.fileDialogs()[0].fileName, "Pro_Z9K");
   EXPECT_EQ(model().settings.ChannelGainCode[3], gainBefore);
-  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(timers().meterPoll.enabled());
 
   // Read back the way both loads read: the same 1336 characters.
   EXPECT_EQ(
@@ -113,7 +113,7 @@ TEST_F(SaveFiles, ACancelledSaveWritesNothingAndPollingResumes) {
   vt.pump.runFor(1500);
   EXPECT_TRUE(fs::is_empty(dir));
   EXPECT_EQ(model().transfer.SaveToPcPending, 0);
-  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(timers().meterPoll.enabled());
   EXPECT_TRUE(dialogs.messages().empty());
 }
 

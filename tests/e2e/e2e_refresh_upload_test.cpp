@@ -16,8 +16,8 @@ struct Upload : LinkFixture {
     LinkFixture::SetUp();
     connect();
     ASSERT_TRUE(link().PortOpen);
-    timers().Timer1.stop();
-    timers().intimer.stop();
+    timers().meterPoll.stop();
+    timers().replyWatchdog.stop();
   }
   void writeHeader(const Bytes& header, int pauseMs) {
     link().TransmitFrame = header;

@@ -49,7 +49,7 @@ TEST_F(Lock, LockSendsThePasswordAsTypedAndTheReplyShowsTheLockScreen) {
   EXPECT_TRUE(lockScreenShown());  // the reply came during the pause after the send
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_EQ(sys().lockPasswordField.text(), "");
-  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(timers().meterPoll.enabled());
   // A lock reply never sets the lock flag: a lost link leaves the screen up.
   EXPECT_EQ(model().settings.DeviceLocked, 0);
   sim().script().silent = true;
@@ -101,7 +101,7 @@ TEST_F(Lock, ARefusedUnlockSaysSoAndAnAcceptedOneBringsThePagesBack) {
   EXPECT_TRUE(shell().versionPanel.visible());
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(timers().meterPoll.enabled());
 }
 
 TEST_F(Lock, APasswordOfAnotherLengthIsRefusedBeforeAnythingIsSent) {
@@ -138,7 +138,7 @@ TEST_F(Lock, APasswordOfAnotherLengthIsRefusedBeforeAnythingIsSent) {
       EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kSixCharacters});
       EXPECT_EQ(field.text(), "");
       EXPECT_TRUE(field.focused());
-      EXPECT_TRUE(timers().Timer1.enabled());  // polling untouched
+      EXPECT_TRUE(timers().meterPoll.enabled());  // polling untouched
     }
     window->ShowLockScreen();
   }

@@ -322,7 +322,7 @@ TEST_F(Transfers, SaveDialogsOpenOutsideTheReceiveHandlerWithPollingHeldUnderThe
     SCOPED_TRACE(c.name);
     dialogs.clear();
     fs::remove(path("saved"));
-    // A frame picked just before the click, whose Timer4 would restart polling;
+    // A frame picked just before the click, whose pollRestart would start polling again;
     // it changes nothing, so the file holds the program as it was.
     const std::string expected = c.expected();
     const Tick queuedAt = vt.clock.now();

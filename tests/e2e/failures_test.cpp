@@ -104,7 +104,7 @@ TEST_F(LinkFixture, AnotherModelIsTurnedAway10MsAfterItsReplyWhichStaysInTheBuff
 }
 
 TEST_F(LinkFixture, AnsweredRepeatsOfTheProgramAndNamesRequestsStillComplete) {
-  // The first dump starts and stops (so chcon is off); only the repeat is whole.
+  // The first dump starts and stops (so handshakeTimeout is off); only the repeat is whole.
   sim().script().splitProgram = sim::Script::Split{100, std::nullopt};
   sim().script().ignoreOnce = {sim::cmd::kNamesRequest};
   click();
@@ -179,7 +179,7 @@ TEST_F(LinkFixture, ADisconnectJustAfterAPickDropsTheFrameForGood) {
   model().settings.ChannelGainCode[1] = 8000;
   window->link().queue().QueueGainMessage(0);
   vt.pump.runFor(15);
-  ASSERT_TRUE(timers().Timer7.enabled());
+  ASSERT_TRUE(timers().frameWrite.enabled());
   shell().connectButton.userClick();
   vt.pump.runFor(1000);
   EXPECT_TRUE(linkClosed());
@@ -196,7 +196,7 @@ TEST_F(LinkFixture, StrayBytesAfterTheIdentityRequestEndTheAttemptAfter2s) {
   sim().script().silent = true;
   click();
   vt.pump.runFor(300);
-  sim().send({0x55, 0x55});  // stops chcon3, and nothing else comes
+  sim().send({0x55, 0x55});  // stops identityTimeout, and nothing else comes
   runUntilMessage();
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kNoAnswer});
   EXPECT_NEAR(double(sinceClick()), 2000.0 + 8 + 50, 3.0);

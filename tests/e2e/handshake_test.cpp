@@ -177,7 +177,7 @@ TEST_F(LinkFixture, TheDeviceIdListChoosesTheIdOfEveryFrame) {
   ASSERT_FALSE(sim().frames().empty());
   for (const auto& f : sim().frames()) EXPECT_EQ(f.bytes[5], 0xFE);
   // The replies carry that id too, and are taken whatever id they carry.
-  EXPECT_TRUE(timers().Timer1.enabled());
+  EXPECT_TRUE(timers().meterPoll.enabled());
 }
 
 TEST_F(LinkFixture, ClosingTheWindowWhileConnectedClosesThePort) {
@@ -200,7 +200,7 @@ TEST_F(LinkFixture, TheProgressBarAddsFivePercentATickAndStopsAtTwenty) {
   vt.pump.runFor(5100);
   EXPECT_EQ(shell().waitProgress.percent(), 100);
   EXPECT_EQ(model().transfer.ProgressTicks, 20);
-  EXPECT_FALSE(timers().Timer6.enabled());
+  EXPECT_FALSE(timers().connectProgress.enabled());
 }
 
 TEST_F(LinkFixture, TheHiddenLampFollowsThePortFlag) {

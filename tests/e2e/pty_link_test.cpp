@@ -88,7 +88,7 @@ struct PtyLinkTest : ::testing::Test {
 TEST_F(PtyLinkTest, HandshakeGainFrameAndHangUpOverARealTerminal) {
   ShellControls& shell = window->shell();
   shell.connectButton.userClick();
-  ASSERT_TRUE(runUntil([&] { return window->link().timers().Timer1.enabled(); }));
+  ASSERT_TRUE(runUntil([&] { return window->link().timers().meterPoll.enabled(); }));
   EXPECT_EQ(shell.versionLabel.caption(), "Z9K Version 1.05 2023-11-20");
   EXPECT_EQ(window->model().settings.PresetName[29].substr(0, 10), "Program 30");
   EXPECT_TRUE(dialogs.messages().empty());

@@ -233,19 +233,19 @@ void PcFiles::loadAllFromPcClicked() {
   const std::uint64_t onLink = s_.serial.linkId();
   s_.waitProgress.setPercent(0);
   // The queue keeps running until the first record's tick holds it.
-  s_.linkTimers.Timer1.stop();
-  s_.linkTimers.intimer.stop();
+  s_.linkTimers.meterPoll.stop();
+  s_.linkTimers.replyWatchdog.stop();
   s_.memo.clear();
   tr.AllGroupsText.clear();
   const ProgramFileText file = readChosen(s_.fileDialogs.loadAllPrograms);
   tr.AllGroupsText = file.joined;
   if (!s_.serial.linkUp(onLink)) return;
   if (tr.AllGroupsText.empty() && !file.unfit) {
-    s_.linkTimers.Timer1.start();
+    s_.linkTimers.meterPoll.start();
     return;
   }
   if (file.unfit || tr.AllGroupsText.size() != kAllProgramsChars) {
-    s_.linkTimers.Timer1.start();
+    s_.linkTimers.meterPoll.start();
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
   }
@@ -254,7 +254,7 @@ void PcFiles::loadAllFromPcClicked() {
   if (!s_.serial.linkUp(onLink)) return;
   if (!allPairsHex(tr.AllGroupsText)) {
     s_.window.waitEnded(false);
-    s_.linkTimers.Timer1.start();
+    s_.linkTimers.meterPoll.start();
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
   }
@@ -266,8 +266,8 @@ void PcFiles::loadAllUploadDue() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
   s_.timers.loadAllUploadTimer.stop();
-  s_.linkTimers.Timer1.stop();
-  s_.linkTimers.intimer.stop();
+  s_.linkTimers.meterPoll.stop();
+  s_.linkTimers.replyWatchdog.stop();
   const int k = tr.PresetUploadIndex;
   const std::size_t from = kDumpChars * std::size_t(k) + kRecordShift;
   if (k < 0 || from >= tr.AllGroupsText.size()) return;
@@ -295,7 +295,7 @@ void PcFiles::loadAllUploadDue() {
   // buffer under the 668-byte reply, so the hold stays and the handshake's
   // program watchdog bounds the wait.
   s_.writeDirect(messages::Request(m.settings.DeviceId, frames::Command::ProgramRequest));
-  s_.linkTimers.chcon112.start();
+  s_.linkTimers.programRetry.start();
   s_.serial.PauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   s_.queue.ReleaseHold();

@@ -62,7 +62,7 @@ void SecurityLock::lockClicked() {
   field.setText(trimBlanks(field.text()));
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
-  s_.linkTimers.Timer1.stop();
+  s_.linkTimers.meterPoll.stop();
   s_.serial.PauseWithMessages(kSettleMs);
   link.ReceiveHexBuffer.clear();
   if (!link.PortOpen) return;
@@ -70,7 +70,7 @@ void SecurityLock::lockClicked() {
   send(messages::LockMessage(s_.model.settings.DeviceId, field.text()));
   // The lock reply may show the lock screen during this pause.
   s_.serial.PauseWithMessages(kSettleMs);
-  s_.linkTimers.Timer1.start();
+  s_.linkTimers.meterPoll.start();
   field.setText("");
 }
 
@@ -79,13 +79,13 @@ void SecurityLock::unlockClicked() {
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
   if (!link.PortOpen) return;
-  s_.linkTimers.Timer1.stop();
+  s_.linkTimers.meterPoll.stop();
   s_.serial.PauseWithMessages(kSettleMs);
   link.ReceiveHexBuffer.clear();
   send(messages::UnlockMessage(s_.model.settings.DeviceId, field.text()));
   field.setText("");
   s_.serial.PauseWithMessages(kSettleMs);
-  s_.linkTimers.Timer1.start();
+  s_.linkTimers.meterPoll.start();
 }
 
 void SecurityLock::exitClicked() {

@@ -45,17 +45,17 @@ struct SystemServices {
 
   // Meter poll, send queue and reply watchdog off; the next poll arms the watchdog.
   void pausePolling() {
-    linkTimers.Timer1.stop();
-    linkTimers.sendTimer.stop();
-    linkTimers.intimer.stop();
+    linkTimers.meterPoll.stop();
+    linkTimers.sendScan.stop();
+    linkTimers.replyWatchdog.stop();
   }
   // Only on the link the operation began on, never on a later one; a hold
   // that operation took goes with it.
   void resumePolling(std::uint64_t onLink) {
     if (!serial.linkUp(onLink)) return;
     queue.ReleaseHold();
-    linkTimers.Timer1.start();
-    linkTimers.sendTimer.start();
+    linkTimers.meterPoll.start();
+    linkTimers.sendScan.start();
   }
   // For the timers' handlers, which every disconnect stops: the link now open.
   void resumePolling() { resumePolling(serial.linkId()); }

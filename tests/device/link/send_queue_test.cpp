@@ -32,8 +32,8 @@ struct SendQueueTest : ::testing::Test {
   }
   std::uint64_t now() { return vt.timers.elapsed(); }
   void poll() {
-    timers.Timer1.start();
-    timers.sendTimer.start();
+    timers.meterPoll.start();
+    timers.sendScan.start();
   }
   void setGain(int channel, int code) {
     model.settings.ChannelGainCode[std::size_t(channel + 1)] = code;
@@ -152,9 +152,9 @@ TEST_F(SendQueueTest, TheFirstWriteComes200To210MsAfterTheChangeAndThePollAboutA
     ASSERT_TRUE(isPoll(sent.back()));
     // Pick, 200 ms, the write, 300 ms, 500 ms.
     EXPECT_EQ(sent.back().at - frames[0].at, 11u + 300 + 500) << offset;
-    timers.Timer1.stop();
-    timers.sendTimer.stop();
-    timers.intimer.stop();
+    timers.meterPoll.stop();
+    timers.sendScan.stop();
+    timers.replyWatchdog.stop();
   }
 }
 
@@ -178,8 +178,8 @@ TEST_F(SendQueueTest, DuringASendCycleChangesCoalesceAndTheLowestSlotGoesFirst) 
   poll();
   vt.pump.runFor(25);
   setGain(5, 8000);
-  vt.pump.runFor(20);  // picked: Timer7 runs
-  ASSERT_TRUE(timers.Timer7.enabled());
+  vt.pump.runFor(20);  // picked: frameWrite runs
+  ASSERT_TRUE(timers.frameWrite.enabled());
   for (int code = 11; code <= 200; code += 10) {
     model.display.CurrentBand = 28;  // Out 1, band 5
     model.settings.EqFreqCode[28] = code;
@@ -236,11 +236,11 @@ TEST_F(SendQueueTest, TheSendDoesNothingAtAllWhileThePortFlagIsClear) {
   setGain(0, 8192);
   poll();
   vt.pump.runFor(15);
-  ASSERT_TRUE(timers.Timer7.enabled());
+  ASSERT_TRUE(timers.frameWrite.enabled());
   model.link.PortOpen = false;
   vt.pump.runFor(1000);
   EXPECT_TRUE(sent.empty());
-  EXPECT_TRUE(timers.Timer7.enabled());
+  EXPECT_TRUE(timers.frameWrite.enabled());
   EXPECT_EQ(model.link.SendingSlot, 1);
   model.link.PortOpen = true;
   vt.pump.runFor(200);
@@ -255,11 +255,11 @@ TEST_F(SendQueueTest, TheMeterPollEmptiesBothBuffersAndArmsTheWatchdogOnce) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].bytes, hexBytes("F0 00 01 2A 03 00 00 F7"));
   EXPECT_TRUE(model.link.ReceiveHexBuffer.empty());
-  EXPECT_TRUE(timers.intimer.enabled());
+  EXPECT_TRUE(timers.replyWatchdog.enabled());
   std::vector<std::uint64_t> fired;
-  timers.intimer.onTimer = [&] {
+  timers.replyWatchdog.onTimer = [&] {
     fired.push_back(now());
-    timers.intimer.stop();
+    timers.replyWatchdog.stop();
   };
   const std::uint64_t armed = now();
   vt.pump.runFor(5000);
