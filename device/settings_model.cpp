@@ -12,11 +12,11 @@ void Model::setStartValues() {
   DeviceSettings& s = settings;
   s.BandEnableMask.fill(63);
 
-  s.MuteAllOnRecall = 0;
+  s.MuteAllOnRecall = false;
   s.DeviceLocked = 0;
   display.SelectedFader = 0;
   display.PreviousFader = 0;
-  display.SnapshotArmed = 1;
+  display.SnapshotArmed = true;
   s.DelayUnit = 1;
   s.DeviceId = 0;
   link.SendingSlot = 1;

@@ -56,7 +56,7 @@ struct DeviceSettings {
   int DeviceLocked = 0;
   int PresetNumber = 0;
   std::array<std::string, kPresets> PresetName{};  // raw bytes, zero bytes kept
-  int MuteAllOnRecall = 0;
+  bool MuteAllOnRecall = false;
   std::string ProgramName;  // raw bytes, zero bytes kept
   std::array<int, 6> DevicePassword{};
 };
@@ -68,7 +68,7 @@ struct LinkState {
   std::vector<std::string> PortNumbers;  // device path of each port list item
   std::string ReceiveHexBuffer;          // upper-case hex pairs, oldest first
   Bytes TransmitFrame;
-  OneBased<int, kPendingSlots> PendingSend;
+  OneBased<bool, kPendingSlots> PendingSend;
   int SendingSlot = 0;
   // A transfer owns the line: pollRestart starts neither the poll nor the scan.
   bool PollingHeld = false;
@@ -78,9 +78,9 @@ struct LinkState {
 
 // The System page's transfers in progress.
 struct TransferState {
-  int RecallPending = 0;
-  int SaveToPcPending = 0;
-  int SaveAllPending = 0;
+  bool RecallPending = false;
+  bool SaveToPcPending = false;
+  bool SaveAllPending = false;
   int DumpCount = 0;
   int DumpRequestIndex = 0;
   int PresetUploadIndex = 0;
@@ -94,7 +94,7 @@ struct TransferState {
 // Display state that several pages share (the bitmaps live with the pages).
 struct DisplayState {
   std::string EditTextSnapshot;
-  int SnapshotArmed = 0;
+  bool SnapshotArmed = false;
   bool Dragging = false;
   int CurrentBand = 0;
   int CurrentCrossover = 0;

@@ -15,7 +15,7 @@ void ApplyProgramImageText(Model& model, LinkEvents& events) {
         [&events] { events.programCodesJoined(); });
   }
   // A change still waiting in the queue would undo the file's value.
-  for (int slot = 1; slot <= kPendingSlots; ++slot) link.PendingSend[std::size_t(slot)] = 0;
+  for (int slot = 1; slot <= kPendingSlots; ++slot) link.PendingSend[std::size_t(slot)] = false;
   link.ReceiveHexBuffer.clear();
   link.PortOpen = true;
 }

@@ -57,9 +57,9 @@ void Connection::SendDirectRequest(frames::Command cmd) {
 // this handshake's program dump is taken.
 void Connection::forgetTransfers() {
   TransferState& tr = model_.transfer;
-  tr.RecallPending = 0;
-  tr.SaveToPcPending = 0;
-  tr.SaveAllPending = 0;
+  tr.RecallPending = false;
+  tr.SaveToPcPending = false;
+  tr.SaveAllPending = false;
   tr.DumpCount = 0;
   tr.PresetUploadIndex = 0;
   stopTransfers();
@@ -93,7 +93,7 @@ void Connection::connectSequence() {
   link.PortNumber = item >= 0 && std::size_t(item) < link.PortNumbers.size()
                         ? link.PortNumbers[std::size_t(item)]
                         : std::string();
-  link.PendingSend.fill(0);
+  link.PendingSend.fill(false);
   serial_.OpenCommPort();
   if (!link.PortOpen) {
     link.PortNumber.clear();

@@ -124,7 +124,7 @@ bool ReceiveDispatcher::frontIsTaken() const {
   for (const ForeignKind& f : kForeign) {
     if (wholeForeign(buf, f)) return true;
   }
-  return wholeDump(buf, model_.transfer.SaveAllPending == 1) || wholeProgram(buf) ||
+  return wholeDump(buf, model_.transfer.SaveAllPending) || wholeProgram(buf) ||
          wholeNames(buf);
 }
 
@@ -167,7 +167,7 @@ void ReceiveDispatcher::dispatchFront() {
     buf.erase(0, f.chars);
     if (!f.goOn) return;
   }
-  if (wholeDump(buf, model_.transfer.SaveAllPending == 1)) {
+  if (wholeDump(buf, model_.transfer.SaveAllPending)) {
     presetDumpReply();
   }
   if (wholeProgram(buf)) {
@@ -224,7 +224,7 @@ void ReceiveDispatcher::presetDumpReply() {
   if (++tr.DumpCount != kDumpsPerSave) return;
   events_.waitEnded(false);
   tr.DumpCount = 0;
-  tr.SaveAllPending = 0;
+  tr.SaveAllPending = false;
   events_.allProgramsReceived();
 }
 
@@ -235,8 +235,8 @@ void ReceiveDispatcher::programReply() {
   transfer_.recallProgress.stop();
   t_.programRetry.stop();
   t_.retryTimeout.stop();
-  if (tr.SaveToPcPending == 1) {
-    tr.SaveToPcPending = 0;
+  if (tr.SaveToPcPending) {
+    tr.SaveToPcPending = false;
     events_.programForFileReceived(link.ReceiveHexBuffer);
     link.ReceiveHexBuffer.clear();
     return;
@@ -249,12 +249,12 @@ void ReceiveDispatcher::programReply() {
     if (tail.presetLabel) events_.lastProgramChanged(*tail.presetLabel);
   }
   // The program just taken in supersedes every change queued before it.
-  for (int k = 1; k <= kProgramSlots; ++k) link.PendingSend[std::size_t(k)] = 0;
+  for (int k = 1; k <= kProgramSlots; ++k) link.PendingSend[std::size_t(k)] = false;
   link.PortOpen = true;
   link.ReceiveHexBuffer.clear();
   events_.linkChoiceEnabled(false);
-  if (tr.RecallPending == 1) {
-    tr.RecallPending = 0;
+  if (tr.RecallPending) {
+    tr.RecallPending = false;
     events_.waitEnded(true);
     startPolling();
     return;

@@ -22,7 +22,7 @@ SendQueue::SendQueue(Model& model, LinkTimers& timers, Writer write)
 
 void SendQueue::store(int slot, Bytes frame) {
   buffers_[std::size_t(slot)] = std::move(frame);
-  model_.link.PendingSend[std::size_t(slot)] = 1;
+  model_.link.PendingSend[std::size_t(slot)] = true;
 }
 
 const Bytes& SendQueue::slotFrame(int slot) const {
@@ -150,9 +150,9 @@ void SendQueue::sendScanFired() {
   LinkState& link = model_.link;
   if (!link.PortOpen) return;
   for (int k = 1; k <= kPendingSlots; ++k) {
-    if (link.PendingSend[std::size_t(k)] != 1) continue;
+    if (!link.PendingSend[std::size_t(k)]) continue;
     link.SendingSlot = k;
-    link.PendingSend[std::size_t(k)] = 0;
+    link.PendingSend[std::size_t(k)] = false;
     timers_.sendScan.stop();
     timers_.meterPoll.stop();
     timers_.replyWatchdog.stop();

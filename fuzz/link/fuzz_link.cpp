@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (control & 0x80) piece = {0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00};
     piece.insert(piece.end(), data + i, data + i + n);
     i += n;
-    rig.model.transfer.SaveAllPending = (control >> 5) & 1;
-    rig.model.transfer.SaveToPcPending = (control >> 6) & 1 && !(control & 0x80);
+    rig.model.transfer.SaveAllPending = ((control >> 5) & 1) != 0;
+    rig.model.transfer.SaveToPcPending = ((control >> 6) & 1) != 0 && !(control & 0x80);
     rig.ensureOpen();
     rig.port->arrive(piece);
     rig.vt.pump.runFor(control & 0x40 ? 600 : 20);

@@ -8,12 +8,12 @@ namespace {
 TEST(SettingsModel, StartValues) {
   Model m;
   m.settings.ChannelGainCode[3] = 8000;  // leftovers that the reset must clear
-  m.link.PendingSend[200] = 1;
+  m.link.PendingSend[200] = true;
   m.setStartValues();
   const DeviceSettings& s = m.settings;
 
   for (int ch = 0; ch < kChannels; ++ch) EXPECT_EQ(s.BandEnableMask[ch], 63);
-  EXPECT_EQ(m.display.SnapshotArmed, 1);
+  EXPECT_TRUE(m.display.SnapshotArmed);
   EXPECT_EQ(s.DelayUnit, 1);
   EXPECT_EQ(m.link.SendingSlot, 1);
   EXPECT_EQ(s.CrossoverFreqCode[0], 10);
@@ -36,7 +36,7 @@ TEST(SettingsModel, StartValues) {
     EXPECT_EQ(m.display.FaderKnobs[ch], (Point{24, 16}));
     EXPECT_EQ(m.display.DelayKnobs[ch], (Point{4, 8}));
   }
-  EXPECT_EQ(m.link.PendingSend[200], 0);
+  EXPECT_FALSE(m.link.PendingSend[200]);
   EXPECT_EQ(m.display.GraphWidth, 948);
   EXPECT_EQ(m.display.GraphHeight, 315);
   EXPECT_EQ(m.display.GraphLeftMargin, 0);

@@ -297,11 +297,11 @@ TEST_F(LinkFixture, ALockedProgramShowsTheLockScreenAndStillAsksForTheNames) {
 TEST_F(LinkFixture, AProgramReplyClearsTheQueueAndDisablesThePortAndIdLists) {
   connect();
   for (int k : {gainSlot(0), kProgramSlots, kProgramSlots + 1})
-    link().PendingSend[std::size_t(k)] = 1;
+    link().PendingSend[std::size_t(k)] = true;
   dispatch(program());
-  EXPECT_EQ(link().PendingSend[std::size_t(gainSlot(0))], 0);
-  EXPECT_EQ(link().PendingSend[std::size_t(kProgramSlots)], 0);
-  EXPECT_EQ(link().PendingSend[std::size_t(kProgramSlots + 1)], 1);  // past every slot in use
+  EXPECT_FALSE(link().PendingSend[std::size_t(gainSlot(0))]);
+  EXPECT_FALSE(link().PendingSend[std::size_t(kProgramSlots)]);
+  EXPECT_TRUE(link().PendingSend[std::size_t(kProgramSlots + 1)]);  // past every slot in use
   EXPECT_TRUE(link().PortOpen);
   EXPECT_FALSE(shell().portList.enabled());
   EXPECT_FALSE(shell().deviceIdList.enabled());
@@ -310,14 +310,14 @@ TEST_F(LinkFixture, AProgramReplyClearsTheQueueAndDisablesThePortAndIdLists) {
 TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
   connect();
   window->ShowWaitPanel(true);
-  model().transfer.RecallPending = 1;
+  model().transfer.RecallPending = true;
   window->systemTimers().recallTimeout.start();
   window->systemTimers().recallProgress.start();
   timers().meterPoll.stop();
   timers().sendScan.stop();
   const std::size_t before = sim().frames().size();
   dispatch(program());
-  EXPECT_EQ(model().transfer.RecallPending, 0);
+  EXPECT_FALSE(model().transfer.RecallPending);
   EXPECT_FALSE(window->systemTimers().recallTimeout.enabled());
   EXPECT_FALSE(window->systemTimers().recallProgress.enabled());
   EXPECT_FALSE(shell().waitPanel.visible());
@@ -332,13 +332,13 @@ TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
 
 TEST_F(LinkFixture, AProgramReplyForSaveToPcLeavesTheModelAndGoesToTheFile) {
   connect();
-  model().transfer.SaveToPcPending = 1;
+  model().transfer.SaveToPcPending = true;
   timers().meterPoll.stop();
   sim::ProgramImage im = sim::defaultProgram();
   sim::setGainCode(im, 0, 7792);
   const int gainBefore = model().settings.ChannelGainCode[1];
   dispatch(sim::programReply(0, im));
-  EXPECT_EQ(model().transfer.SaveToPcPending, 0);
+  EXPECT_FALSE(model().transfer.SaveToPcPending);
   EXPECT_EQ(model().settings.ChannelGainCode[1], gainBefore);
   EXPECT_TRUE(link().ReceiveHexBuffer.empty());
   // The dialog opens after the receive handler, and polling resumes after it.
@@ -352,7 +352,7 @@ TEST_F(LinkFixture, AProgramReplyForSaveToPcLeavesTheModelAndGoesToTheFile) {
 
 TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
   connect();
-  model().transfer.SaveAllPending = 1;
+  model().transfer.SaveAllPending = true;
   window->ShowWaitPanel(false);
   timers().meterPoll.stop();
   Memo& memo = shell().programFileMemo;
@@ -376,7 +376,7 @@ TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
   EXPECT_EQ(memo.count(), 30);
   EXPECT_EQ(memo.line(1).substr(0, 16), "F000012A03007F01");
   EXPECT_EQ(model().transfer.DumpCount, 0);
-  EXPECT_EQ(model().transfer.SaveAllPending, 0);
+  EXPECT_FALSE(model().transfer.SaveAllPending);
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.fileDialogs().empty());
   EXPECT_FALSE(timers().meterPoll.enabled());

@@ -119,7 +119,7 @@ TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
   g.userMouseMove(kLeftHeld, 600, 90);
   g.userMouseUp(MouseButton::Left, 0, 600, 90);
   EXPECT_EQ(model().display.CurrentBand, 26);
-  EXPECT_EQ(link().PendingSend[std::size_t(eqBandSlot(71))], 0);
+  EXPECT_FALSE(link().PendingSend[std::size_t(eqBandSlot(71))]);
   vt.pump.runFor(1500);
   const auto frames = received(0x07, t0);
   ASSERT_EQ(frames.size(), 1u);

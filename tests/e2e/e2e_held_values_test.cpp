@@ -42,8 +42,8 @@ struct HeldValues : SystemEndToEnd, ::testing::WithParamInterface<HeldField> {
     return sim().state().program[GetParam().offset(output)];
   }
   bool nothingPending() {
-    for (int f : link().PendingSend)
-      if (f != 0) return false;
+    for (bool f : link().PendingSend)
+      if (f) return false;
     return true;
   }
   // The field's byte in the last frame of its kind written since t0.

@@ -74,11 +74,11 @@ TEST_F(FileApply, AGainStillWaitingToBeSentIsDropped) {
   Edit& gain = window->pages().gain.gainField(4);
   gain.userClick();
   for (char k : std::string("3\r")) gain.userKey(k);
-  ASSERT_EQ(link().PendingSend[std::size_t(gainSlot(4))], 1);
+  ASSERT_TRUE(link().PendingSend[std::size_t(gainSlot(4))]);
   apply(hexOf(sim::programReply(0, aFile(0))));
   EXPECT_EQ(gain.text(), "-19.2 dB");
   for (int slot = 1; slot <= kPendingSlots; ++slot)
-    EXPECT_EQ(link().PendingSend[std::size_t(slot)], 0);
+    EXPECT_FALSE(link().PendingSend[std::size_t(slot)]);
   const std::size_t frames = sim().frames().size();
   timers().meterPoll.start();
   timers().sendScan.start();

@@ -55,7 +55,7 @@ TEST_F(SaveFiles, SaveToPcWritesTheProgramReplyAsOneLine) {
   im[sim::offsetOf(sim::Field::kPassword, 0)] = 0xFF;
   const int gainBefore = model().settings.ChannelGainCode[3];
   stopPolling();
-  model().transfer.SaveToPcPending = 1;
+  model().transfer.SaveToPcPending = true;
   dialogs.answerNext({(dir / "Pro_Z9K").string()});
   window->link().connection().SendDirectRequest(frames::Command::ProgramRequest);
   vt.pump.runFor(1500);
@@ -77,7 +77,7 @@ TEST_F(SaveFiles, SaveToPcWritesTheProgramReplyAsOneLine) {
 
 TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
   stopPolling();
-  model().transfer.SaveAllPending = 1;
+  model().transfer.SaveAllPending = true;
   model().transfer.DumpCount = 0;
   dialogs.answerNext({(dir / "all").string()});
   // Slot 5 first: it stands on line 1 whatever its slot byte says.
@@ -98,7 +98,7 @@ TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
   ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
   EXPECT_EQ(dialogs.fileDialogs()[0].fileName, "Vaskel_All_data");
   EXPECT_EQ(dialogs.fileDialogs()[0].filter, "Pro_AllGroup_Data");
-  EXPECT_EQ(model().transfer.SaveAllPending, 0);
+  EXPECT_FALSE(model().transfer.SaveAllPending);
 
   const auto file = ReadProgramFileText(dialogs, shell().programFileMemo, (dir / "all").string());
   EXPECT_FALSE(file.unfit);
@@ -107,12 +107,12 @@ TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
 
 TEST_F(SaveFiles, ACancelledSaveWritesNothingAndPollingResumes) {
   stopPolling();
-  model().transfer.SaveToPcPending = 1;
+  model().transfer.SaveToPcPending = true;
   dialogs.answerNext({std::nullopt});
   window->link().connection().SendDirectRequest(frames::Command::ProgramRequest);
   vt.pump.runFor(1500);
   EXPECT_TRUE(fs::is_empty(dir));
-  EXPECT_EQ(model().transfer.SaveToPcPending, 0);
+  EXPECT_FALSE(model().transfer.SaveToPcPending);
   EXPECT_TRUE(timers().meterPoll.enabled());
   EXPECT_TRUE(dialogs.messages().empty());
 }

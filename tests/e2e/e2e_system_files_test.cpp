@@ -250,7 +250,7 @@ TEST_F(Files, SaveAllGroupWritesNothingWithTwentyNineAnswers) {
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Overtime,Please try again"});
   EXPECT_FALSE(fs::exists(path("all")));
   EXPECT_TRUE(dialogs.fileDialogs().empty());
-  EXPECT_EQ(model().transfer.SaveAllPending, 0);
+  EXPECT_FALSE(model().transfer.SaveAllPending);
   EXPECT_EQ(model().transfer.DumpCount, 0);
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(shell().pageControl.enabled());

@@ -103,7 +103,7 @@ TEST_F(SystemEndToEnd, RecallSendsTheMuteOptionAndTakesTheProgramWithoutNames) {
     vt.pump.runFor(1500);
     EXPECT_FALSE(shell().waitPanel.visible());
     EXPECT_TRUE(shell().topBar.enabled());
-    EXPECT_EQ(model().transfer.RecallPending, 0);
+    EXPECT_FALSE(model().transfer.RecallPending);
     EXPECT_EQ(model().settings.ChannelGainCode[1], 8157);
     EXPECT_EQ(shell().waitPanel.form().get<Edit>("gainFields[0]").text(), "-3.5 dB");
     EXPECT_EQ(model().settings.MuteMask[0] & 0x0F, c.muteByte ? 0x0F : 0);
@@ -130,7 +130,7 @@ TEST_F(SystemEndToEnd, UnansweredRecallEndsAfterEightSecondsWithRetry) {
   ASSERT_EQ(dialogs.messages(), std::vector<std::string>{kRecallRetry});
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(shell().pageControl.enabled());
-  EXPECT_EQ(model().transfer.RecallPending, 1);
+  EXPECT_TRUE(model().transfer.RecallPending);
   EXPECT_EQ(model().settings.ChannelGainCode[1], gainBefore);
   EXPECT_EQ(sys().lastProgramLabel.caption(), "User define 10");
   vt.pump.runFor(600);
@@ -158,7 +158,7 @@ TEST_F(SystemEndToEnd, WithThePortClosedNeitherOkDoesAnything) {
   EXPECT_EQ(sim().frames().size(), frames);
   EXPECT_EQ(sys().presetNameField.text(), " x ");
   EXPECT_FALSE(shell().waitPanel.visible());
-  EXPECT_EQ(model().transfer.RecallPending, 0);
+  EXPECT_FALSE(model().transfer.RecallPending);
   EXPECT_TRUE(dialogs.messages().empty());
 }
 

@@ -43,7 +43,7 @@ struct Transfers : Files {
   }
   bool nothingPending() {
     for (int k = 1; k <= kPendingSlots; ++k) {
-      if (link().PendingSend[std::size_t(k)] != 0) return false;
+      if (link().PendingSend[std::size_t(k)]) return false;
     }
     return true;
   }
@@ -192,7 +192,7 @@ TEST_F(Transfers, SaveToPcWithoutAnAnswerGivesUpAndTheLinkGoesOn) {
   button("saveToPcButton").userClick();
   vt.pump.runFor(3000);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"overtime,please try again."});
-  EXPECT_EQ(model().transfer.SaveToPcPending, 0);
+  EXPECT_FALSE(model().transfer.SaveToPcPending);
   EXPECT_TRUE(link().PortOpen);
   EXPECT_GE(pollsSince(t0 + 2100), 1u);
 

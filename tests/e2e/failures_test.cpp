@@ -225,7 +225,7 @@ TEST_F(LinkFixture, AnAnsweredIdentityLeavesNoBoundBehind) {
 
 TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
   TransferState& tr = model().transfer;
-  tr.RecallPending = tr.SaveToPcPending = tr.SaveAllPending = 1;
+  tr.RecallPending = tr.SaveToPcPending = tr.SaveAllPending = true;
   tr.DumpCount = 7;
   tr.PresetUploadIndex = 3;
   SystemTimers& st = window->systemTimers();
@@ -237,9 +237,8 @@ TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
   const std::vector<int> cmds = commands();
   ASSERT_GE(cmds.size(), 3u);
   EXPECT_EQ(std::vector<int>(cmds.begin(), cmds.begin() + 3), (std::vector<int>{0xA0, 0x01, 0x03}));
-  EXPECT_EQ(tr.RecallPending + tr.SaveToPcPending + tr.SaveAllPending + tr.DumpCount +
-                tr.PresetUploadIndex,
-            0);
+  EXPECT_FALSE(tr.RecallPending || tr.SaveToPcPending || tr.SaveAllPending);
+  EXPECT_EQ(tr.DumpCount + tr.PresetUploadIndex, 0);
   for (Timer* t : {&st.recallTimeout, &st.recallProgress, &st.storeProgress, &st.loadProgress,
                    &st.saveAllRequestTimer, &st.loadAllUploadTimer}) {
     EXPECT_FALSE(t->enabled()) << t->name();

@@ -70,9 +70,9 @@ void EditFields::Click(Control* sender) {
 
 void EditFields::Enter(Control* sender) {
   auto* e = dynamic_cast<Edit*>(sender);
-  if (!e || display_.SnapshotArmed != 1) return;
+  if (!e || !display_.SnapshotArmed) return;
   display_.EditTextSnapshot = e->text();
-  display_.SnapshotArmed = 0;
+  display_.SnapshotArmed = false;
   snapshotIsMarker_ = false;
 }
 
@@ -94,7 +94,7 @@ void EditFields::keyPress(Edit& e, char& key) {
 
 void EditFields::Exit(Edit& e) {
   Field& f = field(e);
-  display_.SnapshotArmed = 1;
+  display_.SnapshotArmed = true;
   if (f.binding.select) f.binding.select();
   if (e.text() == display_.EditTextSnapshot) return;
   apply(e, f);

@@ -23,7 +23,7 @@ bool CopyWait::begin() {
 bool CopyWait::anyPending() const {
   const LinkState& link = s_.model.link;
   for (int slot = 1; slot <= kPendingSlots; ++slot) {
-    if (link.PendingSend[std::size_t(slot)] == 1) return true;
+    if (link.PendingSend[std::size_t(slot)]) return true;
   }
   return false;
 }

@@ -87,7 +87,7 @@ void PcFiles::saveToPcClicked() {
   const std::uint64_t onLink = s_.serial.linkId();
   // A frame picked before the click restarts no poll under the reply.
   s_.queue.HoldPolling();
-  m.transfer.SaveToPcPending = 1;
+  m.transfer.SaveToPcPending = true;
   s_.serial.PauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   s_.memo.clear();
@@ -113,7 +113,7 @@ void PcFiles::saveToPcDialogDue() {
 void PcFiles::saveToPcTimedOut() {
   s_.timers.saveToPcTimeout.stop();
   // A reply that comes later is taken in like any other.
-  s_.model.transfer.SaveToPcPending = 0;
+  s_.model.transfer.SaveToPcPending = false;
   s_.resumePolling();
   s_.dialogs.showMessage(link_text::kTryAgain);
 }
@@ -183,7 +183,7 @@ void PcFiles::saveAllToPcClicked() {
   if (!s_.serial.linkUp(onLink)) return;
   m.link.ReceiveHexBuffer.clear();
   tr.DumpRequestIndex = 0;
-  tr.SaveAllPending = 1;
+  tr.SaveAllPending = true;
   tr.DumpCount = 0;
   // The top bar stays enabled, so the link can be closed if answers stop.
   s_.window.waitStarted(false);
@@ -218,8 +218,8 @@ void PcFiles::saveAllDialogDue() {
 void PcFiles::saveAllTimedOut() {
   s_.timers.saveAllTimeout.stop();
   TransferState& tr = s_.model.transfer;
-  if (tr.SaveAllPending != 1) return;
-  tr.SaveAllPending = 0;
+  if (!tr.SaveAllPending) return;
+  tr.SaveAllPending = false;
   tr.DumpCount = 0;
   s_.window.waitEnded(false);
   s_.resumePolling();

@@ -26,8 +26,8 @@ PresetTransfers::PresetTransfers(SystemServices& s) : s_(s) {
   c.storeButton.onClick = [this](Control*) { storeClicked(); };
   c.recallButton.onClick = [this](Control*) { recallClicked(); };
   c.presetNameField.onClick = [&c](Control*) { c.presetNameField.selectAll(); };
-  c.unmuteOnRecall.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = 0; };
-  c.muteOnRecall.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = 1; };
+  c.unmuteOnRecall.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = false; };
+  c.muteOnRecall.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = true; };
   s.timers.storeProgress.onTimer = [this] { storeProgressTicked(); };
   s.timers.recallProgress.onTimer = [this] { recallProgressTicked(); };
   s.timers.recallTimeout.onTimer = [this] { recallTimedOut(); };
@@ -73,7 +73,7 @@ void PresetTransfers::recallClicked() {
   if (!m.link.PortOpen) return;
   SystemControls& c = s_.controls;
   const std::uint64_t onLink = s_.serial.linkId();
-  m.transfer.RecallPending = 1;
+  m.transfer.RecallPending = true;
   s_.pausePolling();
   s_.serial.PauseWithMessages(kRecallPauseMs);
   if (!s_.serial.linkUp(onLink)) return;

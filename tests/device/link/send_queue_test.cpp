@@ -87,11 +87,11 @@ TEST_F(SendQueueTest, BuildersFillTheirSlotsFromTheModel) {
 
   for (int slot : {gainSlot(0), delaySlot(11), limiterSlot(8), kRouteSlot, kBandEnableSlot,
                    eqBandSlot(20), crossoverSlot(3)}) {
-    EXPECT_EQ(model.link.PendingSend[std::size_t(slot)], 1) << slot;
+    EXPECT_TRUE(model.link.PendingSend[std::size_t(slot)]) << slot;
     EXPECT_EQ(queue.slotFrame(slot).size(), slotRangeOf(slot)->frameBytes) << slot;
   }
   int marked = 0;
-  for (int flag : model.link.PendingSend) marked += flag;
+  for (bool flag : model.link.PendingSend) marked += flag ? 1 : 0;
   EXPECT_EQ(marked, 7);
 }
 
@@ -119,7 +119,7 @@ TEST_F(SendQueueTest, WithThePortClosedBuildersSplitButNeitherBuildNorMark) {
   EXPECT_EQ(queue.splits().CrossoverFreqHigh[15], 0x05);
   EXPECT_EQ(queue.splits().CrossoverFreqOddFlag[15], 0);
   for (int k = 1; k <= kPendingSlots; ++k) {
-    EXPECT_EQ(model.link.PendingSend[std::size_t(k)], 0);
+    EXPECT_FALSE(model.link.PendingSend[std::size_t(k)]);
     EXPECT_TRUE(queue.slotFrame(k).empty());
   }
 }
@@ -133,7 +133,7 @@ TEST_F(SendQueueTest, IndexDispatchersIgnoreIndexesOutsideTheirFamilies) {
     model.display.CurrentCrossover = x;
     queue.QueueCrossoverMessage();
   }
-  for (int flag : model.link.PendingSend) EXPECT_EQ(flag, 0);
+  for (bool flag : model.link.PendingSend) EXPECT_FALSE(flag);
 }
 
 TEST_F(SendQueueTest, TheFirstWriteComes200To210MsAfterTheChangeAndThePollAboutASecondAfter) {

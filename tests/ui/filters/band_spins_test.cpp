@@ -80,7 +80,7 @@ TEST_F(BandSpinsTest, TheFocusedFieldKeepsFocusAndSnapshotSoLeavingAppliesOnceMo
   click(bands().eqBandAt(0).frequencySpin, true);
   EXPECT_TRUE(e.focused());
   EXPECT_EQ(display().EditTextSnapshot, "19.7");
-  EXPECT_EQ(display().SnapshotArmed, 0);
+  EXPECT_FALSE(display().SnapshotArmed);
   clearPending();
   leave();  // "20.3" differs from the snapshot: applied again, same code
   EXPECT_EQ(settings().EqFreqCode[0], 12);

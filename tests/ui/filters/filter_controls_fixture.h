@@ -29,12 +29,12 @@ struct FilterControlsFixture : FiltersFixture {
 
   // The builders queue; with the link's timers off nothing is written.
   void openPort() { link().PortOpen = true; }
-  bool pending(int slot) { return link().PendingSend[std::size_t(slot)] == 1; }
+  bool pending(int slot) { return link().PendingSend[std::size_t(slot)]; }
   const Bytes& frame(int slot) { return window->link().queue().slotFrame(slot); }
-  void clearPending() { link().PendingSend.fill(0); }
+  void clearPending() { link().PendingSend.fill(false); }
   bool nothingPending() {
-    for (int f : link().PendingSend)
-      if (f != 0) return false;
+    for (bool f : link().PendingSend)
+      if (f) return false;
     return true;
   }
 

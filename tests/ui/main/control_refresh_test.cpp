@@ -52,7 +52,7 @@ TEST_F(ControlRefreshTest, GainsPassThroughTheFieldsClampAndSelectTheLastFader) 
   EXPECT_EQ(display().SelectedFader, 12);
   EXPECT_EQ(display().PreviousFader, 11);
   EXPECT_EQ(display().EditTextSnapshot, kProgramMarker);
-  EXPECT_EQ(display().SnapshotArmed, 1);
+  EXPECT_TRUE(display().SnapshotArmed);
   EXPECT_EQ(display().CurrentBand, 71);
   EXPECT_FALSE(model().link.PortOpen);
 }

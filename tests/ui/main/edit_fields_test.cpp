@@ -86,7 +86,7 @@ TEST_F(EditFieldsTest, EnterAppliesAgainButLeavingUnchangedQueuesNothing) {
   gain1().userKey('\r');
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
   leave();
-  EXPECT_EQ(display().SnapshotArmed, 1);
+  EXPECT_TRUE(display().SnapshotArmed);
   EXPECT_TRUE(queue.none());
   // Entering a field and leaving it untouched, in each kind of this page.
   for (Edit* e : {&pages().gain.gainField(2), &pages().delays.delayField(1)}) {
@@ -145,7 +145,7 @@ TEST_F(EditFieldsTest, ForcedApplyAlwaysApplies) {
   EXPECT_EQ(gain1().text(), "-3.5 dB");
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
   EXPECT_EQ(display().EditTextSnapshot, kProgramMarker);
-  EXPECT_EQ(display().SnapshotArmed, 1);
+  EXPECT_TRUE(display().SnapshotArmed);
 }
 
 TEST_F(EditFieldsTest, TheFocusedFieldAfterAForcedApplyElsewhere) {

@@ -19,9 +19,9 @@ struct PendingSlots {
   std::vector<std::string> take() {
     std::vector<std::string> marked;
     for (int slot = 1; slot <= kPendingSlots; ++slot) {
-      int& flag = model->link.PendingSend[std::size_t(slot)];
+      bool& flag = model->link.PendingSend[std::size_t(slot)];
       if (!flag) continue;
-      flag = 0;
+      flag = false;
       if (slot < kFirstDelaySlot) {
         marked.push_back("gain " + std::to_string(slot - kFirstGainSlot));
       } else if (slot < kFirstLimiterSlot) {
