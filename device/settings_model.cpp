@@ -17,7 +17,7 @@ void Model::setStartValues() {
   display.SelectedFader = 0;
   display.PreviousFader = 0;
   display.SnapshotArmed = true;
-  s.DelayUnit = 1;
+  s.DelayUnit = codec::DelayUnit::kMilliseconds;
   s.DeviceId = 0;
   link.SendingSlot = 1;
 

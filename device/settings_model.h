@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "device/codec/delay.h"
 #include "device/one_based.h"
 #include "platform/canvas/point.h"
 
@@ -29,7 +30,7 @@ struct DeviceSettings {
   std::array<int, kChannels> PolarityButtonState{};  // 0..7 Out 1..8, 8..11 In A..D
   std::array<int, 2> PolarityMask{};
   OneBased<int, kChannels> DelaySamples;
-  int DelayUnit = 0;  // 1 ms, 2 metres, 3 feet
+  codec::DelayUnit DelayUnit = codec::DelayUnit::kMilliseconds;
   std::array<int, kChannels> LimiterThreshold{};
   std::array<int, kChannels> LimiterAux{};
   std::array<int, kChannels> LimiterAttack{};

@@ -14,7 +14,7 @@ TEST(SettingsModel, StartValues) {
 
   for (int ch = 0; ch < kChannels; ++ch) EXPECT_EQ(s.BandEnableMask[ch], 63);
   EXPECT_TRUE(m.display.SnapshotArmed);
-  EXPECT_EQ(s.DelayUnit, 1);
+  EXPECT_EQ(s.DelayUnit, codec::DelayUnit::kMilliseconds);
   EXPECT_EQ(m.link.SendingSlot, 1);
   EXPECT_EQ(s.CrossoverFreqCode[0], 10);
   EXPECT_EQ(s.CrossoverFreqCode[1], 255);

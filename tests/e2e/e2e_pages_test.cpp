@@ -85,7 +85,7 @@ TEST_F(PagesEndToEnd, MutesTravelInTheRouteFrame) {
 
 TEST_F(PagesEndToEnd, OneMetreIs139Samples) {
   window->showPage(shell().delaysPage);
-  pages().delays.unitButton(2).userClick();
+  pages().delays.unitButton(codec::DelayUnit::kMetres).userClick();
   const Tick t0 = vt.clock.now();
   typeAndEnter(pages().delays.delayField(0), "1");
   EXPECT_EQ(pages().delays.delayField(0).text(), "1.00 Mt");

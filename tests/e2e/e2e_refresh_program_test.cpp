@@ -13,7 +13,7 @@ namespace {
 
 TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   window->showPage(shell().delaysPage);
-  window->pages().delays.unitButton(2).userClick();  // metres
+  window->pages().delays.unitButton(codec::DelayUnit::kMetres).userClick();
   sim::ProgramImage& im = sim().state().program;
   sim::setGainCode(im, 0, 8000);   // In A
   sim::setGainCode(im, 11, 8300);  // Out 8, never shown

@@ -27,12 +27,8 @@ struct UnitRule {
 constexpr UnitRule kUnits[3] = {
     {" mS", 1000, "1000"}, {" Mt", 344.42, "344.42"}, {" Ft", 1130.05, "1130.05"}};
 
-codec::DelayUnit unitOf(int unit) {
-  return static_cast<codec::DelayUnit>(unit);
-}
-
-int toSamples(double v, int unit) {
-  switch (unitOf(unit)) {
+int toSamples(double v, codec::DelayUnit unit) {
+  switch (unit) {
     case codec::DelayUnit::kMetres:
       return codec::MetresToDelaySamples(v);
     case codec::DelayUnit::kFeet:
@@ -43,8 +39,8 @@ int toSamples(double v, int unit) {
   return codec::MsToDelaySamples(v);
 }
 
-double fromSamples(int samples, int unit) {
-  switch (unitOf(unit)) {
+double fromSamples(int samples, codec::DelayUnit unit) {
+  switch (unit) {
     case codec::DelayUnit::kMetres:
       return codec::DelaySamplesToMetres(samples);
     case codec::DelayUnit::kFeet:
@@ -60,13 +56,14 @@ std::size_t number(int ch) {
   return std::size_t(ch + 1);
 }
 
-const UnitRule& rule(int unit) {
-  return kUnits[unit >= 1 && unit <= 3 ? unit - 1 : 0];
+const UnitRule& rule(codec::DelayUnit unit) {
+  const int i = int(unit) - 1;
+  return kUnits[i >= 0 && i < 3 ? i : 0];
 }
 
 }  // namespace
 
-std::string delayText(int samples, int unit) {
+std::string delayText(int samples, codec::DelayUnit unit) {
   return codec::FormatDecimals(fromSamples(samples, unit), 2) + rule(unit).suffix;
 }
 
@@ -126,7 +123,8 @@ DelaysPage::DelaysPage(PageContext& ctx) : ctx_(ctx) {
   }
   // Checked as laid out, before the handlers are bound.
   unitButtons_[0]->setChecked(true);
-  for (int unit = 1; unit <= 3; ++unit)
+  for (codec::DelayUnit unit :
+       {codec::DelayUnit::kMilliseconds, codec::DelayUnit::kMetres, codec::DelayUnit::kFeet})
     unitButton(unit).onClick = [this, unit](Control*) { unitClicked(unit); };
 }
 
@@ -171,7 +169,7 @@ void DelaysPage::sliderReleased() {
 }
 
 void DelaysPage::applyDelay(int ch, Edit& e, double v) {
-  const int unit = ctx_.model.settings.DelayUnit;
+  const codec::DelayUnit unit = ctx_.model.settings.DelayUnit;
   // Bounds go in as text and are read back like a typed value; nothing pasted
   // below zero may reach the samples either.
   if (v > rule(unit).bound) {
@@ -183,7 +181,7 @@ void DelaysPage::applyDelay(int ch, Edit& e, double v) {
   e.setText(delayText(s, unit));
   // The stored samples come from the text now shown, which in metres and feet
   // can differ from s by a sample.
-  const int shown = codec::DelayTextToSamples(e.text(), unitOf(unit)).value();
+  const int shown = codec::DelayTextToSamples(e.text(), unit).value();
   ctx_.model.settings.DelaySamples[number(ch)] = shown;
   ctx_.model.display.DelayKnobs[number(ch)].x =
       codec::DelaySamplesToSliderX(shown) - kPointerColumn;
@@ -191,7 +189,7 @@ void DelaysPage::applyDelay(int ch, Edit& e, double v) {
   ctx_.queue.queueDelayMessage(ch);
 }
 
-void DelaysPage::unitClicked(int unit) {
+void DelaysPage::unitClicked(codec::DelayUnit unit) {
   for (int ch = 0; ch < kChannels; ++ch) {
     Edit& e = delayField(ch);
     e.setText(delayText(ctx_.model.settings.DelaySamples[number(ch)], unit));

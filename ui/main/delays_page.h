@@ -5,13 +5,14 @@
 #include <array>
 #include <string>
 
+#include "device/codec/delay.h"
 #include "platform/controls/controls.h"
 #include "ui/main/page_context.h"
 
 namespace z9k {
 
-// The "0.00 mS", "0.00 Mt" or "0.00 Ft" text of a delay in the given unit (1..3).
-std::string delayText(int samples, int unit);
+// The "0.00 mS", "0.00 Mt" or "0.00 Ft" text of a delay in the given unit.
+std::string delayText(int samples, codec::DelayUnit unit);
 
 class DelaysPage {
  public:
@@ -25,13 +26,14 @@ class DelaysPage {
   // ch is the channel 0..11.
   Edit& delayField(int ch) { return *delayFields_.at(std::size_t(ch)); }
   Picture& delaySlider(int ch) { return *delaySliders_.at(std::size_t(ch)); }
-  // By the model's unit, 1..3.
-  RadioButton& unitButton(int unit) { return *unitButtons_.at(std::size_t(unit - 1)); }
+  RadioButton& unitButton(codec::DelayUnit unit) {
+    return *unitButtons_.at(std::size_t(int(unit) - 1));
+  }
 
   void sliderPressed(int ch, int x, int y);
   void sliderMouseMoved(int ch, ShiftState shift, int x, int y);
   void sliderReleased();
-  void unitClicked(int unit);
+  void unitClicked(codec::DelayUnit unit);
 
  private:
   void drawSlider(int ch);

@@ -58,24 +58,29 @@ TEST_F(ControlRefreshTest, GainsPassThroughTheFieldsClampAndSelectTheLastFader) 
 }
 
 TEST_F(ControlRefreshTest, DelaysShowInTheCurrentUnitAndClampThere) {
+  using enum codec::DelayUnit;
   struct Case {
-    int unit;
+    codec::DelayUnit unit;
     int samples;
     const char* shown;
     int stored;
   };
   const Case cases[] = {
-      {1, 48, "1.00 mS", 48},   {1, 48000, "1000.00 mS", 48000}, {1, 60000, "1000.00 mS", 48000},
-      {2, 139, "1.00 Mt", 139}, {2, 60000, "344.41 Mt", 47998},  {3, 60000, "1130.05 Ft", 48000},
-      {3, 42, "0.98 Ft", 42},
+      {kMilliseconds, 48, "1.00 mS", 48},
+      {kMilliseconds, 48000, "1000.00 mS", 48000},
+      {kMilliseconds, 60000, "1000.00 mS", 48000},
+      {kMetres, 139, "1.00 Mt", 139},
+      {kMetres, 60000, "344.41 Mt", 47998},
+      {kFeet, 60000, "1130.05 Ft", 48000},
+      {kFeet, 42, "0.98 Ft", 42},
   };
   window->showPage(shell().delaysPage);
   for (const Case& c : cases) {
     pages().delays.unitButton(c.unit).userClick();
     sim::setDelaySamples(image, 8, c.samples);
     takeIn();
-    EXPECT_EQ(pages().delays.delayField(8).text(), c.shown) << c.unit << " " << c.samples;
-    EXPECT_EQ(settings().DelaySamples[9], c.stored) << c.unit << " " << c.samples;
+    EXPECT_EQ(pages().delays.delayField(8).text(), c.shown) << int(c.unit) << " " << c.samples;
+    EXPECT_EQ(settings().DelaySamples[9], c.stored) << int(c.unit) << " " << c.samples;
   }
 }
 

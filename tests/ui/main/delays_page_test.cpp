@@ -8,6 +8,8 @@
 namespace z9k {
 namespace {
 
+using enum codec::DelayUnit;
+
 struct DelaysPageTest : test::PagesFixture {
   void SetUp() override {
     PagesFixture::SetUp();
@@ -17,7 +19,7 @@ struct DelaysPageTest : test::PagesFixture {
   // Channel ch 0..11; the model keeps the delays and knobs by channel number 1..12.
   int samples(int ch) { return settings().DelaySamples[std::size_t(ch + 1)]; }
   int pointer(int ch) { return display().DelayKnobs[std::size_t(ch + 1)].x + 12; }
-  void unit(int u) { delays().unitButton(u).userClick(); }
+  void unit(codec::DelayUnit u) { delays().unitButton(u).userClick(); }
   void enter(int ch, std::string_view text) {
     Edit& e = delays().delayField(ch);
     e.userClick();
@@ -33,8 +35,8 @@ struct DelaysPageTest : test::PagesFixture {
 };
 
 TEST_F(DelaysPageTest, StartsAtZeroInMillisecondsWithEveryKnobDrawn) {
-  EXPECT_TRUE(delays().unitButton(1).checked());
-  EXPECT_EQ(settings().DelayUnit, 1);
+  EXPECT_TRUE(delays().unitButton(kMilliseconds).checked());
+  EXPECT_EQ(settings().DelayUnit, kMilliseconds);
   const SourcePictures& p = window->pictures();
   for (int ch = 0; ch < 12; ++ch) {
     EXPECT_EQ(delays().delayField(ch).text(), "0.00 mS");
@@ -50,31 +52,31 @@ TEST_F(DelaysPageTest, StartsAtZeroInMillisecondsWithEveryKnobDrawn) {
   }
   EXPECT_EQ(get<Edit>("delayFields[4]").rect(), (Rect{459, 47, 75, 22}));
   EXPECT_EQ(get<Picture>("delaySliders[2]").rect(), (Rect{89, 272, 239, 31}));
-  EXPECT_EQ(&get<RadioButton>("metresButton"), &delays().unitButton(2));
+  EXPECT_EQ(&get<RadioButton>("metresButton"), &delays().unitButton(kMetres));
 }
 
 TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
   struct Case {
-    int unit;
+    codec::DelayUnit unit;
     const char* typed;
     const char* shown;
     int samples;
   };
   const Case cases[] = {
-      {1, "1000.01", "1000.00 mS", 48000},
-      {1, "5000", "1000.00 mS", 48000},
-      {2, "344.42", "344.41 Mt", 47998},
-      {2, "900", "344.41 Mt", 47998},
-      {3, "1130.05", "1130.05 Ft", 48000},
-      {3, "1200", "1130.05 Ft", 48000},
-      {1, "12.34", "12.33 mS", 592},
-      {1, "0.01", "0.00 mS", 0},
-      {1, "0.03", "0.02 mS", 1},
-      {2, "1", "1.00 Mt", 139},
-      {3, "1", "0.98 Ft", 42},
-      {1, "12.5 Ft", "12.50 mS", 600},
-      {2, "2 mS", "2.00 Mt", 279},
-      {1, "-5", "0.00 mS", 0},  // only a paste gets a minus in
+      {kMilliseconds, "1000.01", "1000.00 mS", 48000},
+      {kMilliseconds, "5000", "1000.00 mS", 48000},
+      {kMetres, "344.42", "344.41 Mt", 47998},
+      {kMetres, "900", "344.41 Mt", 47998},
+      {kFeet, "1130.05", "1130.05 Ft", 48000},
+      {kFeet, "1200", "1130.05 Ft", 48000},
+      {kMilliseconds, "12.34", "12.33 mS", 592},
+      {kMilliseconds, "0.01", "0.00 mS", 0},
+      {kMilliseconds, "0.03", "0.02 mS", 1},
+      {kMetres, "1", "1.00 Mt", 139},
+      {kFeet, "1", "0.98 Ft", 42},
+      {kMilliseconds, "12.5 Ft", "12.50 mS", 600},
+      {kMetres, "2 mS", "2.00 Mt", 279},
+      {kMilliseconds, "-5", "0.00 mS", 0},  // only a paste gets a minus in
   };
   for (const Case& c : cases) {
     unit(c.unit);
@@ -89,7 +91,7 @@ TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
   EXPECT_EQ(pointer(4), 16);
   enter(4, "1000");
   EXPECT_EQ(pointer(4), 224);
-  unit(2);
+  unit(kMetres);
   enter(4, "344.42");
   EXPECT_EQ(pointer(4), 223);
 }
@@ -118,23 +120,29 @@ TEST_F(DelaysPageTest, EnterOnAnUnchangedTextQueuesAgain) {
 }
 
 TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
-  const char* const at17[] = {"4.79 mS", "1.65 Mt", "5.41 Ft"};
-  const char* const at224[] = {"1000.00 mS", "344.42 Mt", "1130.05 Ft"};
-  for (int u = 1; u <= 3; ++u) {
-    unit(u);
+  struct Case {
+    codec::DelayUnit unit;
+    const char* at17;
+    const char* at224;
+  };
+  const Case cases[] = {{kMilliseconds, "4.79 mS", "1000.00 mS"},
+                        {kMetres, "1.65 Mt", "344.42 Mt"},
+                        {kFeet, "5.41 Ft", "1130.05 Ft"}};
+  for (const Case& c : cases) {
+    unit(c.unit);
     window->showPage(shell().delaysPage);
     dragTo(5, {17});
-    EXPECT_EQ(delays().delayField(5).text(), at17[u - 1]);
+    EXPECT_EQ(delays().delayField(5).text(), c.at17);
     EXPECT_EQ(samples(5), 230);
     dragTo(5, {224});
-    EXPECT_EQ(delays().delayField(5).text(), at224[u - 1]);
+    EXPECT_EQ(delays().delayField(5).text(), c.at224);
     EXPECT_EQ(samples(5), 48000);
     dragTo(5, {16});
     EXPECT_EQ(samples(5), 0);
   }
   EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 5"});
   // Metres at the right end, then Enter: the text decides the samples.
-  unit(2);
+  unit(kMetres);
   window->showPage(shell().delaysPage);
   dragTo(5, {224});
   enter(5, delays().delayField(5).text());
@@ -170,37 +178,38 @@ TEST_F(DelaysPageTest, TheUnitSwitchRewritesEveryFieldAndNothingElse) {
   const auto knobs = display().DelayKnobs;
   const auto before = settings().DelaySamples;
   const std::string snapshot = display().EditTextSnapshot;
-  unit(2);
-  EXPECT_EQ(settings().DelayUnit, 2);
+  unit(kMetres);
+  EXPECT_EQ(settings().DelayUnit, kMetres);
   EXPECT_EQ(delays().delayField(0).text(), "0.34 Mt");
   EXPECT_EQ(delays().delayField(11).text(), "0.80 Mt");
   for (int ch = 1; ch <= 10; ++ch) EXPECT_EQ(delays().delayField(ch).text(), "0.00 Mt");
-  unit(3);
+  unit(kFeet);
   EXPECT_EQ(delays().delayField(0).text(), "1.13 Ft");
   for (int n = 1; n <= 12; ++n) {
     EXPECT_EQ(settings().DelaySamples[std::size_t(n)], before[std::size_t(n)]);
     EXPECT_EQ(display().DelayKnobs[std::size_t(n)], knobs[std::size_t(n)]);
   }
   EXPECT_EQ(display().EditTextSnapshot, snapshot);
-  unit(3);  // a press on the checked button does nothing
+  unit(kFeet);  // a press on the checked button does nothing
   EXPECT_TRUE(queue.none());
 }
 
 TEST_F(DelaysPageTest, TheProgramRefreshPathDerivesSamplesFromTheText) {
   struct Case {
-    int unit, received;
+    codec::DelayUnit unit;
+    int received;
     const char* shown;
     int stored;
   };
-  const Case cases[] = {{2, 112, "0.80 Mt", 111},
-                        {2, 23, "0.15 Mt", 21},
-                        {3, 9, "0.18 Ft", 8},
-                        {1, 47999, "999.97 mS", 47999}};
+  const Case cases[] = {{kMetres, 112, "0.80 Mt", 111},
+                        {kMetres, 23, "0.15 Mt", 21},
+                        {kFeet, 9, "0.18 Ft", 8},
+                        {kMilliseconds, 47999, "999.97 mS", 47999}};
   for (const Case& c : cases) {
     unit(c.unit);
-    const double v = c.unit == 2   ? codec::DelaySamplesToMetres(c.received)
-                     : c.unit == 3 ? codec::DelaySamplesToFeet(c.received)
-                                   : codec::DelaySamplesToMs(c.received);
+    const double v = c.unit == kMetres ? codec::DelaySamplesToMetres(c.received)
+                     : c.unit == kFeet ? codec::DelaySamplesToFeet(c.received)
+                                       : codec::DelaySamplesToMs(c.received);
     pages().fields.ForcedApply(delays().delayField(8), codec::FormatDecimals(v, 2), kProgramMarker);
     EXPECT_EQ(delays().delayField(8).text(), c.shown);
     EXPECT_EQ(samples(8), c.stored);
