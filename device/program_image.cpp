@@ -50,7 +50,7 @@ void DecodeProgramImage(Model& model, const ProgramImageBytes& image) {
   for (std::size_t c = 0; c < kChannels; ++c) {
     const std::size_t at = kLimiterAt + kLimiterStride * c;
     s.LimiterThreshold[c] = image[at];
-    s.LimiterAux[c] = image[at + 1];
+    s.limiterOpaqueByte[c] = image[at + 1];
     s.LimiterAttack[c] = image[at + 2];
     s.LimiterRelease[c] = image[at + 3];
   }

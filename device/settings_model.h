@@ -25,14 +25,14 @@ using Bytes = std::vector<std::uint8_t>;
 // What a program image carries, plus the device, preset and lock state.
 struct DeviceSettings {
   OneBased<int, kChannels> ChannelGainCode;
-  std::array<int, kChannels> MuteButtonState{};
+  std::array<bool, kChannels> channelMuted{};
   std::array<int, 2> MuteMask{};
-  std::array<int, kChannels> PolarityButtonState{};  // 0..7 Out 1..8, 8..11 In A..D
+  std::array<bool, kChannels> polarityInverted{};  // 0..7 Out 1..8, 8..11 In A..D
   std::array<int, 2> PolarityMask{};
   OneBased<int, kChannels> DelaySamples;
   codec::DelayUnit DelayUnit = codec::DelayUnit::kMilliseconds;
   std::array<int, kChannels> LimiterThreshold{};
-  std::array<int, kChannels> LimiterAux{};
+  std::array<int, kChannels> limiterOpaqueByte{};  // uninterpreted; sent back as it came
   std::array<int, kChannels> LimiterAttack{};
   std::array<int, kChannels> LimiterRelease{};
   std::array<int, kOutputs> RouteSource{};
@@ -65,8 +65,8 @@ struct DeviceSettings {
 // The serial link's state; the port's own handles live with the port.
 struct LinkState {
   bool PortOpen = false;
-  std::string PortNumber;                // device path of the port to open; empty when none
-  std::vector<std::string> PortNumbers;  // device path of each port list item
+  std::string portPath;                // device path of the port to open; empty when none
+  std::vector<std::string> portPaths;  // device path of each port list item
   std::string ReceiveHexBuffer;          // upper-case hex pairs, oldest first
   Bytes TransmitFrame;
   OneBased<bool, kPendingSlots> PendingSend;

@@ -90,13 +90,13 @@ void Connection::connectSequence() {
     serial_.PauseWithMessages(kReopenPauseMs);
   }
   const int item = events_.chosenPort();
-  link.PortNumber = item >= 0 && std::size_t(item) < link.PortNumbers.size()
-                        ? link.PortNumbers[std::size_t(item)]
+  link.portPath = item >= 0 && std::size_t(item) < link.portPaths.size()
+                        ? link.portPaths[std::size_t(item)]
                         : std::string();
   link.PendingSend.fill(false);
   serial_.OpenCommPort();
   if (!link.PortOpen) {
-    link.PortNumber.clear();
+    link.portPath.clear();
     t_.connectProgress.stop();
     events_.waitEnded(true);
     linkOpen_ = false;
@@ -128,7 +128,7 @@ void Connection::disconnectSequence() {
   stopSendQueue();
   stopTransfers();
   link.TransmitFrame.clear();
-  link.PortNumber.clear();
+  link.portPath.clear();
   serial_.PauseWithMessages(kClosePauseMs);
   serial_.CloseCommPort();
   // After the pause, in which a late identity could have started it again.

@@ -18,7 +18,7 @@ void RefillPortList(LinkEvents& events, LinkState& link, const PortLister& listP
   if (!ports || ports->empty()) return;
   std::vector<std::string> paths;
   for (const PortEntry& p : *ports) paths.push_back(p.path);
-  link.PortNumbers = std::move(paths);
+  link.portPaths = std::move(paths);
 }
 
 }  // namespace z9k

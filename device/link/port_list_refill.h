@@ -19,7 +19,7 @@ using PortLister = std::function<std::optional<std::vector<PortEntry>>()>;
 std::optional<std::vector<std::string>> PortNames(
     const std::optional<std::vector<PortEntry>>& ports);
 
-// The ports reported as listed; PortNumbers follows them unless the listing
+// The ports reported as listed; portPaths follows them unless the listing
 // failed or came back empty.
 void RefillPortList(LinkEvents& events, LinkState& link, const PortLister& listPorts);
 

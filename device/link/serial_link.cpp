@@ -54,7 +54,7 @@ SerialLink::~SerialLink() {
 }
 
 void SerialLink::OpenCommPort() {
-  link_.PortOpen = !link_.PortNumber.empty() && port_->open(link_.PortNumber);
+  link_.PortOpen = !link_.portPath.empty() && port_->open(link_.portPath);
   if (link_.PortOpen) ++linkId_;
 }
 

@@ -24,7 +24,7 @@ class SerialLink {
   SerialLink(const SerialLink&) = delete;
   SerialLink& operator=(const SerialLink&) = delete;
 
-  // Opens PortNumber; PortOpen tells whether it worked.
+  // Opens portPath; PortOpen tells whether it worked.
   void OpenCommPort();
   void StartCommReader();
   // Only while PortOpen: closes the port (ending a broken state too), clears PortOpen.

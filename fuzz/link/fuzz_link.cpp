@@ -58,7 +58,7 @@ struct Rig {
   void ensureOpen() {
     if (model.link.PortOpen && !port->broken()) return;
     link->serial().CloseCommPort();
-    model.link.PortNumber = "/dev/fuzz";
+    model.link.portPath = "/dev/fuzz";
     link->serial().OpenCommPort();
     link->serial().StartCommReader();
   }

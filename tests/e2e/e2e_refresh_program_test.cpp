@@ -37,8 +37,8 @@ TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   EXPECT_EQ(pages.gain.gainField(0).text(), "-19.2 dB");
   EXPECT_EQ(pages.gain.gainField(11).text(), "10.8 dB");
   EXPECT_EQ(pages.delays.delayField(4).text(), "1.00 Mt");
-  EXPECT_EQ(model().settings.MuteButtonState[11], 1);
-  EXPECT_EQ(model().settings.PolarityButtonState[0], 1);
+  EXPECT_TRUE(model().settings.channelMuted[11]);
+  EXPECT_TRUE(model().settings.polarityInverted[0]);
   EXPECT_EQ(pages.route.routeList(1).text(), "ALL");
   EXPECT_EQ(pages.limiters.limiter(5).attack.text(), "20ms");
   EXPECT_EQ(model().settings.ChannelGainCode[1], 8000);

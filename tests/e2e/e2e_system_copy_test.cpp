@@ -59,7 +59,7 @@ TEST_F(Copy, InputGainBringsTheTextAndTheMuteThroughTheQueue) {
   EXPECT_TRUE(waitShown());
   EXPECT_EQ(named<Edit>("gainFields[1]").text(), "-3.5 dB");
   EXPECT_EQ(model().display.SelectedFader, 2);
-  EXPECT_EQ(model().settings.MuteButtonState[1], 1);
+  EXPECT_TRUE(model().settings.channelMuted[1]);
   const std::uint32_t closed = panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), (std::vector<int>{sim::cmd::kGain, sim::cmd::kRoute}));
   EXPECT_EQ(sim::gainCode(sim().state().program, 1), 8157);
@@ -162,8 +162,8 @@ TEST_F(Copy, OutputGainMatchesMuteAndPolarityInOneRouteFrame) {
   sys().outputCopy.okButton.userClick();
   EXPECT_EQ(named<Edit>("gainFields[4]").text(), "-3.5 dB");
   EXPECT_EQ(model().display.SelectedFader, 5);
-  EXPECT_EQ(model().settings.MuteButtonState[4], 1);
-  EXPECT_EQ(model().settings.PolarityButtonState[0], 1);
+  EXPECT_TRUE(model().settings.channelMuted[4]);
+  EXPECT_TRUE(model().settings.polarityInverted[0]);
   panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), (std::vector<int>{sim::cmd::kGain, sim::cmd::kRoute}));
   const auto& p = sim().state().program;

@@ -25,7 +25,7 @@ TEST_F(LinkFixture, NoPortOrAFailedOpenSaysNoPortAndLeavesTheLinkClosed) {
     EXPECT_TRUE(linkClosed());
     EXPECT_FALSE(shell().waitPanel.visible());
     EXPECT_TRUE(shell().topBar.enabled());
-    EXPECT_TRUE(link().PortNumber.empty());
+    EXPECT_TRUE(link().portPath.empty());
   }
 }
 

@@ -89,7 +89,7 @@ TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
   EXPECT_EQ(got.MuteMask, want.MuteMask);
   EXPECT_EQ(got.PolarityMask, want.PolarityMask);
   EXPECT_EQ(got.LimiterThreshold, want.LimiterThreshold);
-  EXPECT_EQ(got.LimiterAux, want.LimiterAux);
+  EXPECT_EQ(got.limiterOpaqueByte, want.limiterOpaqueByte);
   EXPECT_EQ(got.LimiterAttack, want.LimiterAttack);
   EXPECT_EQ(got.LimiterRelease, want.LimiterRelease);
   EXPECT_EQ(got.CrossoverFreqCode, want.CrossoverFreqCode);
@@ -111,7 +111,7 @@ TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
   EXPECT_EQ(got.EqGainCode[1], 8342);
   EXPECT_EQ(got.EqGainCode[2], 7892);
   EXPECT_EQ(got.EqFreqCode[3], 11);
-  EXPECT_EQ(got.LimiterAux[4], 0xC3);
+  EXPECT_EQ(got.limiterOpaqueByte[4], 0xC3);
   EXPECT_EQ(got.RouteSource[0], -1);  // 9 leaves the list without a selection
   EXPECT_EQ(got.ProgramName.substr(0, 8), "Odd\xE9 one");
   EXPECT_EQ(window->system().lastProgramLabel.caption(), "User define 17");
@@ -219,7 +219,7 @@ TEST_F(LinkFixture, APortListRefreshFollowsTheSetOfPortsOnlyWhileNoPortIsOpen) {
   vt.pump.runFor(2000);
   EXPECT_EQ(shell().portList.count(), 3);
   EXPECT_EQ(shell().portList.itemIndex(), 2);  // the last
-  EXPECT_EQ(link().PortNumbers.back(), "/dev/ttyACM0");
+  EXPECT_EQ(link().portPaths.back(), "/dev/ttyACM0");
   shell().portList.userSelect(0);
   vt.pump.runFor(4000);
   EXPECT_EQ(shell().portList.itemIndex(), 0);  // unchanged set: the choice stays

@@ -18,7 +18,7 @@ namespace {
 struct MaskBit {
   int mask;
   int bit;
-  int polarityElement;  // of PolarityButtonState
+  int polarityElement;  // of polarityInverted
   int channel;
 };
 
@@ -46,13 +46,13 @@ void refreshPolarityAndMute(MainWindow& w) {
   MutePolarity& buttons = w.pages().mutePolarity;
   for (const MaskBit& m : kMaskBits) {
     const bool on = maskBitSet(s.PolarityMask[std::size_t(m.mask)], m.bit);
-    s.PolarityButtonState[std::size_t(m.polarityElement)] = on ? 1 : 0;
+    s.polarityInverted[std::size_t(m.polarityElement)] = on;
     buttons.channelPolarityButton(m.channel).setGlyph(on ? p.polarityInvertedGlyph
                                                          : p.polarityNormalGlyph);
   }
   for (const MaskBit& m : kMaskBits) {
     const bool on = maskBitSet(s.MuteMask[std::size_t(m.mask)], m.bit);
-    s.MuteButtonState[std::size_t(m.channel)] = on ? 1 : 0;
+    s.channelMuted[std::size_t(m.channel)] = on;
     buttons.muteButton(m.channel).setGlyph(on ? p.muteOnGlyph : p.muteOffGlyph);
   }
 }

@@ -69,12 +69,12 @@ void ChannelCopy::copyFieldNumber(Edit& source, Edit& target) {
 
 void ChannelCopy::copyGain(int S, int T) {
   copyFieldNumber(s_.channels.gainField(S), s_.channels.gainField(T));
-  const auto& mute = s_.model.settings.MuteButtonState;
+  const auto& mute = s_.model.settings.channelMuted;
   if (mute[std::size_t(T)] != mute[std::size_t(S)]) s_.channels.muteButton(T).click();
 }
 
 void ChannelCopy::copyPolarity(int s, int t) {
-  const auto& polarity = s_.model.settings.PolarityButtonState;
+  const auto& polarity = s_.model.settings.polarityInverted;
   if (polarity[std::size_t(t - 1)] != polarity[std::size_t(s - 1)]) {
     s_.channels.polarityButton(t - 1).click();
   }

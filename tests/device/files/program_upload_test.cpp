@@ -36,7 +36,7 @@ struct ProgramUploadTest : ::testing::Test {
   Timer nextUpload{vt.timers, "nextUpload", 1000};
 
   void SetUp() override {
-    model.link.PortNumber = "/dev/ttyUSB0";
+    model.link.portPath = "/dev/ttyUSB0";
     serial.OpenCommPort();
     ASSERT_TRUE(model.link.PortOpen);
   }

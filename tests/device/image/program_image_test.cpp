@@ -170,7 +170,7 @@ TEST(ProgramImageDecode, OutOfRangeImageFieldByField) {
     EXPECT_EQ(s.ChannelGainCode[c + 1], sim::gainCode(image, c));
     EXPECT_EQ(s.DelaySamples[c + 1], sim::delaySamples(image, c));
     EXPECT_EQ(s.LimiterThreshold[c], At(image, Field::kLimiter, c, sim::limiter::kThreshold));
-    EXPECT_EQ(s.LimiterAux[c], At(image, Field::kLimiter, c, sim::limiter::kAux));
+    EXPECT_EQ(s.limiterOpaqueByte[c], At(image, Field::kLimiter, c, sim::limiter::kAux));
     EXPECT_EQ(s.LimiterAttack[c], At(image, Field::kLimiter, c, sim::limiter::kAttack));
     EXPECT_EQ(s.LimiterRelease[c], At(image, Field::kLimiter, c, sim::limiter::kRelease));
     EXPECT_EQ(s.BandEnableMask[c], At(image, Field::kBandEnable, c));

@@ -65,13 +65,13 @@ TEST_F(DeviceLinkTest, AConnectWithoutAPortReportsTheAttemptAndItsEnd) {
   EXPECT_EQ(events.take(),
             (Reports{"progress 0", "wait all", "link open", "wait all ended", "link closed"}));
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No port."});
-  EXPECT_TRUE(model.link.PortNumbers.empty());
+  EXPECT_TRUE(model.link.portPaths.empty());
 }
 
 TEST_F(DeviceLinkTest, TheHandshakeReportsTheVersionTheProgramAndTheNamesThenTheLevels) {
   link.connection().RefillPortList();
   EXPECT_EQ(events.take(), Reports{"ports listed ttyUSB0"});
-  EXPECT_EQ(model.link.PortNumbers, std::vector<std::string>{"/dev/ttyUSB0"});
+  EXPECT_EQ(model.link.portPaths, std::vector<std::string>{"/dev/ttyUSB0"});
   link.connection().connectClicked();
   ASSERT_TRUE(model.link.PortOpen);
   events.take();

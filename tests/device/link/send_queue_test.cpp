@@ -54,7 +54,7 @@ TEST_F(SendQueueTest, BuildersFillTheirSlotsFromTheModel) {
   s.DeviceId = 200;
   s.DelaySamples[12] = 128;
   s.LimiterThreshold[11] = 7;
-  s.LimiterAux[11] = 0xAB;
+  s.limiterOpaqueByte[11] = 0xAB;
   s.CrossoverFreqCode[3] = 147;
   s.CrossoverType[3] = 9;
   s.EqFreqCode[20] = 10;

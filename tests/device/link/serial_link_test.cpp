@@ -29,7 +29,7 @@ struct SerialLinkTest : ::testing::Test {
     };
   }
   void connect(const std::string& path = "/dev/ttyUSB0") {
-    state.PortNumber = path;
+    state.portPath = path;
     link.OpenCommPort();
     link.StartCommReader();
   }
@@ -39,7 +39,7 @@ struct SerialLinkTest : ::testing::Test {
 TEST_F(SerialLinkTest, OpenSetsThePortFlagOnlyWhenThePortOpens) {
   port->missing = {"/dev/gone"};
   for (const char* path : {"", "/dev/gone"}) {
-    state.PortNumber = path;
+    state.portPath = path;
     link.OpenCommPort();
     EXPECT_FALSE(state.PortOpen) << path;
   }
@@ -127,7 +127,7 @@ TEST_F(SerialLinkTest, ANotificationHandledAfterTheLinkIsGoneDoesNothing) {
     p = made.get();
     return made;
   });
-  state.PortNumber = "/dev/ttyUSB0";
+  state.portPath = "/dev/ttyUSB0";
   other->OpenCommPort();
   other->StartCommReader();
   p->arrive(std::vector<std::uint8_t>{0xF0});

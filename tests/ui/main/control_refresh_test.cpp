@@ -84,20 +84,20 @@ TEST_F(ControlRefreshTest, DelaysShowInTheCurrentUnitAndClampThere) {
   }
 }
 
-TEST_F(ControlRefreshTest, MasksSetEveryGlyphAndButtonStateHiddenOnesIncluded) {
+TEST_F(ControlRefreshTest, MasksSetEveryGlyphAndMuteAndPolarityStateHiddenOnesIncluded) {
   // Mask 0: In A, In B, Out 1..4 from bit 5 down; mask 1: In C, In D, Out 5..8.
   at(sim::Field::kPolarityMask, 0) = 0b100101;  // In A, Out 2, Out 4
   at(sim::Field::kPolarityMask, 1) = 0b010010;  // In D, Out 7
   at(sim::Field::kMuteMask, 0) = 0b010001;      // In B, Out 4
   at(sim::Field::kMuteMask, 1) = 0b100001;      // In C, Out 8
-  settings().MuteButtonState.fill(1);           // whatever the window showed before
+  settings().channelMuted.fill(true);           // whatever the window showed before
   takeIn();
   const SourcePictures& p = window->pictures();
-  // PolarityButtonState: 0..7 Out 1..8, 8..11 In A..D.
-  const std::array<int, 12> polarity{0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1};
-  const std::array<int, 12> mute{0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1};  // by channel
-  EXPECT_EQ(settings().PolarityButtonState, polarity);
-  EXPECT_EQ(settings().MuteButtonState, mute);
+  // polarityInverted: 0..7 Out 1..8, 8..11 In A..D.
+  const std::array<bool, 12> polarity{0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1};
+  const std::array<bool, 12> mute{0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1};  // by channel
+  EXPECT_EQ(settings().polarityInverted, polarity);
+  EXPECT_EQ(settings().channelMuted, mute);
   MutePolarity& buttons = pages().mutePolarity;
   for (int i = 0; i < 12; ++i) {
     const int ch = i < 8 ? 4 + i : i - 8;  // the channel of polarity[i]

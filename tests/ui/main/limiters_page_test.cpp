@@ -71,7 +71,7 @@ TEST_F(LimitersPageTest, AChoiceStoresItsCodeAndQueuesItsOutput) {
   choose(0, LimiterList::Threshold, "-20dB");
   EXPECT_EQ(settings().LimiterThreshold[4], 44);
   // Nothing else of the model moved.
-  EXPECT_EQ(settings().LimiterAux[6], 0);
+  EXPECT_EQ(settings().limiterOpaqueByte[6], 0);
   EXPECT_EQ(settings().LimiterRelease[6], 0);
 }
 

@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, ThePortListStartsSortedWithTheLastPortChosen) {
   ComboBox& list = w.shell().portList;
   EXPECT_EQ(list.items(), (std::vector<std::string>{"ttyACM0", "ttyUSB10", "ttyUSB2"}));
   EXPECT_EQ(list.itemIndex(), 2);
-  EXPECT_EQ(w.model().link.PortNumbers,
+  EXPECT_EQ(w.model().link.portPaths,
             (std::vector<std::string>{(dev / "ttyACM0").string(), (dev / "ttyUSB10").string(),
                                       (dev / "ttyUSB2").string()}));
 }
@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, NoPortsLeavesTheListEmptyWithNothingChosen) {
   create();
   EXPECT_EQ(shell().portList.count(), 0);
   EXPECT_EQ(shell().portList.itemIndex(), -1);
-  EXPECT_TRUE(window->model().link.PortNumbers.empty());
+  EXPECT_TRUE(window->model().link.portPaths.empty());
 }
 
 TEST_F(MainWindowTest, EachNavigationButtonShowsItsPage) {

@@ -23,19 +23,19 @@ TEST_F(MutePolarityTest, EachButtonTogglesItsOwnBit) {
     const std::string name = std::string(c.polarity ? "polarityButtons[" : "muteButtons[") +
                              std::to_string(c.element) + "]";
     GlyphButton& b = get<GlyphButton>(name);
-    auto& states = c.polarity ? settings().PolarityButtonState : settings().MuteButtonState;
+    auto& states = c.polarity ? settings().polarityInverted : settings().channelMuted;
     auto& masks = c.polarity ? settings().PolarityMask : settings().MuteMask;
     const Bitmap& off = c.polarity ? p.polarityNormalGlyph : p.muteOffGlyph;
     const Bitmap& on = c.polarity ? p.polarityInvertedGlyph : p.muteOnGlyph;
     EXPECT_EQ(b.glyph().pixel(2, 2), off.pixel(2, 2)) << name;
     b.click();
-    EXPECT_EQ(states[std::size_t(c.element)], 1) << name;
+    EXPECT_TRUE(states[std::size_t(c.element)]) << name;
     EXPECT_EQ(masks[std::size_t(c.mask)], c.value) << name;
     EXPECT_EQ(masks[std::size_t(1 - c.mask)], 0) << name;
     EXPECT_EQ(b.glyph().pixel(2, 2), on.pixel(2, 2)) << name;
     EXPECT_EQ(queue.take(), std::vector<std::string>{"route"}) << name;
     b.click();
-    EXPECT_EQ(states[std::size_t(c.element)], 0) << name;
+    EXPECT_FALSE(states[std::size_t(c.element)]) << name;
     EXPECT_EQ(masks[std::size_t(c.mask)], 0) << name;
     EXPECT_EQ(queue.take(), std::vector<std::string>{"route"}) << name;
   }
