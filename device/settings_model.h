@@ -67,7 +67,7 @@ struct LinkState {
   bool PortOpen = false;
   std::string portPath;                // device path of the port to open; empty when none
   std::vector<std::string> portPaths;  // device path of each port list item
-  std::string ReceiveHexBuffer;          // upper-case hex pairs, oldest first
+  std::string ReceiveHexBuffer;        // upper-case hex pairs, oldest first
   Bytes TransmitFrame;
   OneBased<bool, kPendingSlots> PendingSend;
   int SendingSlot = 0;

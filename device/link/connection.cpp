@@ -91,8 +91,8 @@ void Connection::connectSequence() {
   }
   const int item = events_.chosenPort();
   link.portPath = item >= 0 && std::size_t(item) < link.portPaths.size()
-                        ? link.portPaths[std::size_t(item)]
-                        : std::string();
+                      ? link.portPaths[std::size_t(item)]
+                      : std::string();
   link.PendingSend.fill(false);
   serial_.OpenCommPort();
   if (!link.PortOpen) {
@@ -213,9 +213,11 @@ void Connection::portStateSampleFired() {
 }
 
 void Connection::shutDown() {
-  for (Timer* t : {&t_.meterPoll, &t_.sendScan, &t_.frameWrite, &t_.pollRestart, &t_.portListRefresh, &t_.connectProgress,
-                   &t_.identityTimeout, &t_.wrongDeviceClose, &t_.handshakeTimeout, &t_.programRetry, &t_.namesRetry, &t_.retryTimeout,
-                   &t_.replyWatchdog, &t_.portStateSample, &t_.identityWait, &t_.passwordNotice}) {
+  for (Timer* t :
+       {&t_.meterPoll, &t_.sendScan, &t_.frameWrite, &t_.pollRestart, &t_.portListRefresh,
+        &t_.connectProgress, &t_.identityTimeout, &t_.wrongDeviceClose, &t_.handshakeTimeout,
+        &t_.programRetry, &t_.namesRetry, &t_.retryTimeout, &t_.replyWatchdog, &t_.portStateSample,
+        &t_.identityWait, &t_.passwordNotice}) {
     t->stop();
   }
   serial_.CloseCommPort();

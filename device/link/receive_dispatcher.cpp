@@ -124,8 +124,7 @@ bool ReceiveDispatcher::frontIsTaken() const {
   for (const ForeignKind& f : kForeign) {
     if (wholeForeign(buf, f)) return true;
   }
-  return wholeDump(buf, model_.transfer.SaveAllPending) || wholeProgram(buf) ||
-         wholeNames(buf);
+  return wholeDump(buf, model_.transfer.SaveAllPending) || wholeProgram(buf) || wholeNames(buf);
 }
 
 void ReceiveDispatcher::dispatchFront() {

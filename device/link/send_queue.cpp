@@ -88,8 +88,9 @@ void SendQueue::QueueLimiterMessage(int output) {
   const int channel = 3 + output;
   const auto c = std::size_t(channel);
   store(limiterSlot(output),
-        messages::LimiterMessage(s.DeviceId, channel, s.LimiterThreshold.at(c), s.limiterOpaqueByte.at(c),
-                                 s.LimiterAttack.at(c), s.LimiterRelease.at(c)));
+        messages::LimiterMessage(s.DeviceId, channel, s.LimiterThreshold.at(c),
+                                 s.limiterOpaqueByte.at(c), s.LimiterAttack.at(c),
+                                 s.LimiterRelease.at(c)));
 }
 
 void SendQueue::QueueRouteMessage() {

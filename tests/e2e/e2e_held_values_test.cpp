@@ -69,7 +69,8 @@ std::size_t threshold(int output) {
 
 const HeldField kFields[] = {
     {"RouteSource", routeByte, 0x90, "routeLists[0]", "routeLists[1]", 4, sim::cmd::kRoute, 7,
-     "routePage", "gainPage", [](HeldValues& f) { f.named<GlyphButton>("muteButtons[4]").userClick(); }, 2, 2},
+     "routePage", "gainPage",
+     [](HeldValues& f) { f.named<GlyphButton>("muteButtons[4]").userClick(); }, 2, 2},
     {"CrossoverType", highpassType, 0x85, "crossover[0].highPass.type",
      "crossover[1].highPass.type", 5, sim::cmd::kCrossover, 10, "channelPages[4]",
      "channelPages[4]",

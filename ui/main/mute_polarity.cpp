@@ -62,8 +62,7 @@ void MutePolarity::drawGlyphs() {
 void MutePolarity::muteClicked(int ch) {
   DeviceSettings& s = ctx_.model.settings;
   const MaskBit& m = kMuteBits[ch];
-  const bool on =
-      toggle(s.channelMuted[std::size_t(ch)], s.MuteMask[std::size_t(m.mask)], m.bit);
+  const bool on = toggle(s.channelMuted[std::size_t(ch)], s.MuteMask[std::size_t(m.mask)], m.bit);
   muteButton(ch).setGlyph(on ? ctx_.pictures.muteOnGlyph : ctx_.pictures.muteOffGlyph);
   ctx_.queue.queueRouteMessage();
 }
@@ -71,8 +70,8 @@ void MutePolarity::muteClicked(int ch) {
 void MutePolarity::polarityClicked(int output) {
   DeviceSettings& s = ctx_.model.settings;
   const MaskBit& m = kPolarityBits[output];
-  const bool on = toggle(s.polarityInverted[std::size_t(output)],
-                         s.PolarityMask[std::size_t(m.mask)], m.bit);
+  const bool on =
+      toggle(s.polarityInverted[std::size_t(output)], s.PolarityMask[std::size_t(m.mask)], m.bit);
   polarityButton(output).setGlyph(on ? ctx_.pictures.polarityInvertedGlyph
                                      : ctx_.pictures.polarityNormalGlyph);
   ctx_.queue.queueRouteMessage();

@@ -13,9 +13,9 @@ struct ChannelPageRow {
 };
 
 constexpr ChannelPageRow kChannelPages[kChannels] = {
-    {"In A", true},   {"In B", true},   {"In C", true},   {"In D", false},
-    {"Out 1", true},  {"Out 2", true},  {"Out 3", true},  {"Out 4", true},
-    {"Out 5", true},  {"Out 6", true},  {"Out 7", false}, {"Out 8", false},
+    {"In A", true},  {"In B", true},  {"In C", true},   {"In D", false},
+    {"Out 1", true}, {"Out 2", true}, {"Out 3", true},  {"Out 4", true},
+    {"Out 5", true}, {"Out 6", true}, {"Out 7", false}, {"Out 8", false},
 };
 
 constexpr Color kPageColor = rgb(250, 250, 250);
@@ -71,8 +71,8 @@ ShellControls createShellControls(Form& form) {
   std::array<TabSheet*, kChannels> channels{};
   for (std::size_t ch = 0; ch < channels.size(); ++ch) {
     const ChannelPageRow& row = kChannelPages[ch];
-    channels[ch] = &page(form, pages, "channelPages[" + std::to_string(ch) + "]", row.caption,
-                         row.tabVisible);
+    channels[ch] =
+        &page(form, pages, "channelPages[" + std::to_string(ch) + "]", row.caption, row.tabVisible);
   }
   TabSheet& route = page(form, pages, "routePage", "Route");
   // In tab order the view page stands before System.
@@ -104,10 +104,10 @@ ShellControls createShellControls(Form& form) {
   Memo& memo = hidden(form.add<Memo>("programFileMemo", w, {-2000, -2000, 185, 89}));
   ComboBox& portsShadow = hidden(form.add<ComboBox>("comparePortList", w, {-2000, -2000, 145, 21}));
 
-  return ShellControls{topBar,  connect,   ports,  idTitle, ids,     portLamp, pages,
-                       gain,    delays,    limiters, channels, route, view,    system,
-                       version, versionLabel, wait, waitPicture, waitTitle, progress,
-                       waitText, lock,     memo,     portsShadow};
+  return ShellControls{topBar,    connect,  ports,    idTitle,      ids,      portLamp,
+                       pages,     gain,     delays,   limiters,     channels, route,
+                       view,      system,   version,  versionLabel, wait,     waitPicture,
+                       waitTitle, progress, waitText, lock,         memo,     portsShadow};
 }
 
 }  // namespace z9k

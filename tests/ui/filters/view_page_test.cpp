@@ -83,7 +83,7 @@ TEST_F(ViewPageTest, UntickingABoxRedrawsWithoutItsChannel) {
 TEST_F(ViewPageTest, OnlyTheViewPageRedrawsOnAPageChangeButABoxAlways) {
   separateChannels();
   pages().userSelectTab(shell().channelPage(0));  // "In A"
-  graphs().pageChanged();                        // as a program refresh calls it
+  graphs().pageChanged();                         // as a program refresh calls it
   expectNoLine(0, 300);
 
   box(2).setChecked(false);  // a box redraws whatever page is active

@@ -154,8 +154,7 @@ TEST_F(MainWindowTest, EachNavigationButtonShowsItsPage) {
   for (const Case& c : cases) {
     window->showPage(shell().routePage);
     window->form().get<Button>(c.button).click();  // hidden ones too
-    EXPECT_EQ(shell().pageControl.activePage(), &window->form().get<TabSheet>(c.page))
-        << c.button;
+    EXPECT_EQ(shell().pageControl.activePage(), &window->form().get<TabSheet>(c.page)) << c.button;
   }
   EXPECT_EQ(window->pages().route.navigationButtons().size(), 3u * 4 + 4u * 8);
 }
