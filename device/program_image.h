@@ -23,19 +23,19 @@ struct ImageTailEffects {
 
 // Clears PortOpen, then stores bytes 0..651: raw fields as they are, gains, delays and
 // crossover frequencies joined, EQ frequency and gain left as halves. Nothing clamped.
-void DecodeProgramImage(Model& model, const ProgramImageBytes& image);
+void decodeProgramImage(Model& model, const ProgramImageBytes& image);
 
 // Joins the EQ halves into EqFreqCode and EqGainCode, then clamps the crossover
 // frequencies and each band's frequency, Q, gain and type.
-void NormaliseProgramImage(Model& model);
+void normaliseProgramImage(Model& model);
 
 // Bytes 652..659: the lock byte always; the program number and password only from
 // the processor, where a lock byte of exactly 1 also shows the lock screen.
-ImageTailEffects DecodeImageTail(Model& model, const ProgramImageBytes& image, ImageSource source);
+ImageTailEffects decodeImageTail(Model& model, const ProgramImageBytes& image, ImageSource source);
 
 // The order both callers share: decode, the refresh's first half, normalise, its
 // second half, tail. PortOpen stays clear; setting it again is the caller's.
-ImageTailEffects TakeInProgramImage(Model& model, const ProgramImageBytes& image,
+ImageTailEffects takeInProgramImage(Model& model, const ProgramImageBytes& image,
                                     ImageSource source,
                                     const std::function<void()>& refreshFirstHalf,
                                     const std::function<void()>& refreshSecondHalf);

@@ -10,32 +10,32 @@ constexpr std::array<int, 6> kStartHandleX = {122, 227, 304, 380, 485, 560};
 void Model::setStartValues() {
   *this = Model{};
   DeviceSettings& s = settings;
-  s.BandEnableMask.fill(63);
+  s.bandEnableMask.fill(63);
 
-  s.MuteAllOnRecall = false;
-  s.DeviceLocked = 0;
-  display.SelectedFader = 0;
-  display.PreviousFader = 0;
-  display.SnapshotArmed = true;
-  s.DelayUnit = codec::DelayUnit::kMilliseconds;
-  s.DeviceId = 0;
-  link.SendingSlot = 1;
+  s.muteAllOnRecall = false;
+  s.deviceLocked = 0;
+  display.selectedFader = 0;
+  display.previousFader = 0;
+  display.snapshotArmed = true;
+  s.delayUnit = codec::DelayUnit::kMilliseconds;
+  s.deviceId = 0;
+  link.sendingSlot = 1;
 
   for (int i = 0; i < kCrossovers; ++i) {
-    s.CrossoverFreqCode[i] = i % 2 == 0 ? 10 : 255;
-    s.CrossoverType[i] = 0;
+    s.crossoverFreqCode[i] = i % 2 == 0 ? 10 : 255;
+    s.crossoverType[i] = 0;
   }
   for (int b = 0; b < kBands; ++b) {
-    s.EqBandType[b] = 0;
-    s.EqQIndex[b] = 4;
-    s.EqGainCode[b] = 8192;
+    s.eqBandType[b] = 0;
+    s.eqQIndex[b] = 4;
+    s.eqGainCode[b] = 8192;
   }
-  for (int b = 0; b < kBands; ++b) s.EqFreqCode[b] = kStartFreqCode[b % 6];
-  for (int b = 0; b < kBands; ++b) display.BandHandles[b] = {kStartHandleX[b % 6], 109};
-  display.DelayKnobs.fill({4, 8});
-  display.FaderKnobs.fill({24, 16});
-  display.GraphWidth = 948;
-  display.GraphHeight = 315;
+  for (int b = 0; b < kBands; ++b) s.eqFreqCode[b] = kStartFreqCode[b % 6];
+  for (int b = 0; b < kBands; ++b) display.bandHandles[b] = {kStartHandleX[b % 6], 109};
+  display.delayKnobs.fill({4, 8});
+  display.faderKnobs.fill({24, 16});
+  display.graphWidth = 948;
+  display.graphHeight = 315;
 }
 
 }  // namespace z9k

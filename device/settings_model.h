@@ -24,90 +24,90 @@ using Bytes = std::vector<std::uint8_t>;
 
 // What a program image carries, plus the device, preset and lock state.
 struct DeviceSettings {
-  OneBased<int, kChannels> ChannelGainCode;
+  OneBased<int, kChannels> channelGainCode;
   std::array<bool, kChannels> channelMuted{};
-  std::array<int, 2> MuteMask{};
+  std::array<int, 2> muteMask{};
   std::array<bool, kChannels> polarityInverted{};  // 0..7 Out 1..8, 8..11 In A..D
-  std::array<int, 2> PolarityMask{};
-  OneBased<int, kChannels> DelaySamples;
-  codec::DelayUnit DelayUnit = codec::DelayUnit::kMilliseconds;
-  std::array<int, kChannels> LimiterThreshold{};
+  std::array<int, 2> polarityMask{};
+  OneBased<int, kChannels> delaySamples;
+  codec::DelayUnit delayUnit = codec::DelayUnit::kMilliseconds;
+  std::array<int, kChannels> limiterThreshold{};
   std::array<int, kChannels> limiterOpaqueByte{};  // uninterpreted; sent back as it came
-  std::array<int, kChannels> LimiterAttack{};
-  std::array<int, kChannels> LimiterRelease{};
-  std::array<int, kOutputs> RouteSource{};
+  std::array<int, kChannels> limiterAttack{};
+  std::array<int, kChannels> limiterRelease{};
+  std::array<int, kOutputs> routeSource{};
   // The route bytes as the last program or file gave them: what the processor
   // holds for an output whose list shows no selection.
-  std::array<int, kOutputs> ReceivedRouteSource{};
-  std::array<int, 4> RouteReservedBytes{};
+  std::array<int, kOutputs> receivedRouteSource{};
+  std::array<int, 4> routeReservedBytes{};
 
-  std::array<int, kBands> EqFreqCode{};
-  std::array<int, kBands> EqQIndex{};
-  std::array<int, kBands> EqGainCode{};
-  std::array<int, kBands> EqBandType{};
-  std::array<int, kBands> EqFreqHigh{};
-  std::array<int, kBands> EqFreqOddFlag{};
-  std::array<int, kBands> EqGainHigh{};
-  std::array<int, kBands> EqGainLow{};
-  std::array<int, kChannels> BandEnableMask{};
-  std::array<int, kCrossovers> CrossoverFreqCode{};
-  std::array<int, kCrossovers> CrossoverType{};
+  std::array<int, kBands> eqFreqCode{};
+  std::array<int, kBands> eqQIndex{};
+  std::array<int, kBands> eqGainCode{};
+  std::array<int, kBands> eqBandType{};
+  std::array<int, kBands> eqFreqHigh{};
+  std::array<int, kBands> eqFreqOddFlag{};
+  std::array<int, kBands> eqGainHigh{};
+  std::array<int, kBands> eqGainLow{};
+  std::array<int, kChannels> bandEnableMask{};
+  std::array<int, kCrossovers> crossoverFreqCode{};
+  std::array<int, kCrossovers> crossoverType{};
 
-  int DeviceId = 0;
-  int DeviceLocked = 0;
-  int PresetNumber = 0;
-  std::array<std::string, kPresets> PresetName{};  // raw bytes, zero bytes kept
-  bool MuteAllOnRecall = false;
-  std::string ProgramName;  // raw bytes, zero bytes kept
-  std::array<int, 6> DevicePassword{};
+  int deviceId = 0;
+  int deviceLocked = 0;
+  int presetNumber = 0;
+  std::array<std::string, kPresets> presetName{};  // raw bytes, zero bytes kept
+  bool muteAllOnRecall = false;
+  std::string programName;  // raw bytes, zero bytes kept
+  std::array<int, 6> devicePassword{};
 };
 
 // The serial link's state; the port's own handles live with the port.
 struct LinkState {
-  bool PortOpen = false;
+  bool portOpen = false;
   std::string portPath;                // device path of the port to open; empty when none
   std::vector<std::string> portPaths;  // device path of each port list item
-  std::string ReceiveHexBuffer;        // upper-case hex pairs, oldest first
-  Bytes TransmitFrame;
-  OneBased<bool, kPendingSlots> PendingSend;
-  int SendingSlot = 0;
+  std::string receiveHexBuffer;        // upper-case hex pairs, oldest first
+  Bytes transmitFrame;
+  OneBased<bool, kPendingSlots> pendingSend;
+  int sendingSlot = 0;
   // A transfer owns the line: pollRestart starts neither the poll nor the scan.
-  bool PollingHeld = false;
-  std::string DeviceIdentity;  // raw bytes
-  std::string DeviceVersion;   // raw bytes
+  bool pollingHeld = false;
+  std::string deviceIdentity;  // raw bytes
+  std::string deviceVersion;   // raw bytes
 };
 
 // The System page's transfers in progress.
 struct TransferState {
-  bool RecallPending = false;
-  bool SaveToPcPending = false;
-  bool SaveAllPending = false;
-  int DumpCount = 0;
-  int DumpRequestIndex = 0;
-  int PresetUploadIndex = 0;
-  std::string LoadedImageHex;
-  std::string AllGroupsText;
-  int ProgressTicks = 0;
-  int PresetProgressTicks = 0;
-  int CopyProgressTicks = 0;
+  bool recallPending = false;
+  bool saveToPcPending = false;
+  bool saveAllPending = false;
+  int dumpCount = 0;
+  int dumpRequestIndex = 0;
+  int presetUploadIndex = 0;
+  std::string loadedImageHex;
+  std::string allGroupsText;
+  int progressTicks = 0;
+  int presetProgressTicks = 0;
+  int copyProgressTicks = 0;
 };
 
 // Display state that several pages share (the bitmaps live with the pages).
 struct DisplayState {
-  std::string EditTextSnapshot;
-  bool SnapshotArmed = false;
-  bool Dragging = false;
-  int CurrentBand = 0;
-  int CurrentCrossover = 0;
-  int SelectedFader = 0;  // 1..12, 0 = none
-  int PreviousFader = 0;
-  OneBased<Point, kChannels> FaderKnobs;
-  OneBased<Point, kChannels> DelayKnobs;
-  std::array<Point, kBands> BandHandles{};
-  int GraphWidth = 0;
-  int GraphHeight = 0;
-  int GraphLeftMargin = 0;
-  int GraphRightMargin = 0;
+  std::string editTextSnapshot;
+  bool snapshotArmed = false;
+  bool dragging = false;
+  int currentBand = 0;
+  int currentCrossover = 0;
+  int selectedFader = 0;  // 1..12, 0 = none
+  int previousFader = 0;
+  OneBased<Point, kChannels> faderKnobs;
+  OneBased<Point, kChannels> delayKnobs;
+  std::array<Point, kBands> bandHandles{};
+  int graphWidth = 0;
+  int graphHeight = 0;
+  int graphLeftMargin = 0;
+  int graphRightMargin = 0;
 };
 
 struct Model {

@@ -27,8 +27,8 @@ struct StartedWindow {
   }
   // As the serial link hands over what it read.
   void dispatch(const sim::Bytes& reply) {
-    AppendHex(window.model().link.ReceiveHexBuffer, reply.data(), reply.size());
-    window.link().dispatcher().ProcessReceiveBuffer();
+    appendHex(window.model().link.receiveHexBuffer, reply.data(), reply.size());
+    window.link().dispatcher().processReceiveBuffer();
   }
 };
 
@@ -65,7 +65,7 @@ sim::ProgramImage movedProgram() {
   return im;
 }
 
-void ProgramRefresh(benchmark::State& state) {
+void programRefresh(benchmark::State& state) {
   StartedWindow w;
   std::unique_ptr<qt::FormView> views;
   if (state.range(0) != 0) {
@@ -82,9 +82,9 @@ void ProgramRefresh(benchmark::State& state) {
     // reply's notification.
     if (views) QApplication::processEvents();
   }
-  benchmark::DoNotOptimize(w.window.model().settings.EqGainCode.data());
+  benchmark::DoNotOptimize(w.window.model().settings.eqGainCode.data());
 }
-BENCHMARK(ProgramRefresh)
+BENCHMARK(programRefresh)
     ->ArgName("views")
     ->Arg(0)
     ->Arg(1)
@@ -107,14 +107,14 @@ std::vector<sim::Bytes> pollingStream() {
   return stream;
 }
 
-void ReplyStream(benchmark::State& state) {
+void replyStream(benchmark::State& state) {
   StartedWindow w;
   const std::vector<sim::Bytes> stream = pollingStream();
   std::size_t next = 0;
   for (auto _ : state) w.dispatch(stream[next++ % stream.size()]);
-  benchmark::DoNotOptimize(w.window.model().link.ReceiveHexBuffer.data());
+  benchmark::DoNotOptimize(w.window.model().link.receiveHexBuffer.data());
 }
-BENCHMARK(ReplyStream)->Unit(benchmark::kMicrosecond)->DisplayAggregatesOnly(true);
+BENCHMARK(replyStream)->Unit(benchmark::kMicrosecond)->DisplayAggregatesOnly(true);
 
 }  // namespace
 }  // namespace z9k

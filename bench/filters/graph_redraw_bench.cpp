@@ -20,37 +20,33 @@ struct StartedWindow {
   StartedWindow() { window.prepareFirstShow(); }
 };
 
-void BM_BandChange(benchmark::State& state) {
+void bandChange(benchmark::State& state) {
   StartedWindow w;
   Model& m = w.window.model();
   const int type = int(state.range(0));
   const int band = 4 * 6 + 2;  // Out 1, band 3: its graph also sums two crossover rows
-  m.settings.EqBandType[band] = type;
-  m.settings.EqQIndex[band] = 42;
+  m.settings.eqBandType[band] = type;
+  m.settings.eqQIndex[band] = 42;
   int step = 0;
   for (auto _ : state) {
     // Alternating gain and frequency, as a diagonal drag moves them.
-    m.settings.EqGainCode[band] = 8192 + (step % 2 ? 60 : -60);
-    m.settings.EqFreqCode[band] = 120 + step % 20;
-    m.display.CurrentBand = band;
+    m.settings.eqGainCode[band] = 8192 + (step % 2 ? 60 : -60);
+    m.settings.eqFreqCode[band] = 120 + step % 20;
+    m.display.currentBand = band;
     w.window.filters().updateBandCurve(type);
     ++step;
   }
   benchmark::DoNotOptimize(w.window.filters().eqGraph(4).bitmap().data());
 }
-BENCHMARK(BM_BandChange)
-    ->Arg(0)
-    ->Arg(2)
-    ->Unit(benchmark::kMicrosecond)
-    ->DisplayAggregatesOnly(true);
+BENCHMARK(bandChange)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->DisplayAggregatesOnly(true);
 
-void BM_ViewRedraw(benchmark::State& state) {
+void viewRedraw(benchmark::State& state) {
   StartedWindow w;
   w.window.showPage(w.window.shell().viewPage);
   for (auto _ : state) w.window.filters().redrawViewGraph();
   benchmark::DoNotOptimize(w.window.filters().viewGraph().bitmap().data());
 }
-BENCHMARK(BM_ViewRedraw)->Unit(benchmark::kMicrosecond)->DisplayAggregatesOnly(true);
+BENCHMARK(viewRedraw)->Unit(benchmark::kMicrosecond)->DisplayAggregatesOnly(true);
 
 }  // namespace
 }  // namespace z9k

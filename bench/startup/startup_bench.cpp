@@ -14,7 +14,7 @@ std::optional<std::vector<z9k::PortEntry>> twoPorts() {
   return std::vector<z9k::PortEntry>{{"ttyACM0", "/dev/ttyACM0"}, {"ttyUSB0", "/dev/ttyUSB0"}};
 }
 
-void EmptyWindow(benchmark::State& state) {
+void emptyWindow(benchmark::State& state) {
   for (auto _ : state) {
     z9k::Form form(app->timers());
     form.window().setRect({0, 0, z9k::MainWindow::kClientWidth, z9k::MainWindow::kClientHeight});
@@ -22,9 +22,9 @@ void EmptyWindow(benchmark::State& state) {
     camera.render();
   }
 }
-BENCHMARK(EmptyWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(emptyWindow)->Unit(benchmark::kMillisecond);
 
-void EditorStartup(benchmark::State& state) {
+void editorStartup(benchmark::State& state) {
   for (auto _ : state) {
     z9k::MainWindow window(app->pump(), app->dialogs(), twoPorts);
     window.prepareFirstShow();
@@ -33,7 +33,7 @@ void EditorStartup(benchmark::State& state) {
     camera.render();
   }
 }
-BENCHMARK(EditorStartup)->Unit(benchmark::kMillisecond);
+BENCHMARK(editorStartup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 namespace z9k::codec {
 
-std::string NumberToBinaryText(int n) {
+std::string numberToBinaryText(int n) {
   auto bits = static_cast<std::uint32_t>(n);
   std::string digits;
   do {
@@ -18,7 +18,7 @@ std::string NumberToBinaryText(int n) {
   return digits + ' ';
 }
 
-double BinaryTextToNumber(std::string_view text) {
+double binaryTextToNumber(std::string_view text) {
   const auto length = static_cast<int>(text.size());
   double value = 0.0;
   for (int i = 0; i < length; ++i) {
@@ -27,11 +27,11 @@ double BinaryTextToNumber(std::string_view text) {
   return value;
 }
 
-std::optional<std::string> HexTextToBinaryText(std::string_view hex, std::string_view destination) {
+std::optional<std::string> hexTextToBinaryText(std::string_view hex, std::string_view destination) {
   std::string bits;
   bits.reserve(hex.size() * 4 + destination.size());
   for (char c : hex) {
-    const auto digit = HexToInt(std::string_view(&c, 1));
+    const auto digit = hexToInt(std::string_view(&c, 1));
     if (!digit) return std::nullopt;
     bits += NibbleBits[*digit];
   }

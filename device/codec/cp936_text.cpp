@@ -95,7 +95,7 @@ std::vector<std::size_t> origins(const std::vector<std::string_view>& a,
 
 }  // namespace
 
-DeviceText DecodeCp936(std::string_view bytes) {
+DeviceText decodeCp936(std::string_view bytes) {
   DeviceText out;
   Iconv toText(kUtf8, kCodePage);
   while (!toText.convert(bytes, out.text)) {
@@ -106,17 +106,17 @@ DeviceText DecodeCp936(std::string_view bytes) {
   return out;
 }
 
-std::optional<std::string> EncodeCp936Character(std::string_view character) {
+std::optional<std::string> encodeCp936Character(std::string_view character) {
   std::string bytes;
   std::string_view in = character;
   if (character.empty() || !Iconv(kCodePage, kUtf8).convert(in, bytes)) return std::nullopt;
   // Held only if it comes back as itself; U+FFFD never converts at all.
-  const DeviceText back = DecodeCp936(bytes);
+  const DeviceText back = decodeCp936(bytes);
   if (back.text != character || !back.unmapped.empty()) return std::nullopt;
   return bytes;
 }
 
-std::string EncodeCp936(std::string_view text, const DeviceText& source, std::size_t limit) {
+std::string encodeCp936(std::string_view text, const DeviceText& source, std::size_t limit) {
   const std::vector<std::string_view> edited = charactersOf(text);
   const std::vector<std::string_view> first = charactersOf(source.text);
   std::vector<std::size_t> unmappedIndex(first.size(), kNone);
@@ -131,7 +131,7 @@ std::string EncodeCp936(std::string_view text, const DeviceText& source, std::si
   for (std::size_t i = 0; i < edited.size(); ++i) {
     std::optional<std::string> bytes;
     if (edited[i] != kReplacementCharacter) {
-      bytes = EncodeCp936Character(edited[i]);
+      bytes = encodeCp936Character(edited[i]);
     } else if (from[i] != kNone && unmappedIndex[from[i]] < source.unmapped.size()) {
       bytes = std::string(1, source.unmapped[unmappedIndex[from[i]]]);
     }

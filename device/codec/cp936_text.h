@@ -19,16 +19,16 @@ struct DeviceText {
   std::string unmapped;  // the byte behind each U+FFFD of text, in order
 };
 
-DeviceText DecodeCp936(std::string_view bytes);
+DeviceText decodeCp936(std::string_view bytes);
 
 // The code page's bytes for one UTF-8 character; none for a character the code
 // page does not hold, U+FFFD among them.
-std::optional<std::string> EncodeCp936Character(std::string_view character);
+std::optional<std::string> encodeCp936Character(std::string_view character);
 
 // The bytes of `text`, which began as `source` and was edited since: each
 // U+FFFD still there sends the byte it stood for in source, one that cannot be
 // traced back sends nothing, and neither does a character the code page does
 // not hold. The bytes end before the first character that would pass `limit`.
-std::string EncodeCp936(std::string_view text, const DeviceText& source, std::size_t limit);
+std::string encodeCp936(std::string_view text, const DeviceText& source, std::size_t limit);
 
 }  // namespace z9k::codec

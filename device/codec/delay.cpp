@@ -13,45 +13,45 @@ constexpr long double kMsPerHundredSamples = 25.0L / 12.0L;
 
 }  // namespace
 
-int MsToDelaySamples(double ms) {
-  return Trunc(static_cast<long double>(ms) * 100 / kMsPerHundredSamples + 0.5L);
+int msToDelaySamples(double ms) {
+  return trunc(static_cast<long double>(ms) * 100 / kMsPerHundredSamples + 0.5L);
 }
 
 // The product is rounded to a double on its way in, as the ms argument is one.
-int MetresToDelaySamples(double metres) {
-  return MsToDelaySamples(static_cast<double>(static_cast<long double>(metres) * MsPerMetre));
+int metresToDelaySamples(double metres) {
+  return msToDelaySamples(static_cast<double>(static_cast<long double>(metres) * MsPerMetre));
 }
 
-int FeetToDelaySamples(double feet) {
-  return MsToDelaySamples(
+int feetToDelaySamples(double feet) {
+  return msToDelaySamples(
       static_cast<double>(static_cast<long double>(feet) * MsPerMetre / FeetPerMetre));
 }
 
-std::optional<int> DelayTextToSamples(std::string_view text, DelayUnit unit) {
-  const auto value = TextToNumber(DropLastChars(text, 3));
+std::optional<int> delayTextToSamples(std::string_view text, DelayUnit unit) {
+  const auto value = textToNumber(dropLastChars(text, 3));
   if (!value) return std::nullopt;
   switch (unit) {
     case DelayUnit::kMetres:
-      return MetresToDelaySamples(*value);
+      return metresToDelaySamples(*value);
     case DelayUnit::kFeet:
-      return FeetToDelaySamples(*value);
+      return feetToDelaySamples(*value);
     case DelayUnit::kMilliseconds:
       break;
   }
-  return MsToDelaySamples(*value);
+  return msToDelaySamples(*value);
 }
 
-double DelaySamplesToMs(int samples) {
+double delaySamplesToMs(int samples) {
   const long long hundredths = 2LL * samples + samples / 12;
   return static_cast<double>(hundredths) / 100.0;
 }
 
-double DelaySamplesToMetres(int samples) {
-  return static_cast<double>(static_cast<long double>(DelaySamplesToMs(samples)) / MsPerMetre);
+double delaySamplesToMetres(int samples) {
+  return static_cast<double>(static_cast<long double>(delaySamplesToMs(samples)) / MsPerMetre);
 }
 
-double DelaySamplesToFeet(int samples) {
-  return static_cast<double>(static_cast<long double>(DelaySamplesToMs(samples)) * FeetPerMetre /
+double delaySamplesToFeet(int samples) {
+  return static_cast<double>(static_cast<long double>(delaySamplesToMs(samples)) * FeetPerMetre /
                              MsPerMetre);
 }
 

@@ -11,17 +11,17 @@ enum class DelayUnit { kMilliseconds = 1, kMetres = 2, kFeet = 3 };
 
 // To the nearest sample, halfway up; metres and feet go through milliseconds first,
 // so all three units round alike. Elsewhere the codec truncates.
-int MsToDelaySamples(double ms);
-int MetresToDelaySamples(double metres);
-int FeetToDelaySamples(double feet);
+int msToDelaySamples(double ms);
+int metresToDelaySamples(double metres);
+int feetToDelaySamples(double feet);
 
 // A delay field's text with its three-character unit (" mS", " Mt", " Ft") at the end.
-std::optional<int> DelayTextToSamples(std::string_view text, DelayUnit unit);
+std::optional<int> delayTextToSamples(std::string_view text, DelayUnit unit);
 
 // Whole hundredths of a millisecond, cut rather than rounded, which is all the field
 // shows; metres and feet start from that cut value, so the three units agree.
-double DelaySamplesToMs(int samples);
-double DelaySamplesToMetres(int samples);
-double DelaySamplesToFeet(int samples);
+double delaySamplesToMs(int samples);
+double delaySamplesToMetres(int samples);
+double delaySamplesToFeet(int samples);
 
 }  // namespace z9k::codec

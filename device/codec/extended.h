@@ -15,6 +15,6 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // Rounds toward zero. Values beyond int saturate and NaN gives 0, so a degenerate
 // geometry or input cannot reach an undefined conversion.
-int Trunc(long double x);
+int trunc(long double x);
 
 }  // namespace z9k::codec

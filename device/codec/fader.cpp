@@ -12,14 +12,14 @@ constexpr long double kDbPerRow = 0.18181818181818182L;
 
 }  // namespace
 
-std::optional<int> GainTextToFaderY(std::string_view text) {
-  const auto dB = TextToNumber(DropLastChars(text, 3));
+std::optional<int> gainTextToFaderY(std::string_view text) {
+  const auto dB = textToNumber(dropLastChars(text, 3));
   if (!dB) return std::nullopt;
-  return Trunc((12.0L - *dB) * 286 / 52 + 27) - 11;
+  return trunc((12.0L - *dB) * 286 / 52 + 27) - 11;
 }
 
-double FaderYToGainDb(int y) {
-  const int tenths = Trunc((12.0L - static_cast<long double>(y - 27) * kDbPerRow) * 10);
+double faderYToGainDb(int y) {
+  const int tenths = trunc((12.0L - static_cast<long double>(y - 27) * kDbPerRow) * 10);
   return tenths / 10.0;
 }
 

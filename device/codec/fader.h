@@ -8,9 +8,9 @@
 namespace z9k::codec {
 
 // "x.x dB" to the knob's top row: +12 dB gives 16, 0 dB 82, -40 dB 302.
-std::optional<int> GainTextToFaderY(std::string_view text);
+std::optional<int> gainTextToFaderY(std::string_view text);
 
 // Pointer row 27..313 to +12.0..-40.0 dB, cut toward zero to one decimal.
-double FaderYToGainDb(int y);
+double faderYToGainDb(int y);
 
 }  // namespace z9k::codec

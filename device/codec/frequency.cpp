@@ -7,38 +7,38 @@
 namespace z9k::codec {
 namespace {
 
-double Lowest() {
+double lowest() {
   return FrequencyTable[kEqFreqCodeMin - kFrequencyCodeFirst];
 }
-double Highest() {
+double highest() {
   return FrequencyTable[kEqFreqCodeMax - kFrequencyCodeFirst];
 }
 
-int NearestEqFreqCode(long double hz) {
-  return NearestAscending(FrequencyTable, kFrequencyCodeFirst, kEqFreqCodeMin, kEqFreqCodeMax, hz);
+int nearestEqFreqCode(long double hz) {
+  return nearestAscending(FrequencyTable, kFrequencyCodeFirst, kEqFreqCodeMin, kEqFreqCodeMax, hz);
 }
 
 }  // namespace
 
-int EqFreqValueToCode(long double hz) {
-  if (hz > Highest()) hz = Highest();
-  if (hz < Lowest()) hz = Lowest();
-  return NearestEqFreqCode(hz);
+int eqFreqValueToCode(long double hz) {
+  if (hz > highest()) hz = highest();
+  if (hz < lowest()) hz = lowest();
+  return nearestEqFreqCode(hz);
 }
 
-std::optional<int> FreqTextToEqCode(std::string_view text) {
-  const auto hz = TextToNumber(text);
+std::optional<int> freqTextToEqCode(std::string_view text) {
+  const auto hz = textToNumber(text);
   if (!hz) return std::nullopt;
-  return EqFreqValueToCode(*hz);
+  return eqFreqValueToCode(*hz);
 }
 
 // The bounds themselves are band frequencies: 19.7 gives 11 and 21900 gives 254.
-std::optional<int> FreqTextToCrossoverCode(std::string_view text) {
-  const auto hz = TextToNumber(text);
+std::optional<int> freqTextToCrossoverCode(std::string_view text) {
+  const auto hz = textToNumber(text);
   if (!hz) return std::nullopt;
-  if (*hz > Highest()) return kFrequencyCodeLast;
-  if (*hz < Lowest()) return kFrequencyCodeFirst;
-  return NearestEqFreqCode(*hz);
+  if (*hz > highest()) return kFrequencyCodeLast;
+  if (*hz < lowest()) return kFrequencyCodeFirst;
+  return nearestEqFreqCode(*hz);
 }
 
 }  // namespace z9k::codec

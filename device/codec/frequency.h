@@ -8,10 +8,10 @@
 namespace z9k::codec {
 
 // 19.7..21900 Hz to codes 11..254.
-std::optional<int> FreqTextToEqCode(std::string_view text);
-int EqFreqValueToCode(long double hz);
+std::optional<int> freqTextToEqCode(std::string_view text);
+int eqFreqValueToCode(long double hz);
 
 // Below 19.7 Hz gives 10, above 21900 Hz gives 255, else as an EQ band.
-std::optional<int> FreqTextToCrossoverCode(std::string_view text);
+std::optional<int> freqTextToCrossoverCode(std::string_view text);
 
 }  // namespace z9k::codec

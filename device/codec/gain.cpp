@@ -8,40 +8,40 @@ namespace z9k::codec {
 namespace {
 
 // The bounds are table entries, and a value equal to one is left as it is.
-int ClampedGainCode(long double dB, int lo, int hi) {
+int clampedGainCode(long double dB, int lo, int hi) {
   const double low = GainTable[lo - kGainCodeFirst];
   const double high = GainTable[hi - kGainCodeFirst];
   if (dB > high) dB = high;
   if (dB < low) dB = low;
-  return NearestAscending(GainTable, kGainCodeFirst, lo, hi, dB);
+  return nearestAscending(GainTable, kGainCodeFirst, lo, hi, dB);
 }
 
 }  // namespace
 
-int ChannelGainValueToCode(long double dB) {
-  return ClampedGainCode(dB, kChannelGainCodeMin, kChannelGainCodeMax);
+int channelGainValueToCode(long double dB) {
+  return clampedGainCode(dB, kChannelGainCodeMin, kChannelGainCodeMax);
 }
 
-int EqGainValueToCode(long double dB) {
-  return ClampedGainCode(dB, kEqGainCodeMin, kEqGainCodeMax);
+int eqGainValueToCode(long double dB) {
+  return clampedGainCode(dB, kEqGainCodeMin, kEqGainCodeMax);
 }
 
-std::optional<int> ChannelGainTextToCode(std::string_view text) {
-  const auto dB = TextToNumber(text);
+std::optional<int> channelGainTextToCode(std::string_view text) {
+  const auto dB = textToNumber(text);
   if (!dB) return std::nullopt;
-  return ChannelGainValueToCode(*dB);
+  return channelGainValueToCode(*dB);
 }
 
-std::optional<int> EqGainTextToCode(std::string_view text) {
-  const auto dB = TextToNumber(text);
+std::optional<int> eqGainTextToCode(std::string_view text) {
+  const auto dB = textToNumber(text);
   if (!dB) return std::nullopt;
-  return EqGainValueToCode(*dB);
+  return eqGainValueToCode(*dB);
 }
 
 // An entry equal to the number is the strictly nearest one, so the nearest search finds
 // the exact code and also covers numbers that match no entry.
-std::optional<int> GainTextToCodeExact(std::string_view text) {
-  return ChannelGainTextToCode(DropLastChars(text, 3));
+std::optional<int> gainTextToCodeExact(std::string_view text) {
+  return channelGainTextToCode(dropLastChars(text, 3));
 }
 
 }  // namespace z9k::codec

@@ -8,15 +8,15 @@
 namespace z9k::codec {
 
 // -40.0..+12.0 dB to codes 7792..8312; nothing when the text is not a number.
-std::optional<int> ChannelGainTextToCode(std::string_view text);
-int ChannelGainValueToCode(long double dB);
+std::optional<int> channelGainTextToCode(std::string_view text);
+int channelGainValueToCode(long double dB);
 
 // -30.0..+15.0 dB to codes 7892..8342.
-std::optional<int> EqGainTextToCode(std::string_view text);
-int EqGainValueToCode(long double dB);
+std::optional<int> eqGainTextToCode(std::string_view text);
+int eqGainValueToCode(long double dB);
 
 // A fader's "x.x dB" text to the channel gain code whose entry it shows. The faders only
 // make table values; any other number gets the nearest channel gain code.
-std::optional<int> GainTextToCodeExact(std::string_view text);
+std::optional<int> gainTextToCodeExact(std::string_view text);
 
 }  // namespace z9k::codec

@@ -9,29 +9,29 @@
 namespace z9k::codec {
 namespace {
 
-long double PlotWidth(const GraphGeometry& graph) {
+long double plotWidth(const GraphGeometry& graph) {
   return graph.width - 46 - graph.leftMargin - graph.rightMargin;
 }
 
 }  // namespace
 
-int GainDbToGraphY(double dB, const GraphGeometry& graph) {
-  return Trunc((15.0L - dB) / 45 * (graph.height - 38) + 16);
+int gainDbToGraphY(double dB, const GraphGeometry& graph) {
+  return trunc((15.0L - dB) / 45 * (graph.height - 38) + 16);
 }
 
-int GraphYToEqGainCode(int y, const GraphGeometry& graph) {
+int graphYToEqGainCode(int y, const GraphGeometry& graph) {
   const long double dB = 15.0L - static_cast<long double>(y - 18) / (graph.height - 42) * 45;
-  return EqGainValueToCode(dB);
+  return eqGainValueToCode(dB);
 }
 
-int FreqToGraphX(double hz, const GraphGeometry& graph) {
-  return Trunc(std::log10(static_cast<long double>(hz) / 20) * (PlotWidth(graph) / 3) + 41 +
+int freqToGraphX(double hz, const GraphGeometry& graph) {
+  return trunc(std::log10(static_cast<long double>(hz) / 20) * (plotWidth(graph) / 3) + 41 +
                graph.leftMargin);
 }
 
-int GraphXToFreqCode(int x, const GraphGeometry& graph) {
-  const long double decades = 3.0L * (x - 41 - graph.leftMargin) / PlotWidth(graph);
-  return EqFreqValueToCode(20 * std::pow(10.0L, decades));
+int graphXToFreqCode(int x, const GraphGeometry& graph) {
+  const long double decades = 3.0L * (x - 41 - graph.leftMargin) / plotWidth(graph);
+  return eqFreqValueToCode(20 * std::pow(10.0L, decades));
 }
 
 }  // namespace z9k::codec

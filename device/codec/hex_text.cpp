@@ -5,7 +5,7 @@
 namespace z9k::codec {
 namespace {
 
-int HexDigit(char c) {
+int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -14,11 +14,11 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::optional<int> HexToInt(std::string_view text) {
+std::optional<int> hexToInt(std::string_view text) {
   if (text.empty()) return std::nullopt;
   long long value = 0;
   for (char c : text) {
-    const int digit = HexDigit(c);
+    const int digit = hexDigit(c);
     if (digit < 0) return std::nullopt;
     value = value * 16 + digit;
     if (value > std::numeric_limits<int>::max()) return std::nullopt;

@@ -9,6 +9,6 @@ namespace z9k::codec {
 
 // Nothing for an empty text, any character that is not a hex digit (no sign, prefix or
 // blank), or a value above the int range.
-std::optional<int> HexToInt(std::string_view text);
+std::optional<int> hexToInt(std::string_view text);
 
 }  // namespace z9k::codec

@@ -8,9 +8,9 @@ namespace z9k::codec {
 
 // Mode 1 sets the bit and mode 0 clears it; any other mode yields an empty mask, not
 // the old one. Only the low five bits of high - low count, so no pair shifts too far.
-int SetMaskBit(int value, std::uint8_t low, int high, std::uint8_t mode);
+int setMaskBit(int value, std::uint8_t low, int high, std::uint8_t mode);
 
 // 0 or 1.
-int GetMaskBit(int value, std::uint8_t low, int high);
+int getMaskBit(int value, std::uint8_t low, int high);
 
 }  // namespace z9k::codec

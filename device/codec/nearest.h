@@ -9,10 +9,10 @@ namespace z9k::codec {
 // The code among lo..hi of a rising table (entry 0 has code firstCode) whose entry is
 // closest to v; halfway goes down. The search does not clamp: a value under entry lo
 // lands on lo, and one over entry hi, or NaN, on hi, so callers clamp first.
-int NearestAscending(std::span<const double> table, int firstCode, int lo, int hi, long double v);
+int nearestAscending(std::span<const double> table, int firstCode, int lo, int hi, long double v);
 
 // The same over the indexes of a whole falling table; halfway goes to the lower
 // index, which is the larger entry. Out-of-range values land on the nearer end.
-int NearestDescending(std::span<const double> table, long double v);
+int nearestDescending(std::span<const double> table, long double v);
 
 }  // namespace z9k::codec

@@ -10,19 +10,19 @@
 namespace z9k::codec {
 namespace {
 
-bool IsDigit(char c) {
+bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::string_view DigitRun(std::string_view text, std::size_t& pos) {
+std::string_view digitRun(std::string_view text, std::size_t& pos) {
   const std::size_t start = pos;
-  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  while (pos < text.size() && isDigit(text[pos])) ++pos;
   return text.substr(start, pos - start);
 }
 
 // Decimal exponent of the leading non-zero digit. Only its sign is used, to tell an
 // overflow from an underflow, so the exponent saturates instead of overflowing.
-std::int64_t LeadingExponent(std::string_view whole, std::string_view fraction,
+std::int64_t leadingExponent(std::string_view whole, std::string_view fraction,
                              std::string_view exponentDigits, bool exponentNegative) {
   std::int64_t exponent = 0;
   for (char c : exponentDigits) {
@@ -39,7 +39,7 @@ std::int64_t LeadingExponent(std::string_view whole, std::string_view fraction,
 }
 
 // Adds one in the last place of a run of decimal digits with or without a point.
-void AddOneInLastPlace(std::string& digits) {
+void addOneInLastPlace(std::string& digits) {
   for (std::size_t i = digits.size(); i-- > 0;) {
     if (digits[i] == '.') continue;
     if (digits[i] != '9') {
@@ -53,7 +53,7 @@ void AddOneInLastPlace(std::string& digits) {
 
 }  // namespace
 
-std::optional<double> TextToNumber(std::string_view text) {
+std::optional<double> textToNumber(std::string_view text) {
   std::size_t pos = 0;
   auto skipBlanks = [&] {
     while (pos < text.size() && text[pos] == ' ') ++pos;
@@ -61,13 +61,13 @@ std::optional<double> TextToNumber(std::string_view text) {
   skipBlanks();
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  const std::string_view whole = DigitRun(text, pos);
+  const std::string_view whole = digitRun(text, pos);
   bool point = false;
   std::string_view fraction;
   if (pos < text.size() && text[pos] == '.') {
     point = true;
     ++pos;
-    fraction = DigitRun(text, pos);
+    fraction = digitRun(text, pos);
   }
   if (whole.empty() && !point) return std::nullopt;
   bool exponentNegative = false;
@@ -77,7 +77,7 @@ std::optional<double> TextToNumber(std::string_view text) {
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
       exponentNegative = text[pos++] == '-';
     }
-    exponentDigits = DigitRun(text, pos);
+    exponentDigits = digitRun(text, pos);
   }
   skipBlanks();
   if (pos != text.size()) return std::nullopt;
@@ -99,7 +99,7 @@ std::optional<double> TextToNumber(std::string_view text) {
   double value = 0.0;
   const auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   if (error == std::errc::result_out_of_range) {
-    if (LeadingExponent(whole, fraction, exponentDigits, exponentNegative) >= 0) {
+    if (leadingExponent(whole, fraction, exponentDigits, exponentNegative) >= 0) {
       return std::nullopt;
     }
     return negative ? -0.0 : 0.0;
@@ -108,7 +108,7 @@ std::optional<double> TextToNumber(std::string_view text) {
   return value;
 }
 
-std::string FormatDecimals(double value, int decimals) {
+std::string formatDecimals(double value, int decimals) {
   assert(decimals >= 0);
   if (!std::isfinite(value)) {
     char buffer[16];
@@ -130,13 +130,13 @@ std::string FormatDecimals(double value, int decimals) {
   const std::size_t kept = digits.find('.') + 1 + static_cast<std::size_t>(decimals);
   const bool roundUp = digits[kept] >= '5';
   digits.resize(decimals == 0 ? kept - 1 : kept);
-  if (roundUp) AddOneInLastPlace(digits);
+  if (roundUp) addOneInLastPlace(digits);
   const bool zero = digits.find_first_not_of("0.") == std::string::npos;
   if (std::signbit(value) && !zero) digits.insert(digits.begin(), '-');
   return digits;
 }
 
-std::string_view DropLastChars(std::string_view text, int n) {
+std::string_view dropLastChars(std::string_view text, int n) {
   std::size_t end = text.size();
   for (int i = 0; i < n && end > 0; ++i) {
     --end;

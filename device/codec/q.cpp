@@ -6,14 +6,14 @@
 
 namespace z9k::codec {
 
-std::optional<int> QTextToIndex(std::string_view text) {
-  const auto parsed = TextToNumber(text);
+std::optional<int> qTextToIndex(std::string_view text) {
+  const auto parsed = textToNumber(text);
   if (!parsed) return std::nullopt;
   long double q = *parsed;
   // The exact table ends, not one-decimal texts of them.
   if (q > QTable.front()) q = QTable.front();
   if (q < QTable.back()) q = QTable.back();
-  return NearestDescending(QTable, q);
+  return nearestDescending(QTable, q);
 }
 
 }  // namespace z9k::codec

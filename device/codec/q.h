@@ -10,6 +10,6 @@ namespace z9k::codec {
 // A text past either end of the table takes that end's index. The table falls as
 // the index rises, so a text halfway between two steps gets the larger Q.
 // Nothing for a text that is not a number.
-std::optional<int> QTextToIndex(std::string_view text);
+std::optional<int> qTextToIndex(std::string_view text);
 
 }  // namespace z9k::codec

@@ -8,24 +8,24 @@ struct SevenBitPair {
   int high;  // code >> 7
   int low;   // code & 0x7F
 };
-SevenBitPair SplitSevenBitPair(int code);
+SevenBitPair splitSevenBitPair(int code);
 // high x 128 + (low & 0x7F): the high byte keeps all its bits, the low one loses bit 7.
-int JoinSevenBitPair(int high, int low);
+int joinSevenBitPair(int high, int low);
 
 struct DelayGroups {
   int high;  // samples >> 14
   int mid;   // (samples >> 7) & 0x7F
   int low;   // samples & 0x7F
 };
-DelayGroups SplitDelayGroups(int samples);
-int JoinDelayGroups(int high, int mid, int low);
+DelayGroups splitDelayGroups(int samples);
+int joinDelayGroups(int high, int mid, int low);
 
 struct FrequencyHalves {
   int high;     // code >> 1
   int oddFlag;  // 0x40 when the code is odd, else 0
 };
-FrequencyHalves SplitFrequencyCode(int code);
+FrequencyHalves splitFrequencyCode(int code);
 // Only a flag of exactly 0x40 adds the odd bit.
-int JoinFrequencyCode(int high, int flag);
+int joinFrequencyCode(int high, int flag);
 
 }  // namespace z9k::codec

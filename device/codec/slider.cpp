@@ -4,12 +4,12 @@
 
 namespace z9k::codec {
 
-int DelaySamplesToSliderX(int samples) {
-  return Trunc(static_cast<long double>(samples) * 208 / 48000 + 16);
+int delaySamplesToSliderX(int samples) {
+  return trunc(static_cast<long double>(samples) * 208 / 48000 + 16);
 }
 
-int SliderXToDelaySamples(int x) {
-  return Trunc(static_cast<long double>(x - 16) * 48000 / 208);
+int sliderXToDelaySamples(int x) {
+  return trunc(static_cast<long double>(x - 16) * 48000 / 208);
 }
 
 }  // namespace z9k::codec

@@ -4,7 +4,7 @@
 
 namespace z9k::codec {
 
-int DelaySamplesToSliderX(int samples);
-int SliderXToDelaySamples(int x);
+int delaySamplesToSliderX(int samples);
+int sliderXToDelaySamples(int x);
 
 }  // namespace z9k::codec

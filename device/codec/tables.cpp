@@ -5,7 +5,7 @@ namespace {
 
 // Each entry is the double nearest to its one-decimal value; dividing the integer
 // gets that directly, where a running sum drifts.
-constexpr std::array<double, kGainTableSize> MakeGainTable() {
+constexpr std::array<double, kGainTableSize> makeGainTable() {
   std::array<double, kGainTableSize> table{};
   for (int i = 0; i < kGainTableSize; ++i) table[i] = (i - 400) / 10.0;
   return table;
@@ -14,7 +14,7 @@ constexpr std::array<double, kGainTableSize> MakeGainTable() {
 // The nearest-entry searches stop at the first entry past the value, so the tables
 // must be strictly monotonic.
 template <std::size_t N>
-constexpr bool StrictlyMonotonic(const std::array<double, N>& table, bool increasing) {
+constexpr bool strictlyMonotonic(const std::array<double, N>& table, bool increasing) {
   for (std::size_t i = 1; i < N; ++i) {
     if (increasing ? !(table[i - 1] < table[i]) : !(table[i - 1] > table[i])) return false;
   }
@@ -80,13 +80,13 @@ constexpr std::array<double, kQTableSize> kQs = {
     // clang-format on
 };
 
-static_assert(StrictlyMonotonic(kFrequencies, true));
-static_assert(StrictlyMonotonic(kBandwidths, true));
-static_assert(StrictlyMonotonic(kQs, false));
+static_assert(strictlyMonotonic(kFrequencies, true));
+static_assert(strictlyMonotonic(kBandwidths, true));
+static_assert(strictlyMonotonic(kQs, false));
 
 }  // namespace
 
-constinit const std::array<double, kGainTableSize> GainTable = MakeGainTable();
+constinit const std::array<double, kGainTableSize> GainTable = makeGainTable();
 constinit const std::array<double, kFrequencyTableSize> FrequencyTable = kFrequencies;
 constinit const std::array<double, kQTableSize> BandwidthTable = kBandwidths;
 constinit const std::array<double, kQTableSize> QTable = kQs;

@@ -5,19 +5,19 @@
 
 namespace z9k {
 
-void ApplyProgramImageText(Model& model, LinkEvents& events) {
+void applyProgramImageText(Model& model, LinkEvents& events) {
   LinkState& link = model.link;
-  link.PortOpen = false;
+  link.portOpen = false;
   // The caller has checked every pair; the header and end byte are never read.
-  if (auto image = ReadProgramImageHex(link.ReceiveHexBuffer)) {
-    TakeInProgramImage(
+  if (auto image = readProgramImageHex(link.receiveHexBuffer)) {
+    takeInProgramImage(
         model, *image, ImageSource::kFile, [&events] { events.programDecoded(); },
         [&events] { events.programCodesJoined(); });
   }
   // A change still waiting in the queue would undo the file's value.
-  for (int slot = 1; slot <= kPendingSlots; ++slot) link.PendingSend[std::size_t(slot)] = false;
-  link.ReceiveHexBuffer.clear();
-  link.PortOpen = true;
+  for (int slot = 1; slot <= kPendingSlots; ++slot) link.pendingSend[std::size_t(slot)] = false;
+  link.receiveHexBuffer.clear();
+  link.portOpen = true;
 }
 
 }  // namespace z9k

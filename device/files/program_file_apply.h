@@ -11,6 +11,6 @@ namespace z9k {
 // ReceiveHexBuffer holds the file's 1336 characters. Decodes and refreshes with
 // the port flag clear, takes the lock byte, clears every pending flag, empties
 // the buffer and sets the port flag. Sends nothing and shows nothing.
-void ApplyProgramImageText(Model& model, LinkEvents& events);
+void applyProgramImageText(Model& model, LinkEvents& events);
 
 }  // namespace z9k

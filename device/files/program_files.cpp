@@ -96,11 +96,11 @@ FileLoad readBoundedText(const std::string& path, std::string& text) {
 
 }  // namespace
 
-std::string FileBytesAsText(std::string_view bytes) {
+std::string fileBytesAsText(std::string_view bytes) {
   return fromBytes(bytes);
 }
 
-std::optional<std::string> SaveLines(const std::vector<std::string>& lines,
+std::optional<std::string> saveLines(const std::vector<std::string>& lines,
                                      const std::string& path) {
   File f(std::fopen(path.c_str(), "wb"));
   if (!f) return systemError();
@@ -111,7 +111,7 @@ std::optional<std::string> SaveLines(const std::vector<std::string>& lines,
   return std::nullopt;
 }
 
-FileLoad LoadLines(std::vector<std::string>& lines, const std::string& path) {
+FileLoad loadLines(std::vector<std::string>& lines, const std::string& path) {
   std::string text;
   if (FileLoad read = readBoundedText(path, text); read.outcome != FileLoad::Outcome::Loaded) {
     return read;
@@ -129,7 +129,7 @@ FileLoad LoadLines(std::vector<std::string>& lines, const std::string& path) {
   return {};
 }
 
-std::string JoinedLines(const std::vector<std::string>& lines) {
+std::string joinedLines(const std::vector<std::string>& lines) {
   std::string joined;
   for (const std::string& line : lines) joined += toBytes(line);
   return joined;

@@ -21,11 +21,11 @@ struct ProgramFileDialogs {
 };
 
 // Files are 8-bit text and lines are UTF-8: every byte is one Latin-1 character.
-std::string FileBytesAsText(std::string_view bytes);
+std::string fileBytesAsText(std::string_view bytes);
 
 // Creates or overwrites the file with every line, each followed by CR LF, one
 // byte a character. The system's error text when it cannot be written.
-std::optional<std::string> SaveLines(const std::vector<std::string>& lines,
+std::optional<std::string> saveLines(const std::vector<std::string>& lines,
                                      const std::string& path);
 
 // The most text a load reads: far above the 40,200 bytes of an all-programs file.
@@ -47,9 +47,9 @@ struct FileLoad {
 // splits at CR LF, CR or LF. Only a regular file is read, and never more than
 // the bound, so no file can block or exhaust the program. On Unfit or Failed
 // the lines are left as they were.
-FileLoad LoadLines(std::vector<std::string>& lines, const std::string& path);
+FileLoad loadLines(std::vector<std::string>& lines, const std::string& path);
 
 // The lines joined with nothing between, one byte a character.
-std::string JoinedLines(const std::vector<std::string>& lines);
+std::string joinedLines(const std::vector<std::string>& lines);
 
 }  // namespace z9k

@@ -12,22 +12,22 @@ constexpr std::uint8_t kFrameEnd = 0xF7;
 constexpr int kLastChainedRecord = 29;
 }  // namespace
 
-bool SendProgramImage(Model& model, SerialLink& serial, Timer& nextUpload) {
-  if (!model.link.PortOpen) return false;
-  const std::string_view hex = model.transfer.LoadedImageHex;
+bool sendProgramImage(Model& model, SerialLink& serial, Timer& nextUpload) {
+  if (!model.link.portOpen) return false;
+  const std::string_view hex = model.transfer.loadedImageHex;
   Bytes frame;
   frame.reserve(kProgramImageSize + 1);
   for (std::size_t k = 0; k < kProgramImageSize; ++k) {
     const std::size_t at = kImageHexFirst + 2 * k;
     if (at + 2 > hex.size()) return false;
-    const std::optional<int> byte = codec::HexToInt(hex.substr(at, 2));
+    const std::optional<int> byte = codec::hexToInt(hex.substr(at, 2));
     if (!byte) return false;
     frame.push_back(std::uint8_t(*byte));
   }
   frame.push_back(kFrameEnd);
-  model.link.TransmitFrame = std::move(frame);
-  if (!serial.WriteTransmitFrame()) return false;
-  const int next = model.transfer.PresetUploadIndex;
+  model.link.transmitFrame = std::move(frame);
+  if (!serial.writeTransmitFrame()) return false;
+  const int next = model.transfer.presetUploadIndex;
   if (next > 0 && next <= kLastChainedRecord) nextUpload.start();
   return true;
 }

@@ -13,6 +13,6 @@ namespace z9k {
 // PresetUploadIndex is 1..29. True once the port has taken the frame; false,
 // with the chain ended, when the port is closed or the write fails, and with
 // nothing written when a pair is not hexadecimal or the text is short.
-bool SendProgramImage(Model& model, SerialLink& serial, Timer& nextUpload);
+bool sendProgramImage(Model& model, SerialLink& serial, Timer& nextUpload);
 
 }  // namespace z9k

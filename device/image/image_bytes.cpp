@@ -4,11 +4,11 @@
 
 namespace z9k {
 
-std::optional<ProgramImageBytes> ReadProgramImageHex(std::string_view text) {
+std::optional<ProgramImageBytes> readProgramImageHex(std::string_view text) {
   if (text.size() < kImageHexEnd) return std::nullopt;
   ProgramImageBytes image{};
   for (std::size_t d = 0; d < kProgramImageSize; ++d) {
-    const std::optional<int> value = codec::HexToInt(text.substr(kImageHexFirst + 2 * d, 2));
+    const std::optional<int> value = codec::hexToInt(text.substr(kImageHexFirst + 2 * d, 2));
     if (!value) return std::nullopt;
     image[d] = static_cast<std::uint8_t>(*value);
   }

@@ -20,6 +20,6 @@ inline constexpr std::size_t kImageHexEnd = kImageHexFirst + 2 * kProgramImageSi
 
 // The image bytes of the text, whose digits may be of either case. Nothing when the
 // text ends before the last image byte or one of its pairs is not two hex digits.
-std::optional<ProgramImageBytes> ReadProgramImageHex(std::string_view text);
+std::optional<ProgramImageBytes> readProgramImageHex(std::string_view text);
 
 }  // namespace z9k

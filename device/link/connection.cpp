@@ -43,25 +43,25 @@ void Connection::connectClicked() {
 }
 
 void Connection::deviceIdChosen(int index) {
-  model_.settings.DeviceId = index;
+  model_.settings.deviceId = index;
 }
 
-void Connection::SendDirectRequest(frames::Command cmd) {
+void Connection::sendDirectRequest(frames::Command cmd) {
   LinkState& link = model_.link;
-  link.ReceiveHexBuffer.clear();
-  link.TransmitFrame = messages::Request(model_.settings.DeviceId, cmd);
-  serial_.WriteTransmitFrame();
+  link.receiveHexBuffer.clear();
+  link.transmitFrame = messages::request(model_.settings.deviceId, cmd);
+  serial_.writeTransmitFrame();
 }
 
 // A recall or Save To PC left unanswered on the last link must not decide how
 // this handshake's program dump is taken.
 void Connection::forgetTransfers() {
   TransferState& tr = model_.transfer;
-  tr.RecallPending = false;
-  tr.SaveToPcPending = false;
-  tr.SaveAllPending = false;
-  tr.DumpCount = 0;
-  tr.PresetUploadIndex = 0;
+  tr.recallPending = false;
+  tr.saveToPcPending = false;
+  tr.saveAllPending = false;
+  tr.dumpCount = 0;
+  tr.presetUploadIndex = 0;
   stopTransfers();
 }
 
@@ -74,28 +74,28 @@ void Connection::stopTransfers() {
         &t_.programRetry, &t_.namesRetry, &t_.retryTimeout}) {
     t->stop();
   }
-  model_.link.PollingHeld = false;
+  model_.link.pollingHeld = false;
 }
 
 void Connection::connectSequence() {
   LinkState& link = model_.link;
-  model_.transfer.ProgressTicks = 0;
+  model_.transfer.progressTicks = 0;
   events_.progressChanged(0);
   events_.waitStarted(true);
   linkOpen_ = true;
   events_.linkStateChanged(true);
   t_.connectProgress.start();
-  if (link.PortOpen) {
-    serial_.CloseCommPort();
-    serial_.PauseWithMessages(kReopenPauseMs);
+  if (link.portOpen) {
+    serial_.closeCommPort();
+    serial_.pauseWithMessages(kReopenPauseMs);
   }
   const int item = events_.chosenPort();
   link.portPath = item >= 0 && std::size_t(item) < link.portPaths.size()
                       ? link.portPaths[std::size_t(item)]
                       : std::string();
-  link.PendingSend.fill(false);
-  serial_.OpenCommPort();
-  if (!link.PortOpen) {
+  link.pendingSend.fill(false);
+  serial_.openCommPort();
+  if (!link.portOpen) {
     link.portPath.clear();
     t_.connectProgress.stop();
     events_.waitEnded(true);
@@ -104,9 +104,9 @@ void Connection::connectSequence() {
     dialogs_.showMessage(link_text::kNoPort);
     return;
   }
-  serial_.StartCommReader();
+  serial_.startCommReader();
   forgetTransfers();
-  SendDirectRequest(frames::Command::Identity);
+  sendDirectRequest(frames::Command::Identity);
   t_.identityTimeout.start();
   t_.identityWait.start();
 }
@@ -118,7 +118,7 @@ void Connection::stopSendQueue() {
   t_.frameWrite.stop();
   t_.pollRestart.stop();
   // A frame picked but not yet written is dropped.
-  model_.link.SendingSlot = 0;
+  model_.link.sendingSlot = 0;
 }
 
 void Connection::disconnectSequence() {
@@ -127,10 +127,10 @@ void Connection::disconnectSequence() {
   events_.linkChoiceEnabled(true);
   stopSendQueue();
   stopTransfers();
-  link.TransmitFrame.clear();
+  link.transmitFrame.clear();
   link.portPath.clear();
-  serial_.PauseWithMessages(kClosePauseMs);
-  serial_.CloseCommPort();
+  serial_.pauseWithMessages(kClosePauseMs);
+  serial_.closeCommPort();
   // After the pause, in which a late identity could have started it again.
   t_.identityWait.stop();
   linkOpen_ = false;
@@ -142,18 +142,18 @@ void Connection::endWith(const char* message) {
   dialogs_.showMessage(message);
 }
 
-void Connection::RefillPortList() {
-  z9k::RefillPortList(events_, model_.link, listPorts_);
+void Connection::refillPortList() {
+  z9k::refillPortList(events_, model_.link, listPorts_);
 }
 
 void Connection::portListRefreshFired() {
-  if (model_.link.PortOpen) return;
-  if (!events_.portsChanged(PortNames(listPorts_()))) return;
-  RefillPortList();
+  if (model_.link.portOpen) return;
+  if (!events_.portsChanged(portNames(listPorts_()))) return;
+  refillPortList();
 }
 
 void Connection::connectProgressFired() {
-  int& ticks = model_.transfer.ProgressTicks;
+  int& ticks = model_.transfer.progressTicks;
   ++ticks;
   events_.progressChanged(kProgressStep * ticks);
   if (ticks >= kProgressTicks) t_.connectProgress.stop();
@@ -179,13 +179,13 @@ void Connection::handshakeTimedOut() {
 void Connection::programRetryFired() {
   t_.programRetry.stop();
   t_.retryTimeout.start();
-  SendDirectRequest(frames::Command::ProgramRequest);
+  sendDirectRequest(frames::Command::ProgramRequest);
 }
 
 void Connection::namesRetryFired() {
   t_.namesRetry.stop();
   t_.retryTimeout.start();
-  SendDirectRequest(frames::Command::PresetNamesRequest);
+  sendDirectRequest(frames::Command::PresetNamesRequest);
 }
 
 void Connection::retryTimedOut() {
@@ -195,7 +195,7 @@ void Connection::retryTimedOut() {
 
 void Connection::replyWatchdogExpired() {
   t_.replyWatchdog.stop();
-  if (model_.settings.DeviceLocked == 1) {
+  if (model_.settings.deviceLocked == 1) {
     dialogs_.showMessage(link_text::kLostLocked);
     events_.endProgram();  // closes the link on the way out
     return;
@@ -209,7 +209,7 @@ void Connection::identityWaitExpired() {
 }
 
 void Connection::portStateSampleFired() {
-  events_.portStateSampled(model_.link.PortOpen);
+  events_.portStateSampled(model_.link.portOpen);
 }
 
 void Connection::shutDown() {
@@ -220,7 +220,7 @@ void Connection::shutDown() {
         &t_.identityWait, &t_.passwordNotice}) {
     t->stop();
   }
-  serial_.CloseCommPort();
+  serial_.closeCommPort();
 }
 
 }  // namespace z9k

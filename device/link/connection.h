@@ -37,9 +37,9 @@ class Connection {
   void deviceIdChosen(int index);
 
   // Empties both buffers and writes the eight-byte request at once.
-  void SendDirectRequest(frames::Command cmd);
+  void sendDirectRequest(frames::Command cmd);
 
-  void RefillPortList();
+  void refillPortList();
   void portListRefreshFired();
   void connectProgressFired();
   void identityTimedOut();

@@ -7,10 +7,10 @@ DeviceLink::DeviceLink(Model& model, EventPump& pump, Dialogs& dialogs, LinkEven
                        const SerialLink::PortFactory& makePort)
     : timers_(pump.timers()),
       serial_(model.link, pump, makePort),
-      queue_(model, timers_, [this] { serial_.WriteTransmitFrame(); }),
+      queue_(model, timers_, [this] { serial_.writeTransmitFrame(); }),
       connection_(model, timers_, transfer, serial_, events, dialogs, std::move(listPorts)),
       dispatcher_(model, timers_, transfer, connection_, events, dialogs) {
-  serial_.ProcessReceiveBuffer = [this] { dispatcher_.ProcessReceiveBuffer(); };
+  serial_.processReceiveBuffer = [this] { dispatcher_.processReceiveBuffer(); };
 }
 
 DeviceLink::~DeviceLink() {

@@ -18,89 +18,89 @@ Bytes passwordMessage(int deviceId, Command cmd, std::string_view password) {
 
 }  // namespace
 
-Bytes Request(int deviceId, Command cmd) {
+Bytes request(int deviceId, Command cmd) {
   return frames::build(deviceId, cmd);
 }
 
-Bytes GainMessage(int deviceId, int channel, int high, int low) {
+Bytes gainMessage(int deviceId, int channel, int high, int low) {
   return frames::build(deviceId, Command::Gain, {channel, high, low});
 }
 
-Bytes DelayMessage(int deviceId, int channel, int high, int mid, int low) {
+Bytes delayMessage(int deviceId, int channel, int high, int mid, int low) {
   return frames::build(deviceId, Command::Delay, {channel, high, mid, low});
 }
 
-Bytes LimiterMessage(int deviceId, int channel, int threshold, int aux, int attack, int release) {
+Bytes limiterMessage(int deviceId, int channel, int threshold, int aux, int attack, int release) {
   return frames::build(deviceId, Command::Limiter, {channel, threshold, aux, attack, release});
 }
 
-Bytes EqBandMessage(int deviceId, int band, int freqHigh, int oddFlag, int qIndex, int gainHigh,
+Bytes eqBandMessage(int deviceId, int band, int freqHigh, int oddFlag, int qIndex, int gainHigh,
                     int gainLow, int type) {
   return frames::build(deviceId, Command::EqBand,
                        {band, freqHigh, oddFlag, qIndex, gainHigh, gainLow, type});
 }
 
-Bytes CrossoverMessage(int deviceId, int crossover, int freqHigh, int oddFlag, int type) {
+Bytes crossoverMessage(int deviceId, int crossover, int freqHigh, int oddFlag, int type) {
   return frames::build(deviceId, Command::Crossover, {crossover, freqHigh, oddFlag, type});
 }
 
-int RouteSourceToSend(const DeviceSettings& s, int k) {
-  const int source = s.RouteSource[std::size_t(k)];
-  return source >= 0 ? source : s.ReceivedRouteSource[std::size_t(k)];
+int routeSourceToSend(const DeviceSettings& s, int k) {
+  const int source = s.routeSource[std::size_t(k)];
+  return source >= 0 ? source : s.receivedRouteSource[std::size_t(k)];
 }
 
-Bytes RouteMessage(int deviceId, const DeviceSettings& s) {
+Bytes routeMessage(int deviceId, const DeviceSettings& s) {
   Bytes f = frames::buildHeader(deviceId, Command::Route);
-  for (int k = 0; k < kOutputs; ++k) frames::append(f, {RouteSourceToSend(s, k)});
+  for (int k = 0; k < kOutputs; ++k) frames::append(f, {routeSourceToSend(s, k)});
   // The image's reserved route bytes are not sent back.
-  frames::append(f, {0, 0, 0, 0, s.PolarityMask[0], s.PolarityMask[1], s.MuteMask[0], s.MuteMask[1],
+  frames::append(f, {0, 0, 0, 0, s.polarityMask[0], s.polarityMask[1], s.muteMask[0], s.muteMask[1],
                      frames::kEnd});
   return f;
 }
 
-Bytes BandEnableMessage(int deviceId, const DeviceSettings& s) {
+Bytes bandEnableMessage(int deviceId, const DeviceSettings& s) {
   Bytes f = frames::buildHeader(deviceId, Command::BandEnable);
-  for (int mask : s.BandEnableMask) frames::append(f, {mask});
+  for (int mask : s.bandEnableMask) frames::append(f, {mask});
   f.push_back(frames::kEnd);
   return f;
 }
 
-Bytes PresetSaveMessage(int deviceId, int slot, std::string_view name) {
+Bytes presetSaveMessage(int deviceId, int slot, std::string_view name) {
   Bytes f = frames::buildHeader(deviceId, Command::PresetSave, {slot});
   frames::appendPadded(f, std::string(name), kNameBytes);
   f.push_back(frames::kEnd);
   return f;
 }
 
-Bytes PresetDumpRequestMessage(int deviceId, int slot) {
+Bytes presetDumpRequestMessage(int deviceId, int slot) {
   return frames::build(deviceId, Command::PresetDumpRequest, {slot});
 }
 
-Bytes PresetRecallMessage(int deviceId, int slot, int muteAll) {
+Bytes presetRecallMessage(int deviceId, int slot, int muteAll) {
   return frames::build(deviceId, Command::PresetRecall, {slot, muteAll});
 }
 
-Bytes LockMessage(int deviceId, std::string_view password) {
+Bytes lockMessage(int deviceId, std::string_view password) {
   return passwordMessage(deviceId, Command::Lock, password);
 }
 
-Bytes UnlockMessage(int deviceId, std::string_view password) {
+Bytes unlockMessage(int deviceId, std::string_view password) {
   return passwordMessage(deviceId, Command::Unlock, password);
 }
 
-Bytes PasswordChangeMessage(int deviceId, std::string_view password) {
+Bytes passwordChangeMessage(int deviceId, std::string_view password) {
   return passwordMessage(deviceId, Command::PasswordChange, password);
 }
 
-Bytes ProgramWriteHeader(int deviceId) {
+Bytes programWriteHeader(int deviceId) {
   return frames::buildHeader(deviceId, Command::ProgramWrite);
 }
 
-Bytes PresetWriteHeader(int deviceId, int slot) {
+Bytes presetWriteHeader(int deviceId, int slot) {
   return frames::buildHeader(deviceId, Command::PresetWrite, {slot});
 }
 
-Bytes ImageWrite(std::span<const std::uint8_t> image) {
+Bytes imageWrite(std::span<const std::uint8_t> image) {
   Bytes f(image.begin(), image.end());
   f.push_back(frames::kEnd);
   return f;

@@ -12,33 +12,33 @@
 namespace z9k::messages {
 
 // The eight-byte requests: identity, meter poll, program, preset names.
-Bytes Request(int deviceId, frames::Command cmd);
+Bytes request(int deviceId, frames::Command cmd);
 
-Bytes GainMessage(int deviceId, int channel, int high, int low);
-Bytes DelayMessage(int deviceId, int channel, int high, int mid, int low);
-Bytes LimiterMessage(int deviceId, int channel, int threshold, int aux, int attack, int release);
-Bytes EqBandMessage(int deviceId, int band, int freqHigh, int oddFlag, int qIndex, int gainHigh,
+Bytes gainMessage(int deviceId, int channel, int high, int low);
+Bytes delayMessage(int deviceId, int channel, int high, int mid, int low);
+Bytes limiterMessage(int deviceId, int channel, int threshold, int aux, int attack, int release);
+Bytes eqBandMessage(int deviceId, int band, int freqHigh, int oddFlag, int qIndex, int gainHigh,
                     int gainLow, int type);
-Bytes CrossoverMessage(int deviceId, int crossover, int freqHigh, int oddFlag, int type);
+Bytes crossoverMessage(int deviceId, int crossover, int freqHigh, int oddFlag, int type);
 // The source of output k (0..7) a route frame carries: its list's position,
 // or while the list shows none, the byte the processor holds.
-int RouteSourceToSend(const DeviceSettings& s, int k);
+int routeSourceToSend(const DeviceSettings& s, int k);
 // Sources of Out 1..8, four zero bytes, the polarity and mute masks.
-Bytes RouteMessage(int deviceId, const DeviceSettings& s);
-Bytes BandEnableMessage(int deviceId, const DeviceSettings& s);
+Bytes routeMessage(int deviceId, const DeviceSettings& s);
+Bytes bandEnableMessage(int deviceId, const DeviceSettings& s);
 
 // The name's bytes, cut or zero-filled to 20.
-Bytes PresetSaveMessage(int deviceId, int slot, std::string_view name);
-Bytes PresetDumpRequestMessage(int deviceId, int slot);
-Bytes PresetRecallMessage(int deviceId, int slot, int muteAll);
+Bytes presetSaveMessage(int deviceId, int slot, std::string_view name);
+Bytes presetDumpRequestMessage(int deviceId, int slot);
+Bytes presetRecallMessage(int deviceId, int slot, int muteAll);
 // Six password characters, then two zero bytes.
-Bytes LockMessage(int deviceId, std::string_view password);
-Bytes UnlockMessage(int deviceId, std::string_view password);
-Bytes PasswordChangeMessage(int deviceId, std::string_view password);
+Bytes lockMessage(int deviceId, std::string_view password);
+Bytes unlockMessage(int deviceId, std::string_view password);
+Bytes passwordChangeMessage(int deviceId, std::string_view password);
 
 // The first write of each upload, without F7; the second is ImageWrite.
-Bytes ProgramWriteHeader(int deviceId);
-Bytes PresetWriteHeader(int deviceId, int slot);
-Bytes ImageWrite(std::span<const std::uint8_t> image);
+Bytes programWriteHeader(int deviceId);
+Bytes presetWriteHeader(int deviceId, int slot);
+Bytes imageWrite(std::span<const std::uint8_t> image);
 
 }  // namespace z9k::messages

@@ -4,7 +4,7 @@
 
 namespace z9k {
 
-std::optional<std::vector<std::string>> PortNames(
+std::optional<std::vector<std::string>> portNames(
     const std::optional<std::vector<PortEntry>>& ports) {
   if (!ports) return std::nullopt;
   std::vector<std::string> names;
@@ -12,9 +12,9 @@ std::optional<std::vector<std::string>> PortNames(
   return names;
 }
 
-void RefillPortList(LinkEvents& events, LinkState& link, const PortLister& listPorts) {
+void refillPortList(LinkEvents& events, LinkState& link, const PortLister& listPorts) {
   auto ports = listPorts();
-  events.portsListed(PortNames(ports));
+  events.portsListed(portNames(ports));
   if (!ports || ports->empty()) return;
   std::vector<std::string> paths;
   for (const PortEntry& p : *ports) paths.push_back(p.path);

@@ -16,11 +16,11 @@ namespace z9k {
 using PortLister = std::function<std::optional<std::vector<PortEntry>>()>;
 
 // The ports' names, nothing when they cannot be listed.
-std::optional<std::vector<std::string>> PortNames(
+std::optional<std::vector<std::string>> portNames(
     const std::optional<std::vector<PortEntry>>& ports);
 
 // The ports reported as listed; portPaths follows them unless the listing
 // failed or came back empty.
-void RefillPortList(LinkEvents& events, LinkState& link, const PortLister& listPorts);
+void refillPortList(LinkEvents& events, LinkState& link, const PortLister& listPorts);
 
 }  // namespace z9k

@@ -32,14 +32,14 @@ bool own(const std::string& text, std::string_view command) {
 
 // Byte b of the frame at the front; the caller has checked the length.
 int byteAt(const std::string& text, std::size_t b) {
-  return codec::HexToInt(std::string_view(text).substr(2 * b, 2)).value_or(0);
+  return codec::hexToInt(std::string_view(text).substr(2 * b, 2)).value_or(0);
 }
 
 std::string bytesAt(const std::string& text, std::size_t firstChar, std::size_t n) {
   std::string out;
   for (std::size_t i = 0; i < n; ++i) {
     out.push_back(
-        char(codec::HexToInt(std::string_view(text).substr(firstChar + 2 * i, 2)).value_or(0)));
+        char(codec::hexToInt(std::string_view(text).substr(firstChar + 2 * i, 2)).value_or(0)));
   }
   return out;
 }
@@ -101,7 +101,7 @@ ReceiveDispatcher::ReceiveDispatcher(Model& model, LinkTimers& timers, TransferT
   t_.dispatchAgain.onTimer = [this] { dispatchAgainFired(); };
 }
 
-void ReceiveDispatcher::ProcessReceiveBuffer() {
+void ReceiveDispatcher::processReceiveBuffer() {
   dispatchFront();
   // Nothing else looks at a whole frame left at the front until more bytes
   // come, and none may come.
@@ -112,11 +112,11 @@ void ReceiveDispatcher::dispatchAgainFired() {
   t_.dispatchAgain.stop();
   // A request may have emptied the buffer meanwhile; a closed link takes
   // nothing in.
-  if (model_.link.PortOpen && frontIsTaken()) ProcessReceiveBuffer();
+  if (model_.link.portOpen && frontIsTaken()) processReceiveBuffer();
 }
 
 bool ReceiveDispatcher::frontIsTaken() const {
-  const std::string& buf = model_.link.ReceiveHexBuffer;
+  const std::string& buf = model_.link.receiveHexBuffer;
   // An identity naming another device stays; the link closes on it.
   if (wholeIdentity(buf)) return bytesAt(buf, kIdentityAt, kIdentityBytes) == link_text::kModel;
   if (wholeMeter(buf) || wholeLockReply(buf) || wholePasswordReply(buf) || wholeUnlockReply(buf))
@@ -124,14 +124,14 @@ bool ReceiveDispatcher::frontIsTaken() const {
   for (const ForeignKind& f : kForeign) {
     if (wholeForeign(buf, f)) return true;
   }
-  return wholeDump(buf, model_.transfer.SaveAllPending) || wholeProgram(buf) || wholeNames(buf);
+  return wholeDump(buf, model_.transfer.saveAllPending) || wholeProgram(buf) || wholeNames(buf);
 }
 
 void ReceiveDispatcher::dispatchFront() {
   t_.handshakeTimeout.stop();
   t_.identityTimeout.stop();
   t_.replyWatchdog.stop();
-  std::string& buf = model_.link.ReceiveHexBuffer;
+  std::string& buf = model_.link.receiveHexBuffer;
   if (buf.size() >= kReceiveCap) buf.clear();
   if (!at(buf, 0, "F0")) buf.clear();
 
@@ -166,7 +166,7 @@ void ReceiveDispatcher::dispatchFront() {
     buf.erase(0, f.chars);
     if (!f.goOn) return;
   }
-  if (wholeDump(buf, model_.transfer.SaveAllPending)) {
+  if (wholeDump(buf, model_.transfer.saveAllPending)) {
     presetDumpReply();
   }
   if (wholeProgram(buf)) {
@@ -178,15 +178,15 @@ void ReceiveDispatcher::dispatchFront() {
 
 void ReceiveDispatcher::identityReply() {
   LinkState& link = model_.link;
-  const std::string& buf = link.ReceiveHexBuffer;
-  link.DeviceIdentity = bytesAt(buf, kIdentityAt, kIdentityBytes);
-  link.DeviceVersion = bytesAt(buf, kVersionAt, kVersionBytes);
-  if (link.DeviceIdentity != link_text::kModel) {
+  const std::string& buf = link.receiveHexBuffer;
+  link.deviceIdentity = bytesAt(buf, kIdentityAt, kIdentityBytes);
+  link.deviceVersion = bytesAt(buf, kVersionAt, kVersionBytes);
+  if (link.deviceIdentity != link_text::kModel) {
     // The link is closed outside this call; the reply stays in the buffer.
     t_.wrongDeviceClose.start();
     return;
   }
-  events_.versionReceived(codec::DecodeCp936(link.DeviceVersion).text);
+  events_.versionReceived(codec::decodeCp936(link.deviceVersion).text);
   t_.identityWait.stop();
   // An identity while polling starts the handshake again; the polls would empty
   // the buffer under the program dump, so they wait for the names reply.
@@ -195,14 +195,14 @@ void ReceiveDispatcher::identityReply() {
   t_.replyWatchdog.stop();
   t_.frameWrite.stop();
   t_.pollRestart.stop();
-  link.SendingSlot = 0;
-  connection_.SendDirectRequest(frames::Command::ProgramRequest);
+  link.sendingSlot = 0;
+  connection_.sendDirectRequest(frames::Command::ProgramRequest);
   t_.handshakeTimeout.start();
   t_.programRetry.start();
 }
 
 void ReceiveDispatcher::meterReply() {
-  std::string& buf = model_.link.ReceiveHexBuffer;
+  std::string& buf = model_.link.receiveHexBuffer;
   // Bytes 7..10 are In A..D, bytes 11..18 Out 1..8: channel by channel.
   std::array<int, kChannels> levels{};
   for (std::size_t ch = 0; ch < levels.size(); ++ch) levels[ch] = byteAt(buf, 7 + ch);
@@ -216,14 +216,14 @@ void ReceiveDispatcher::startPolling() {
 }
 
 void ReceiveDispatcher::presetDumpReply() {
-  std::string& buf = model_.link.ReceiveHexBuffer;
+  std::string& buf = model_.link.receiveHexBuffer;
   TransferState& tr = model_.transfer;
   events_.programDumpReceived(std::string_view(buf).substr(0, kDumpChars));
   buf.erase(0, kDumpChars);
-  if (++tr.DumpCount != kDumpsPerSave) return;
+  if (++tr.dumpCount != kDumpsPerSave) return;
   events_.waitEnded(false);
-  tr.DumpCount = 0;
-  tr.SaveAllPending = false;
+  tr.dumpCount = 0;
+  tr.saveAllPending = false;
   events_.allProgramsReceived();
 }
 
@@ -234,31 +234,31 @@ void ReceiveDispatcher::programReply() {
   transfer_.recallProgress.stop();
   t_.programRetry.stop();
   t_.retryTimeout.stop();
-  if (tr.SaveToPcPending) {
-    tr.SaveToPcPending = false;
-    events_.programForFileReceived(link.ReceiveHexBuffer);
-    link.ReceiveHexBuffer.clear();
+  if (tr.saveToPcPending) {
+    tr.saveToPcPending = false;
+    events_.programForFileReceived(link.receiveHexBuffer);
+    link.receiveHexBuffer.clear();
     return;
   }
-  if (auto image = ReadProgramImageHex(link.ReceiveHexBuffer)) {
-    ImageTailEffects tail = TakeInProgramImage(
+  if (auto image = readProgramImageHex(link.receiveHexBuffer)) {
+    ImageTailEffects tail = takeInProgramImage(
         model_, *image, ImageSource::kProcessor, [this] { events_.programDecoded(); },
         [this] { events_.programCodesJoined(); });
     if (tail.showLockScreen) events_.deviceLocked();
     if (tail.presetLabel) events_.lastProgramChanged(*tail.presetLabel);
   }
   // The program just taken in supersedes every change queued before it.
-  for (int k = 1; k <= kProgramSlots; ++k) link.PendingSend[std::size_t(k)] = false;
-  link.PortOpen = true;
-  link.ReceiveHexBuffer.clear();
+  for (int k = 1; k <= kProgramSlots; ++k) link.pendingSend[std::size_t(k)] = false;
+  link.portOpen = true;
+  link.receiveHexBuffer.clear();
   events_.linkChoiceEnabled(false);
-  if (tr.RecallPending) {
-    tr.RecallPending = false;
+  if (tr.recallPending) {
+    tr.recallPending = false;
     events_.waitEnded(true);
     startPolling();
     return;
   }
-  connection_.SendDirectRequest(frames::Command::PresetNamesRequest);
+  connection_.sendDirectRequest(frames::Command::PresetNamesRequest);
   t_.namesRetry.start();
 }
 
@@ -269,13 +269,13 @@ void ReceiveDispatcher::namesReply() {
   t_.retryTimeout.stop();
   std::array<std::string, kPresets> names;
   for (std::size_t k = 0; k < names.size(); ++k) {
-    std::string& name = s.PresetName[k];
-    name = bytesAt(link.ReceiveHexBuffer, 14 + 40 * k, kNameBytes);
+    std::string& name = s.presetName[k];
+    name = bytesAt(link.receiveHexBuffer, 14 + 40 * k, kNameBytes);
     // Each name ends at its first zero byte.
-    names[k] = codec::DecodeCp936(utf8::untilNul(name)).text;
+    names[k] = codec::decodeCp936(utf8::untilNul(name)).text;
   }
   events_.presetNamesReceived(names);
-  link.ReceiveHexBuffer.clear();
+  link.receiveHexBuffer.clear();
   t_.connectProgress.stop();
   events_.waitEnded(true);
   events_.linkChoiceEnabled(false);

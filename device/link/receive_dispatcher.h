@@ -34,7 +34,7 @@ class ReceiveDispatcher {
   ReceiveDispatcher(const ReceiveDispatcher&) = delete;
   ReceiveDispatcher& operator=(const ReceiveDispatcher&) = delete;
 
-  void ProcessReceiveBuffer();
+  void processReceiveBuffer();
   void passwordNoticeFired();
   void dispatchAgainFired();
 

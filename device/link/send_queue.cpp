@@ -22,7 +22,7 @@ SendQueue::SendQueue(Model& model, LinkTimers& timers, Writer write)
 
 void SendQueue::store(int slot, Bytes frame) {
   buffers_[std::size_t(slot)] = std::move(frame);
-  model_.link.PendingSend[std::size_t(slot)] = true;
+  model_.link.pendingSend[std::size_t(slot)] = true;
 }
 
 const Bytes& SendQueue::slotFrame(int slot) const {
@@ -31,80 +31,80 @@ const Bytes& SendQueue::slotFrame(int slot) const {
   return buffers_[std::size_t(slot)];
 }
 
-void SendQueue::SplitGainCode(int n) {
-  auto [high, low] = codec::SplitSevenBitPair(model_.settings.ChannelGainCode[std::size_t(n)]);
-  splits_.GainHigh.at(std::size_t(n - 1)) = high;
-  splits_.GainLow.at(std::size_t(n - 1)) = low;
+void SendQueue::splitGainCode(int n) {
+  auto [high, low] = codec::splitSevenBitPair(model_.settings.channelGainCode[std::size_t(n)]);
+  splits_.gainHigh.at(std::size_t(n - 1)) = high;
+  splits_.gainLow.at(std::size_t(n - 1)) = low;
 }
 
-void SendQueue::SplitDelayCode(int n) {
-  auto [high, mid, low] = codec::SplitDelayGroups(model_.settings.DelaySamples[std::size_t(n)]);
-  splits_.DelayHigh.at(std::size_t(n - 1)) = high;
-  splits_.DelayMid.at(std::size_t(n - 1)) = mid;
-  splits_.DelayLow.at(std::size_t(n - 1)) = low;
+void SendQueue::splitDelayCode(int n) {
+  auto [high, mid, low] = codec::splitDelayGroups(model_.settings.delaySamples[std::size_t(n)]);
+  splits_.delayHigh.at(std::size_t(n - 1)) = high;
+  splits_.delayMid.at(std::size_t(n - 1)) = mid;
+  splits_.delayLow.at(std::size_t(n - 1)) = low;
 }
 
-void SendQueue::SplitEqFreqCode(int code) {
-  auto [high, flag] = codec::SplitFrequencyCode(code);
-  const auto b = std::size_t(model_.display.CurrentBand);
-  model_.settings.EqFreqHigh.at(b) = high;
-  model_.settings.EqFreqOddFlag.at(b) = flag;
+void SendQueue::splitEqFreqCode(int code) {
+  auto [high, flag] = codec::splitFrequencyCode(code);
+  const auto b = std::size_t(model_.display.currentBand);
+  model_.settings.eqFreqHigh.at(b) = high;
+  model_.settings.eqFreqOddFlag.at(b) = flag;
 }
 
-void SendQueue::SplitEqGainCode(int code) {
-  auto [high, low] = codec::SplitSevenBitPair(code);
-  const auto b = std::size_t(model_.display.CurrentBand);
-  model_.settings.EqGainHigh.at(b) = high;
-  model_.settings.EqGainLow.at(b) = low;
+void SendQueue::splitEqGainCode(int code) {
+  auto [high, low] = codec::splitSevenBitPair(code);
+  const auto b = std::size_t(model_.display.currentBand);
+  model_.settings.eqGainHigh.at(b) = high;
+  model_.settings.eqGainLow.at(b) = low;
 }
 
-void SendQueue::SplitCrossoverFreqCode(int crossover) {
+void SendQueue::splitCrossoverFreqCode(int crossover) {
   const auto x = std::size_t(crossover);
-  auto [high, flag] = codec::SplitFrequencyCode(model_.settings.CrossoverFreqCode.at(x));
-  splits_.CrossoverFreqHigh.at(x) = high;
-  splits_.CrossoverFreqOddFlag.at(x) = flag;
+  auto [high, flag] = codec::splitFrequencyCode(model_.settings.crossoverFreqCode.at(x));
+  splits_.crossoverFreqHigh.at(x) = high;
+  splits_.crossoverFreqOddFlag.at(x) = flag;
 }
 
-void SendQueue::QueueGainMessage(int channel) {
-  SplitGainCode(channel + 1);
-  if (!model_.link.PortOpen) return;
+void SendQueue::queueGainMessage(int channel) {
+  splitGainCode(channel + 1);
+  if (!model_.link.portOpen) return;
   const auto c = std::size_t(channel);
-  store(gainSlot(channel), messages::GainMessage(model_.settings.DeviceId, channel,
-                                                 splits_.GainHigh[c], splits_.GainLow[c]));
+  store(gainSlot(channel), messages::gainMessage(model_.settings.deviceId, channel,
+                                                 splits_.gainHigh[c], splits_.gainLow[c]));
 }
 
-void SendQueue::QueueDelayMessage(int channel) {
-  SplitDelayCode(channel + 1);
-  if (!model_.link.PortOpen) return;
+void SendQueue::queueDelayMessage(int channel) {
+  splitDelayCode(channel + 1);
+  if (!model_.link.portOpen) return;
   const auto c = std::size_t(channel);
   store(delaySlot(channel),
-        messages::DelayMessage(model_.settings.DeviceId, channel, splits_.DelayHigh[c],
-                               splits_.DelayMid[c], splits_.DelayLow[c]));
+        messages::delayMessage(model_.settings.deviceId, channel, splits_.delayHigh[c],
+                               splits_.delayMid[c], splits_.delayLow[c]));
 }
 
-void SendQueue::QueueLimiterMessage(int output) {
-  if (!model_.link.PortOpen) return;
+void SendQueue::queueLimiterMessage(int output) {
+  if (!model_.link.portOpen) return;
   const DeviceSettings& s = model_.settings;
   const int channel = 3 + output;
   const auto c = std::size_t(channel);
   store(limiterSlot(output),
-        messages::LimiterMessage(s.DeviceId, channel, s.LimiterThreshold.at(c),
-                                 s.limiterOpaqueByte.at(c), s.LimiterAttack.at(c),
-                                 s.LimiterRelease.at(c)));
+        messages::limiterMessage(s.deviceId, channel, s.limiterThreshold.at(c),
+                                 s.limiterOpaqueByte.at(c), s.limiterAttack.at(c),
+                                 s.limiterRelease.at(c)));
 }
 
-void SendQueue::QueueRouteMessage() {
-  if (!model_.link.PortOpen) return;
-  store(kRouteSlot, messages::RouteMessage(model_.settings.DeviceId, model_.settings));
+void SendQueue::queueRouteMessage() {
+  if (!model_.link.portOpen) return;
+  store(kRouteSlot, messages::routeMessage(model_.settings.deviceId, model_.settings));
 }
 
-void SendQueue::QueueBandEnableMessage() {
-  if (!model_.link.PortOpen) return;
-  store(kBandEnableSlot, messages::BandEnableMessage(model_.settings.DeviceId, model_.settings));
+void SendQueue::queueBandEnableMessage() {
+  if (!model_.link.portOpen) return;
+  store(kBandEnableSlot, messages::bandEnableMessage(model_.settings.deviceId, model_.settings));
 }
 
-void SendQueue::QueueEqBandMessage() {
-  const int band = model_.display.CurrentBand;
+void SendQueue::queueEqBandMessage() {
+  const int band = model_.display.currentBand;
   if (band >= 0 && band < kBands) queueEqBandCopy(band);
 }
 
@@ -113,34 +113,34 @@ void SendQueue::QueueEqBandMessage() {
 void SendQueue::queueEqBandCopy(int band) {
   DeviceSettings& s = model_.settings;
   const auto b = std::size_t(band);
-  SplitEqFreqCode(s.EqFreqCode.at(b));
-  SplitEqGainCode(s.EqGainCode.at(b));
-  if (!model_.link.PortOpen) return;
+  splitEqFreqCode(s.eqFreqCode.at(b));
+  splitEqGainCode(s.eqGainCode.at(b));
+  if (!model_.link.portOpen) return;
   store(eqBandSlot(band),
-        messages::EqBandMessage(s.DeviceId, band, s.EqFreqHigh[b], s.EqFreqOddFlag[b],
-                                s.EqQIndex[b], s.EqGainHigh[b], s.EqGainLow[b], s.EqBandType[b]));
+        messages::eqBandMessage(s.deviceId, band, s.eqFreqHigh[b], s.eqFreqOddFlag[b],
+                                s.eqQIndex[b], s.eqGainHigh[b], s.eqGainLow[b], s.eqBandType[b]));
 }
 
-void SendQueue::QueueCrossoverMessage() {
-  const int x = model_.display.CurrentCrossover;
+void SendQueue::queueCrossoverMessage() {
+  const int x = model_.display.currentCrossover;
   if (x >= 0 && x < kCrossovers) queueCrossoverCopy(x);
 }
 
 void SendQueue::queueCrossoverCopy(int crossover) {
-  SplitCrossoverFreqCode(crossover);
-  if (!model_.link.PortOpen) return;
+  splitCrossoverFreqCode(crossover);
+  if (!model_.link.portOpen) return;
   const auto i = std::size_t(crossover);
   store(crossoverSlot(crossover),
-        messages::CrossoverMessage(model_.settings.DeviceId, crossover,
-                                   splits_.CrossoverFreqHigh[i], splits_.CrossoverFreqOddFlag[i],
-                                   model_.settings.CrossoverType[i]));
+        messages::crossoverMessage(model_.settings.deviceId, crossover,
+                                   splits_.crossoverFreqHigh[i], splits_.crossoverFreqOddFlag[i],
+                                   model_.settings.crossoverType[i]));
 }
 
 void SendQueue::meterPollFired() {
   LinkState& link = model_.link;
-  if (!link.PortOpen) return;
-  link.ReceiveHexBuffer.clear();
-  link.TransmitFrame = messages::Request(model_.settings.DeviceId, frames::Command::MeterPoll);
+  if (!link.portOpen) return;
+  link.receiveHexBuffer.clear();
+  link.transmitFrame = messages::request(model_.settings.deviceId, frames::Command::MeterPoll);
   write_();
   // start() leaves a running watchdog's phase alone, so polls that go
   // unanswered cannot keep postponing the time-out.
@@ -149,11 +149,11 @@ void SendQueue::meterPollFired() {
 
 void SendQueue::sendScanFired() {
   LinkState& link = model_.link;
-  if (!link.PortOpen) return;
+  if (!link.portOpen) return;
   for (int k = 1; k <= kPendingSlots; ++k) {
-    if (!link.PendingSend[std::size_t(k)]) continue;
-    link.SendingSlot = k;
-    link.PendingSend[std::size_t(k)] = false;
+    if (!link.pendingSend[std::size_t(k)]) continue;
+    link.sendingSlot = k;
+    link.pendingSend[std::size_t(k)] = false;
     timers_.sendScan.stop();
     timers_.meterPoll.stop();
     timers_.replyWatchdog.stop();
@@ -164,32 +164,32 @@ void SendQueue::sendScanFired() {
 
 void SendQueue::frameWriteFired() {
   LinkState& link = model_.link;
-  if (!link.PortOpen) return;
+  if (!link.portOpen) return;
   timers_.frameWrite.stop();
   // The buffer, not a copy taken at the pick: a value dragged on during the
   // 200 ms wait goes out in its newest form.
-  link.TransmitFrame = slotFrame(link.SendingSlot);
+  link.transmitFrame = slotFrame(link.sendingSlot);
   write_();
-  link.SendingSlot = 0;
+  link.sendingSlot = 0;
   timers_.pollRestart.start();
 }
 
 void SendQueue::pollRestartFired() {
   timers_.pollRestart.stop();
-  if (model_.link.PollingHeld) return;
+  if (model_.link.pollingHeld) return;
   timers_.meterPoll.start();
   timers_.sendScan.start();
 }
 
-void SendQueue::HoldPolling() {
-  model_.link.PollingHeld = true;
+void SendQueue::holdPolling() {
+  model_.link.pollingHeld = true;
   timers_.meterPoll.stop();
   timers_.sendScan.stop();
   timers_.replyWatchdog.stop();
 }
 
-void SendQueue::ReleaseHoldAndResume(bool withPoll) {
-  ReleaseHold();
+void SendQueue::releaseHoldAndResume(bool withPoll) {
+  releaseHold();
   if (timers_.frameWrite.enabled() || timers_.pollRestart.enabled()) return;
   if (withPoll) timers_.meterPoll.start();
   timers_.sendScan.start();

@@ -38,13 +38,13 @@ std::optional<SlotRange> slotRangeOf(int slot);
 // The 7-bit groups the builders put into their frames; the EQ halves live in
 // the model, since the program image fills them too.
 struct SplitArrays {
-  std::array<int, kChannels> GainHigh{};
-  std::array<int, kChannels> GainLow{};
-  std::array<int, kChannels> DelayHigh{};
-  std::array<int, kChannels> DelayMid{};
-  std::array<int, kChannels> DelayLow{};
-  std::array<int, kCrossovers> CrossoverFreqHigh{};
-  std::array<int, kCrossovers> CrossoverFreqOddFlag{};
+  std::array<int, kChannels> gainHigh{};
+  std::array<int, kChannels> gainLow{};
+  std::array<int, kChannels> delayHigh{};
+  std::array<int, kChannels> delayMid{};
+  std::array<int, kChannels> delayLow{};
+  std::array<int, kCrossovers> crossoverFreqHigh{};
+  std::array<int, kCrossovers> crossoverFreqOddFlag{};
 };
 
 class SendQueue {
@@ -59,33 +59,33 @@ class SendQueue {
 
   // Each builder splits whatever the port state, then, only while the port is
   // open, builds its frame from the model (device id included) and marks its slot.
-  void QueueGainMessage(int channel);    // 0..11
-  void QueueDelayMessage(int channel);   // 0..11
-  void QueueLimiterMessage(int output);  // 1..8
-  void QueueRouteMessage();
-  void QueueBandEnableMessage();
+  void queueGainMessage(int channel);    // 0..11
+  void queueDelayMessage(int channel);   // 0..11
+  void queueLimiterMessage(int output);  // 1..8
+  void queueRouteMessage();
+  void queueBandEnableMessage();
   // The band CurrentBand; nothing outside 0..71.
-  void QueueEqBandMessage();
+  void queueEqBandMessage();
   // The filter CurrentCrossover; nothing outside 0..15.
-  void QueueCrossoverMessage();
+  void queueCrossoverMessage();
 
-  void SplitGainCode(int n);   // channel number 1..12
-  void SplitDelayCode(int n);  // channel number 1..12
-  void SplitEqFreqCode(int code);
-  void SplitEqGainCode(int code);
-  void SplitCrossoverFreqCode(int crossover);
+  void splitGainCode(int n);   // channel number 1..12
+  void splitDelayCode(int n);  // channel number 1..12
+  void splitEqFreqCode(int code);
+  void splitEqGainCode(int code);
+  void splitCrossoverFreqCode(int crossover);
 
   // A transfer takes the line: the meter poll, the slot scan and the reply
   // watchdog stop, and a frame already picked is still written but restarts
   // nothing afterwards.
-  void HoldPolling();
+  void holdPolling();
   // The frame picked before the hold is not yet out.
-  bool FramePicked() const { return timers_.frameWrite.enabled(); }
+  bool framePicked() const { return timers_.frameWrite.enabled(); }
   // Lets pollRestart start the poll and the scan again; starts neither.
-  void ReleaseHold() { model_.link.PollingHeld = false; }
+  void releaseHold() { model_.link.pollingHeld = false; }
   // Lifts the hold and runs the scan (and the poll) again, unless a frame in
   // flight will restart both once written.
-  void ReleaseHoldAndResume(bool withPoll);
+  void releaseHoldAndResume(bool withPoll);
 
   void meterPollFired();
   void sendScanFired();

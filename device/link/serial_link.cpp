@@ -27,7 +27,7 @@ class HandlerDone {
 
 }  // namespace
 
-void AppendHex(std::string& text, const std::uint8_t* bytes, std::size_t n) {
+void appendHex(std::string& text, const std::uint8_t* bytes, std::size_t n) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   text.reserve(text.size() + 2 * n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -42,7 +42,7 @@ SerialLink::SerialLink(LinkState& link, EventPump& pump, const PortFactory& make
   EventPump* p = &pump_;
   port_ = makePort([this, p, alive](std::uint64_t session) {
     p->post([this, alive, session] {
-      if (alive.lock()) WMCommNotify(session);
+      if (alive.lock()) readerNotified(session);
     });
   });
 }
@@ -50,36 +50,36 @@ SerialLink::SerialLink(LinkState& link, EventPump& pump, const PortFactory& make
 SerialLink::~SerialLink() {
   alive_.reset();
   port_->close();
-  link_.PortOpen = false;
+  link_.portOpen = false;
 }
 
-void SerialLink::OpenCommPort() {
-  link_.PortOpen = !link_.portPath.empty() && port_->open(link_.portPath);
-  if (link_.PortOpen) ++linkId_;
+void SerialLink::openCommPort() {
+  link_.portOpen = !link_.portPath.empty() && port_->open(link_.portPath);
+  if (link_.portOpen) ++linkId_;
 }
 
-void SerialLink::StartCommReader() {
+void SerialLink::startCommReader() {
   // A reader that cannot start leaves the link open and deaf: the identity
   // watchdog ends the attempt.
-  if (link_.PortOpen) port_->startReader();
+  if (link_.portOpen) port_->startReader();
 }
 
-void SerialLink::CloseCommPort() {
-  if (!link_.PortOpen) return;
+void SerialLink::closeCommPort() {
+  if (!link_.portOpen) return;
   port_->close();
-  link_.PortOpen = false;
+  link_.portOpen = false;
 }
 
-bool SerialLink::WriteTransmitFrame() {
-  if (!link_.PortOpen || port_->broken()) return false;
-  return link_.TransmitFrame.empty() || port_->write(link_.TransmitFrame);
+bool SerialLink::writeTransmitFrame() {
+  if (!link_.portOpen || port_->broken()) return false;
+  return link_.transmitFrame.empty() || port_->write(link_.transmitFrame);
 }
 
-void SerialLink::WMCommNotify(std::uint64_t session) {
+void SerialLink::readerNotified(std::uint64_t session) {
   SerialPort& port = *port_;
   if (!port.isOpen() || port.broken() || port.session() != session) return;
   HandlerDone done(port, session);
-  if (!link_.PortOpen) {
+  if (!link_.portOpen) {
     // Nothing is taken in; what waits would make the reader post again at once.
     port.purgeReceive();
     return;
@@ -95,10 +95,10 @@ void SerialLink::WMCommNotify(std::uint64_t session) {
   for (std::size_t taken = 0; taken < *waiting;) {
     const long n = port.read(piece.data(), std::min(piece.size(), *waiting - taken));
     if (n <= 0) break;
-    AppendHex(link_.ReceiveHexBuffer, piece.data(), std::size_t(n));
+    appendHex(link_.receiveHexBuffer, piece.data(), std::size_t(n));
     taken += std::size_t(n);
   }
-  if (ProcessReceiveBuffer) ProcessReceiveBuffer();
+  if (processReceiveBuffer) processReceiveBuffer();
 }
 
 }  // namespace z9k

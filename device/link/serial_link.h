@@ -25,25 +25,25 @@ class SerialLink {
   SerialLink& operator=(const SerialLink&) = delete;
 
   // Opens portPath; PortOpen tells whether it worked.
-  void OpenCommPort();
-  void StartCommReader();
+  void openCommPort();
+  void startCommReader();
   // Only while PortOpen: closes the port (ending a broken state too), clears PortOpen.
-  void CloseCommPort();
+  void closeCommPort();
   // Writes TransmitFrame while the port is open and usable; true once the port
   // has taken every byte. A failed write leaves the port broken and PortOpen
   // set, for the watchdogs to notice.
-  bool WriteTransmitFrame();
+  bool writeTransmitFrame();
   // Each open begins a new link; an operation that pauses keeps the one it
   // began on and goes on only while that one is still open.
   std::uint64_t linkId() const { return linkId_; }
-  bool linkUp(std::uint64_t id) const { return link_.PortOpen && id == linkId_; }
-  void PauseWithMessages(int ms) { pump_.pauseWithMessages(ms); }
+  bool linkUp(std::uint64_t id) const { return link_.portOpen && id == linkId_; }
+  void pauseWithMessages(int ms) { pump_.pauseWithMessages(ms); }
 
   // Runs on the main thread for every notification the reader posted.
-  void WMCommNotify(std::uint64_t session);
+  void readerNotified(std::uint64_t session);
 
   // Called after each batch of bytes is appended.
-  std::function<void()> ProcessReceiveBuffer;
+  std::function<void()> processReceiveBuffer;
 
   SerialPort& port() { return *port_; }
 
@@ -57,6 +57,6 @@ class SerialLink {
 };
 
 // Every byte as two upper-case hex digits, appended in order.
-void AppendHex(std::string& text, const std::uint8_t* bytes, std::size_t n);
+void appendHex(std::string& text, const std::uint8_t* bytes, std::size_t n);
 
 }  // namespace z9k

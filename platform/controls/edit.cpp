@@ -131,7 +131,7 @@ void Edit::userEdit(std::string_view text, int caret) {
   if (!reachable()) return;
   text = utf8::untilNul(text);
   const TextChange change =
-      ChangeBetween(text_, text, utf8::offsetOf(text, std::size_t(std::max(caret, 0))));
+      changeBetween(text_, text, utf8::offsetOf(text, std::size_t(std::max(caret, 0))));
   std::string_view inserted = change.inserted;
   if (!takes(inserted)) return;
   if (maxLength_ > 0) {

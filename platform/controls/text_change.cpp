@@ -12,7 +12,7 @@ bool startsCharacter(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-TextChange ChangeBetween(std::string_view before, std::string_view after, std::size_t caret) {
+TextChange changeBetween(std::string_view before, std::string_view after, std::size_t caret) {
   const std::size_t shorter = std::min(before.size(), after.size());
   std::size_t front = 0;
   while (front < shorter && before[front] == after[front]) ++front;

@@ -16,6 +16,6 @@ struct TextChange {
 // `caret` is a byte offset into `after`. When the old text ends with what
 // follows the caret, the insertion ends at the caret, as a paste leaves it;
 // otherwise the change is the middle between the shared front and end.
-TextChange ChangeBetween(std::string_view before, std::string_view after, std::size_t caret);
+TextChange changeBetween(std::string_view before, std::string_view after, std::size_t caret);
 
 }  // namespace z9k

@@ -7,39 +7,39 @@ namespace {
 
 TEST(SettingsModel, StartValues) {
   Model m;
-  m.settings.ChannelGainCode[3] = 8000;  // leftovers that the reset must clear
-  m.link.PendingSend[200] = true;
+  m.settings.channelGainCode[3] = 8000;  // leftovers that the reset must clear
+  m.link.pendingSend[200] = true;
   m.setStartValues();
   const DeviceSettings& s = m.settings;
 
-  for (int ch = 0; ch < kChannels; ++ch) EXPECT_EQ(s.BandEnableMask[ch], 63);
-  EXPECT_TRUE(m.display.SnapshotArmed);
-  EXPECT_EQ(s.DelayUnit, codec::DelayUnit::kMilliseconds);
-  EXPECT_EQ(m.link.SendingSlot, 1);
-  EXPECT_EQ(s.CrossoverFreqCode[0], 10);
-  EXPECT_EQ(s.CrossoverFreqCode[1], 255);
-  EXPECT_EQ(s.CrossoverFreqCode[14], 10);
-  EXPECT_EQ(s.CrossoverFreqCode[15], 255);
+  for (int ch = 0; ch < kChannels; ++ch) EXPECT_EQ(s.bandEnableMask[ch], 63);
+  EXPECT_TRUE(m.display.snapshotArmed);
+  EXPECT_EQ(s.delayUnit, codec::DelayUnit::kMilliseconds);
+  EXPECT_EQ(m.link.sendingSlot, 1);
+  EXPECT_EQ(s.crossoverFreqCode[0], 10);
+  EXPECT_EQ(s.crossoverFreqCode[1], 255);
+  EXPECT_EQ(s.crossoverFreqCode[14], 10);
+  EXPECT_EQ(s.crossoverFreqCode[15], 255);
 
   const int freq[6] = {11, 44, 68, 91, 123, 147};
   const int handleX[6] = {122, 227, 304, 380, 485, 560};
   for (int b = 0; b < kBands; ++b) {
-    EXPECT_EQ(s.EqFreqCode[b], freq[b % 6]) << b;
-    EXPECT_EQ(s.EqQIndex[b], 4);
-    EXPECT_EQ(s.EqGainCode[b], 8192);
-    EXPECT_EQ(s.EqBandType[b], 0);
-    EXPECT_EQ(m.display.BandHandles[b], (Point{handleX[b % 6], 109}));
+    EXPECT_EQ(s.eqFreqCode[b], freq[b % 6]) << b;
+    EXPECT_EQ(s.eqQIndex[b], 4);
+    EXPECT_EQ(s.eqGainCode[b], 8192);
+    EXPECT_EQ(s.eqBandType[b], 0);
+    EXPECT_EQ(m.display.bandHandles[b], (Point{handleX[b % 6], 109}));
   }
   for (int ch = 1; ch <= kChannels; ++ch) {
-    EXPECT_EQ(s.ChannelGainCode[ch], 0);  // no gain until a program arrives
-    EXPECT_EQ(s.DelaySamples[ch], 0);
-    EXPECT_EQ(m.display.FaderKnobs[ch], (Point{24, 16}));
-    EXPECT_EQ(m.display.DelayKnobs[ch], (Point{4, 8}));
+    EXPECT_EQ(s.channelGainCode[ch], 0);  // no gain until a program arrives
+    EXPECT_EQ(s.delaySamples[ch], 0);
+    EXPECT_EQ(m.display.faderKnobs[ch], (Point{24, 16}));
+    EXPECT_EQ(m.display.delayKnobs[ch], (Point{4, 8}));
   }
-  EXPECT_FALSE(m.link.PendingSend[200]);
-  EXPECT_EQ(m.display.GraphWidth, 948);
-  EXPECT_EQ(m.display.GraphHeight, 315);
-  EXPECT_EQ(m.display.GraphLeftMargin, 0);
+  EXPECT_FALSE(m.link.pendingSend[200]);
+  EXPECT_EQ(m.display.graphWidth, 948);
+  EXPECT_EQ(m.display.graphHeight, 315);
+  EXPECT_EQ(m.display.graphLeftMargin, 0);
 }
 
 TEST(OneBased, HoldsElementOneToNAndRefusesTheRest) {

@@ -115,11 +115,11 @@ const Recognition kCases[] = {
 
 TEST_F(LinkFixture, TheDispatcherRecognisesEachKindByHeaderCommandAndLength) {
   for (const Recognition& c : kCases) {
-    link().ReceiveHexBuffer.clear();
+    link().receiveHexBuffer.clear();
     const std::string hex = hexOf(c.buffer());
-    link().PortOpen = false;  // requests it sends are not written
+    link().portOpen = false;  // requests it sends are not written
     dispatch(c.buffer());
-    const std::string& left = link().ReceiveHexBuffer;
+    const std::string& left = link().receiveHexBuffer;
     if (c.left < 0) {
       EXPECT_EQ(left, hex) << c.name;
     } else {
@@ -138,7 +138,7 @@ struct LeftAtFront {
 };
 
 bool programTaken(LinkFixture& f) {
-  return f.model().settings.ChannelGainCode[1] == 7792;
+  return f.model().settings.channelGainCode[1] == 7792;
 }
 
 Bytes programWithGain() {
@@ -176,25 +176,25 @@ TEST_F(LinkFixture, AWholeFrameLeftAtTheFrontIsTakenTenMillisecondsLater) {
   sim().script().silent = true;
   for (const LeftAtFront& c : kLeftAtFront) {
     SCOPED_TRACE(c.name);
-    window->HideLockScreen();
-    model().settings.ChannelGainCode[1] = 0;
+    window->hideLockScreen();
+    model().settings.channelGainCode[1] = 0;
     timers().meterPoll.stop();
-    link().ReceiveHexBuffer.clear();
+    link().receiveHexBuffer.clear();
     dispatch(c.buffer());
     if (c.taken) {
       EXPECT_FALSE(c.taken(*this));
     }
-    const std::string left = link().ReceiveHexBuffer;
+    const std::string left = link().receiveHexBuffer;
     EXPECT_EQ(left.size(), 2 * c.leftBytes);
     EXPECT_EQ(timers().dispatchAgain.enabled(), c.taken != nullptr);
     vt.pump.runFor(9);
-    EXPECT_EQ(link().ReceiveHexBuffer, left);
+    EXPECT_EQ(link().receiveHexBuffer, left);
     vt.pump.runFor(1);
     if (!c.taken) {
-      EXPECT_EQ(link().ReceiveHexBuffer, left);
+      EXPECT_EQ(link().receiveHexBuffer, left);
       continue;
     }
-    EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+    EXPECT_TRUE(link().receiveHexBuffer.empty());
     EXPECT_FALSE(timers().dispatchAgain.enabled());
     EXPECT_TRUE(c.taken(*this));
   }
@@ -203,7 +203,7 @@ TEST_F(LinkFixture, AWholeFrameLeftAtTheFrontIsTakenTenMillisecondsLater) {
 TEST_F(LinkFixture, AFrameLeftAtTheFrontIsLeftAloneOnceARequestEmptiedItOrTheLinkClosed) {
   connect();
   const std::function<void(LinkFixture&)> takenAway[] = {
-      [](LinkFixture& f) { f.link().ReceiveHexBuffer.clear(); },
+      [](LinkFixture& f) { f.link().receiveHexBuffer.clear(); },
       [](LinkFixture& f) { f.click(); },
   };
   sim().script().silent = true;
@@ -211,13 +211,13 @@ TEST_F(LinkFixture, AFrameLeftAtTheFrontIsLeftAloneOnceARequestEmptiedItOrTheLin
     timers().meterPoll.stop();
     dispatch(join({sim::foreignFrame(2), program()}));
     ASSERT_TRUE(timers().dispatchAgain.enabled());
-    const int gain = model().settings.ChannelGainCode[1];
+    const int gain = model().settings.channelGainCode[1];
     takeAway(*this);
     timers().handshakeTimeout.start();
     vt.pump.runFor(10);
     // The dispatcher did not run: it would have stopped the first-answer watchdog.
     EXPECT_TRUE(timers().handshakeTimeout.enabled());
-    EXPECT_EQ(model().settings.ChannelGainCode[1], gain);
+    EXPECT_EQ(model().settings.channelGainCode[1], gain);
     timers().handshakeTimeout.stop();
   }
   EXPECT_TRUE(linkClosed());
@@ -227,7 +227,7 @@ TEST_F(LinkFixture, AHandshakeWhoseProgramArrivesBehindAForeignFrameEnds) {
   sim().script().inFront[sim::cmd::kProgramRequest] = sim::foreignFrame(2);
   sim().script().inOneRead.insert(sim::cmd::kProgramRequest);
   connect(3000);
-  EXPECT_TRUE(link().PortOpen);
+  EXPECT_TRUE(link().portOpen);
   EXPECT_EQ(shell().connectButton.caption(), "Connect");
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(shell().topBar.enabled());
@@ -247,7 +247,7 @@ TEST_F(LinkFixture, EveryCallStopsTheFirstAnswerAndPollingWatchdogsFirst) {
   EXPECT_FALSE(timers().handshakeTimeout.enabled());
   EXPECT_FALSE(timers().identityTimeout.enabled());
   EXPECT_FALSE(timers().replyWatchdog.enabled());
-  EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+  EXPECT_TRUE(link().receiveHexBuffer.empty());
 }
 
 TEST_F(LinkFixture, LockAndUnlockRepliesShowAndHideTheLockScreen) {
@@ -256,7 +256,7 @@ TEST_F(LinkFixture, LockAndUnlockRepliesShowAndHideTheLockScreen) {
   EXPECT_FALSE(shell().pageControl.visible());
   EXPECT_FALSE(shell().topBar.visible());
   EXPECT_FALSE(shell().versionPanel.visible());
-  EXPECT_EQ(model().settings.DeviceLocked, 0);
+  EXPECT_EQ(model().settings.deviceLocked, 0);
   // A refusal says so 10 ms later, outside the call.
   dispatch(sim::unlockReply(0, 1));
   EXPECT_TRUE(dialogs.messages().empty());
@@ -276,7 +276,7 @@ TEST_F(LinkFixture, LockAndUnlockRepliesShowAndHideTheLockScreen) {
 
 TEST_F(LinkFixture, APasswordChangeReplyIsConsumedAndItsMessageShownAfterTheCall) {
   dispatch(sim::passwordChangeReply(0));
-  EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+  EXPECT_TRUE(link().receiveHexBuffer.empty());
   EXPECT_TRUE(dialogs.messages().empty());
   vt.pump.runFor(10);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Change the password successfully!"});
@@ -284,11 +284,11 @@ TEST_F(LinkFixture, APasswordChangeReplyIsConsumedAndItsMessageShownAfterTheCall
 
 TEST_F(LinkFixture, ALockedProgramShowsTheLockScreenAndStillAsksForTheNames) {
   connect();
-  link().ReceiveHexBuffer.clear();
+  link().receiveHexBuffer.clear();
   const std::size_t before = sim().frames().size();
   dispatch(program(1));
   EXPECT_TRUE(shell().lockPanel.visible());
-  EXPECT_EQ(model().settings.DeviceLocked, 1);
+  EXPECT_EQ(model().settings.deviceLocked, 1);
   ASSERT_EQ(sim().frames().size(), before + 1);
   EXPECT_EQ(sim().frames().back().bytes[6], 0x03);
   EXPECT_TRUE(timers().namesRetry.enabled());
@@ -297,27 +297,27 @@ TEST_F(LinkFixture, ALockedProgramShowsTheLockScreenAndStillAsksForTheNames) {
 TEST_F(LinkFixture, AProgramReplyClearsTheQueueAndDisablesThePortAndIdLists) {
   connect();
   for (int k : {gainSlot(0), kProgramSlots, kProgramSlots + 1})
-    link().PendingSend[std::size_t(k)] = true;
+    link().pendingSend[std::size_t(k)] = true;
   dispatch(program());
-  EXPECT_FALSE(link().PendingSend[std::size_t(gainSlot(0))]);
-  EXPECT_FALSE(link().PendingSend[std::size_t(kProgramSlots)]);
-  EXPECT_TRUE(link().PendingSend[std::size_t(kProgramSlots + 1)]);  // past every slot in use
-  EXPECT_TRUE(link().PortOpen);
+  EXPECT_FALSE(link().pendingSend[std::size_t(gainSlot(0))]);
+  EXPECT_FALSE(link().pendingSend[std::size_t(kProgramSlots)]);
+  EXPECT_TRUE(link().pendingSend[std::size_t(kProgramSlots + 1)]);  // past every slot in use
+  EXPECT_TRUE(link().portOpen);
   EXPECT_FALSE(shell().portList.enabled());
   EXPECT_FALSE(shell().deviceIdList.enabled());
 }
 
 TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
   connect();
-  window->ShowWaitPanel(true);
-  model().transfer.RecallPending = true;
+  window->showWaitPanel(true);
+  model().transfer.recallPending = true;
   window->systemTimers().recallTimeout.start();
   window->systemTimers().recallProgress.start();
   timers().meterPoll.stop();
   timers().sendScan.stop();
   const std::size_t before = sim().frames().size();
   dispatch(program());
-  EXPECT_FALSE(model().transfer.RecallPending);
+  EXPECT_FALSE(model().transfer.recallPending);
   EXPECT_FALSE(window->systemTimers().recallTimeout.enabled());
   EXPECT_FALSE(window->systemTimers().recallProgress.enabled());
   EXPECT_FALSE(shell().waitPanel.visible());
@@ -332,15 +332,15 @@ TEST_F(LinkFixture, AProgramReplyDuringARecallEndsItWithoutTheNamesRequest) {
 
 TEST_F(LinkFixture, AProgramReplyForSaveToPcLeavesTheModelAndGoesToTheFile) {
   connect();
-  model().transfer.SaveToPcPending = true;
+  model().transfer.saveToPcPending = true;
   timers().meterPoll.stop();
   sim::ProgramImage im = sim::defaultProgram();
   sim::setGainCode(im, 0, 7792);
-  const int gainBefore = model().settings.ChannelGainCode[1];
+  const int gainBefore = model().settings.channelGainCode[1];
   dispatch(sim::programReply(0, im));
-  EXPECT_FALSE(model().transfer.SaveToPcPending);
-  EXPECT_EQ(model().settings.ChannelGainCode[1], gainBefore);
-  EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+  EXPECT_FALSE(model().transfer.saveToPcPending);
+  EXPECT_EQ(model().settings.channelGainCode[1], gainBefore);
+  EXPECT_TRUE(link().receiveHexBuffer.empty());
   // The dialog opens after the receive handler, and polling resumes after it.
   EXPECT_TRUE(dialogs.fileDialogs().empty());
   EXPECT_FALSE(timers().meterPoll.enabled());
@@ -352,8 +352,8 @@ TEST_F(LinkFixture, AProgramReplyForSaveToPcLeavesTheModelAndGoesToTheFile) {
 
 TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
   connect();
-  model().transfer.SaveAllPending = true;
-  window->ShowWaitPanel(false);
+  model().transfer.saveAllPending = true;
+  window->showWaitPanel(false);
   timers().meterPoll.stop();
   Memo& memo = shell().programFileMemo;
   memo.clear();
@@ -364,19 +364,19 @@ TEST_F(LinkFixture, ThirtyStoredProgramDumpsFillTheMemoAndEndTheSave) {
   const Bytes second = dump(1);
   dispatch(join({dump(0), cut(second, 300)}));
   EXPECT_EQ(memo.count(), 1);
-  EXPECT_EQ(link().ReceiveHexBuffer.size(), 600u);
+  EXPECT_EQ(link().receiveHexBuffer.size(), 600u);
   dispatch(Bytes(second.begin() + 300, second.end()));
-  EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+  EXPECT_TRUE(link().receiveHexBuffer.empty());
   for (int k = 2; k < 29; ++k) dispatch(dump(k));
   EXPECT_EQ(memo.count(), 29);
-  EXPECT_EQ(model().transfer.DumpCount, 29);
+  EXPECT_EQ(model().transfer.dumpCount, 29);
   EXPECT_TRUE(shell().waitPanel.visible());
   EXPECT_FALSE(timers().meterPoll.enabled());
   dispatch(dump(29));
   EXPECT_EQ(memo.count(), 30);
   EXPECT_EQ(memo.line(1).substr(0, 16), "F000012A03007F01");
-  EXPECT_EQ(model().transfer.DumpCount, 0);
-  EXPECT_FALSE(model().transfer.SaveAllPending);
+  EXPECT_EQ(model().transfer.dumpCount, 0);
+  EXPECT_FALSE(model().transfer.saveAllPending);
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.fileDialogs().empty());
   EXPECT_FALSE(timers().meterPoll.enabled());
@@ -390,7 +390,7 @@ TEST_F(LinkFixture, ANamesReplyFillsTheListsAndAnEmptyNameShowsNothingAfterTheCo
   ComboBox& load = window->system().recallList;
   EXPECT_EQ(load.item(0), "User define 1:");
   EXPECT_EQ(load.item(1), "User define 2:Program 2");
-  EXPECT_EQ(model().settings.PresetName[0], std::string(20, '\0'));
+  EXPECT_EQ(model().settings.presetName[0], std::string(20, '\0'));
   EXPECT_EQ(window->system().storeList.itemIndex(), 0);
   EXPECT_EQ(window->system().presetNameField.text(), "");
   window->showPage(shell().systemPage);

@@ -14,7 +14,7 @@ struct EqEndToEnd : LinkFixture {
   void SetUp() override {
     LinkFixture::SetUp();
     connect(3000);
-    ASSERT_TRUE(link().PortOpen);
+    ASSERT_TRUE(link().portOpen);
   }
   FilterPages& filters() { return window->pages().filters; }
   DeviceSettings& settings() { return model().settings; }
@@ -28,8 +28,8 @@ struct EqEndToEnd : LinkFixture {
   // The band's frame as its codes stand now.
   Bytes bandFrame(int b) {
     const std::size_t i = std::size_t(b);
-    const int f = settings().EqFreqCode[i];
-    const int g = settings().EqGainCode[i];
+    const int f = settings().eqFreqCode[i];
+    const int g = settings().eqGainCode[i];
     return {0xF0,
             0x00,
             0x01,
@@ -40,10 +40,10 @@ struct EqEndToEnd : LinkFixture {
             std::uint8_t(b),
             std::uint8_t(f >> 1),
             std::uint8_t(f % 2 ? 0x40 : 0),
-            std::uint8_t(settings().EqQIndex[i]),
+            std::uint8_t(settings().eqQIndex[i]),
             std::uint8_t(g >> 7),
             std::uint8_t(g & 0x7F),
-            std::uint8_t(settings().EqBandType[i]),
+            std::uint8_t(settings().eqBandType[i]),
             0xF7};
   }
 };
@@ -72,14 +72,14 @@ TEST_F(EqEndToEnd, ABypassBoxSendsTheTwelveMasks) {
   ASSERT_EQ(frames.size(), 1u);
   ASSERT_EQ(frames[0].bytes.size(), 20u);
   for (int ch = 0; ch < kChannels; ++ch)
-    EXPECT_EQ(frames[0].bytes[std::size_t(7 + ch)], settings().BandEnableMask[std::size_t(ch)]);
+    EXPECT_EQ(frames[0].bytes[std::size_t(7 + ch)], settings().bandEnableMask[std::size_t(ch)]);
   EXPECT_EQ(frames[0].bytes[8] & 4, 0);
 }
 
 TEST_F(EqEndToEnd, ADraggedHandleSendsOneFrameWithTheNewestValues) {
   window->showPage(shell().channelPage(4));  // Out 1
   Picture& graph = window->filters().eqGraph(4);
-  const Point h = model().display.BandHandles[26];
+  const Point h = model().display.bandHandles[26];
   const Tick t0 = vt.clock.now();
   graph.userMouseDown(MouseButton::Left, kLeftHeld, h.x, h.y);
   for (int i = 1; i <= 20; ++i)
@@ -99,7 +99,7 @@ TEST_F(EqEndToEnd, ACrossoverTypeSendsTheFilter) {
   vt.pump.runFor(1500);
   const auto frames = received(0x09, t0);
   ASSERT_EQ(frames.size(), 1u);
-  const int code = settings().CrossoverFreqCode[1];
+  const int code = settings().crossoverFreqCode[1];
   EXPECT_EQ(frames[0].bytes,
             (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 1, std::uint8_t(code >> 1),
                    std::uint8_t(code % 2 ? 0x40 : 0), 4, 0xF7}));
@@ -108,24 +108,24 @@ TEST_F(EqEndToEnd, ACrossoverTypeSendsTheFilter) {
 TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
   window->showPage(shell().channelPage(4));
   Picture& g = window->filters().eqGraph(4);
-  const Point h = model().display.BandHandles[26];
+  const Point h = model().display.bandHandles[26];
   g.userMouseDown(MouseButton::Left, kLeftHeld, h.x, h.y);
   g.userMouseMove(kLeftHeld, 400, 120);
   const Tick t0 = vt.clock.now();
   // A program arrives meanwhile; its refresh walks every band.
   dispatch(sim::programReply(0, sim().state().program));
-  link().ReceiveHexBuffer.clear();
+  link().receiveHexBuffer.clear();
   const auto out8Band = sim().state().program[sim::offsetOf(sim::Field::kEqBand, 71)];
   g.userMouseMove(kLeftHeld, 600, 90);
   g.userMouseUp(MouseButton::Left, 0, 600, 90);
-  EXPECT_EQ(model().display.CurrentBand, 26);
-  EXPECT_FALSE(link().PendingSend[std::size_t(eqBandSlot(71))]);
+  EXPECT_EQ(model().display.currentBand, 26);
+  EXPECT_FALSE(link().pendingSend[std::size_t(eqBandSlot(71))]);
   vt.pump.runFor(1500);
   const auto frames = received(0x07, t0);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].bytes, bandFrame(26));
   EXPECT_EQ(sim().state().program[sim::offsetOf(sim::Field::kEqBand, 71)], out8Band);
-  EXPECT_EQ(filters().bands.eqBandAt(26).frequency.text(), eqFreqText(settings().EqFreqCode[26]));
+  EXPECT_EQ(filters().bands.eqBandAt(26).frequency.text(), eqFreqText(settings().eqFreqCode[26]));
 }
 
 }  // namespace

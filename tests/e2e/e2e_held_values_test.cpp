@@ -42,7 +42,7 @@ struct HeldValues : SystemEndToEnd, ::testing::WithParamInterface<HeldField> {
     return sim().state().program[GetParam().offset(output)];
   }
   bool nothingPending() {
-    for (bool f : link().PendingSend)
+    for (bool f : link().pendingSend)
       if (f) return false;
     return true;
   }
@@ -90,7 +90,7 @@ TEST_P(HeldValues, AByteOutsideTheListGoesBackUntilAnItemIsPicked) {
   ComboBox& list = named<ComboBox>(c.list);
   EXPECT_EQ(list.itemIndex(), -1);
   if (c.command == sim::cmd::kRoute) {
-    EXPECT_EQ(model().settings.RouteSource[0], -1);
+    EXPECT_EQ(model().settings.routeSource[0], -1);
   }
 
   // Another edit sends a frame that carries the field.

@@ -18,14 +18,14 @@ struct FileApply : LinkFixture {
   void SetUp() override {
     LinkFixture::SetUp();
     connect();
-    ASSERT_TRUE(link().PortOpen);
+    ASSERT_TRUE(link().portOpen);
   }
   // As Load From PC calls it: the file text in the buffer, polling stopped.
   void apply(const std::string& text) {
     timers().meterPoll.stop();
     timers().replyWatchdog.stop();
-    link().ReceiveHexBuffer = text;
-    window->ApplyProgramImageText();
+    link().receiveHexBuffer = text;
+    window->applyProgramImageText();
   }
   static sim::ProgramImage aFile(std::uint8_t locked) {
     sim::ProgramImage im = sim::defaultProgram();
@@ -47,23 +47,23 @@ TEST_F(FileApply, TakesTheProgramAndLockByteButNothingElseOfTheProcessors) {
       "07" +
       file.substr(14, 1320) + "00";
   for (const std::string& text : {file, lower, foreign}) {
-    model().settings.DeviceLocked = 0;
-    model().settings.ChannelGainCode[5] = 8192;
+    model().settings.deviceLocked = 0;
+    model().settings.channelGainCode[5] = 8192;
     const std::string label = window->system().lastProgramLabel.caption();
-    const auto password = model().settings.DevicePassword;
-    const int number = model().settings.PresetNumber;
+    const auto password = model().settings.devicePassword;
+    const int number = model().settings.presetNumber;
     const std::size_t frames = sim().frames().size();
     apply(text);
-    EXPECT_EQ(model().settings.ChannelGainCode[5], 8000);
+    EXPECT_EQ(model().settings.channelGainCode[5], 8000);
     EXPECT_EQ(window->pages().gain.gainField(4).text(), "-19.2 dB");
-    EXPECT_EQ(model().settings.DeviceLocked, 1);
+    EXPECT_EQ(model().settings.deviceLocked, 1);
     EXPECT_FALSE(shell().lockPanel.visible());
     EXPECT_TRUE(shell().pageControl.visible());
-    EXPECT_EQ(model().settings.PresetNumber, number);
-    EXPECT_EQ(model().settings.DevicePassword, password);
+    EXPECT_EQ(model().settings.presetNumber, number);
+    EXPECT_EQ(model().settings.devicePassword, password);
     EXPECT_EQ(window->system().lastProgramLabel.caption(), label);
-    EXPECT_TRUE(link().PortOpen);
-    EXPECT_TRUE(link().ReceiveHexBuffer.empty());
+    EXPECT_TRUE(link().portOpen);
+    EXPECT_TRUE(link().receiveHexBuffer.empty());
     vt.pump.runFor(0);
     EXPECT_EQ(sim().frames().size(), frames);  // nothing written
   }
@@ -74,11 +74,11 @@ TEST_F(FileApply, AGainStillWaitingToBeSentIsDropped) {
   Edit& gain = window->pages().gain.gainField(4);
   gain.userClick();
   for (char k : std::string("3\r")) gain.userKey(k);
-  ASSERT_TRUE(link().PendingSend[std::size_t(gainSlot(4))]);
+  ASSERT_TRUE(link().pendingSend[std::size_t(gainSlot(4))]);
   apply(hexOf(sim::programReply(0, aFile(0))));
   EXPECT_EQ(gain.text(), "-19.2 dB");
   for (int slot = 1; slot <= kPendingSlots; ++slot)
-    EXPECT_FALSE(link().PendingSend[std::size_t(slot)]);
+    EXPECT_FALSE(link().pendingSend[std::size_t(slot)]);
   const std::size_t frames = sim().frames().size();
   timers().meterPoll.start();
   timers().sendScan.start();
@@ -97,9 +97,9 @@ TEST_F(FileApply, OnlyTheLastLockByteDecidesWhetherALostLinkClosesTheProgram) {
   const Case cases[] = {{1, 0, "Disconnect."}, {0, 1, "Disconnect,this software will close."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    model().settings.DeviceLocked = c.received;
+    model().settings.deviceLocked = c.received;
     apply(hexOf(sim::programReply(0, aFile(c.file))));
-    EXPECT_EQ(model().settings.DeviceLocked, c.file);
+    EXPECT_EQ(model().settings.deviceLocked, c.file);
     timers().meterPoll.start();
     timers().sendScan.start();
     sim().script().unanswered = {sim::cmd::kMeterPoll};

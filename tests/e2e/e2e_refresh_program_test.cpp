@@ -31,7 +31,7 @@ TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   sim::setCrossoverFreqCode(im, 3, 147);
   im[sim::offsetOf(sim::Field::kCrossover, 3) + sim::crossover::kType] = 4;
   connect(3000);
-  ASSERT_TRUE(link().PortOpen);
+  ASSERT_TRUE(link().portOpen);
 
   ChannelPages& pages = window->pages();
   EXPECT_EQ(pages.gain.gainField(0).text(), "-19.2 dB");
@@ -41,7 +41,7 @@ TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   EXPECT_TRUE(model().settings.polarityInverted[0]);
   EXPECT_EQ(pages.route.routeList(1).text(), "ALL");
   EXPECT_EQ(pages.limiters.limiter(5).attack.text(), "20ms");
-  EXPECT_EQ(model().settings.ChannelGainCode[1], 8000);
+  EXPECT_EQ(model().settings.channelGainCode[1], 8000);
   EqBands& bands = pages.filters.bands;
   EXPECT_EQ(bands.eqBandAt(20).gain.text(), "5.0");
   EXPECT_EQ(bands.eqBandAt(33).frequency.text(), "1000.0");
@@ -51,7 +51,7 @@ TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   Crossovers& crossovers = pages.filters.crossovers;
   EXPECT_EQ(crossovers.crossoverAt(3).frequency.text(), "1000.0");
   EXPECT_EQ(crossovers.crossoverAt(3).type.itemIndex(), 4);
-  EXPECT_EQ(model().settings.CrossoverType[3], 4);
+  EXPECT_EQ(model().settings.crossoverType[3], 4);
 
   const std::size_t before = sim().frames().size();
   vt.pump.runFor(3000);

@@ -29,9 +29,9 @@ struct SaveFiles : LinkFixture {
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Replies carry the id the requests name.
-    model().settings.DeviceId = 3;
+    model().settings.deviceId = 3;
     connect();
-    ASSERT_TRUE(link().PortOpen);
+    ASSERT_TRUE(link().portOpen);
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -53,11 +53,11 @@ TEST_F(SaveFiles, SaveToPcWritesTheProgramReplyAsOneLine) {
   sim::ProgramImage& im = sim().state().program;
   sim::setGainCode(im, 2, 7800);
   im[sim::offsetOf(sim::Field::kPassword, 0)] = 0xFF;
-  const int gainBefore = model().settings.ChannelGainCode[3];
+  const int gainBefore = model().settings.channelGainCode[3];
   stopPolling();
-  model().transfer.SaveToPcPending = true;
+  model().transfer.saveToPcPending = true;
   dialogs.answerNext({(dir / "Pro_Z9K").string()});
-  window->link().connection().SendDirectRequest(frames::Command::ProgramRequest);
+  window->link().connection().sendDirectRequest(frames::Command::ProgramRequest);
   vt.pump.runFor(1500);
 
   const std::string line = hexOf(sim::programReply(3, im));
@@ -66,26 +66,26 @@ TEST_F(SaveFiles, SaveToPcWritesTheProgramReplyAsOneLine) {
   EXPECT_EQ(read(dir / "Pro_Z9K"), line + "\r\n");
   ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
   EXPECT_EQ(dialogs.fileDialogs()[0].fileName, "Pro_Z9K");
-  EXPECT_EQ(model().settings.ChannelGainCode[3], gainBefore);
+  EXPECT_EQ(model().settings.channelGainCode[3], gainBefore);
   EXPECT_TRUE(timers().meterPoll.enabled());
 
   // Read back the way both loads read: the same 1336 characters.
   EXPECT_EQ(
-      ReadProgramFileText(dialogs, shell().programFileMemo, (dir / "Pro_Z9K").string()).joined,
+      readProgramFileText(dialogs, shell().programFileMemo, (dir / "Pro_Z9K").string()).joined,
       line);
 }
 
 TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
   stopPolling();
-  model().transfer.SaveAllPending = true;
-  model().transfer.DumpCount = 0;
+  model().transfer.saveAllPending = true;
+  model().transfer.dumpCount = 0;
   dialogs.answerNext({(dir / "all").string()});
   // Slot 5 first: it stands on line 1 whatever its slot byte says.
   std::string expected;
   for (int k = 0; k < 30; ++k) {
     const int slot = k == 0 ? 5 : k <= 5 ? k - 1 : k;
-    link().TransmitFrame = messages::PresetDumpRequestMessage(3, slot);
-    window->link().serial().WriteTransmitFrame();
+    link().transmitFrame = messages::presetDumpRequestMessage(3, slot);
+    window->link().serial().writeTransmitFrame();
     vt.pump.runFor(700);
     expected += hexOf(sim::presetDumpReply(3, std::uint8_t(slot),
                                            sim().state().stored[std::size_t(slot)])) +
@@ -98,21 +98,21 @@ TEST_F(SaveFiles, SaveAllGroupWritesThirtyDumpsInTheOrderTheyCame) {
   ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
   EXPECT_EQ(dialogs.fileDialogs()[0].fileName, "Vaskel_All_data");
   EXPECT_EQ(dialogs.fileDialogs()[0].filter, "Pro_AllGroup_Data");
-  EXPECT_FALSE(model().transfer.SaveAllPending);
+  EXPECT_FALSE(model().transfer.saveAllPending);
 
-  const auto file = ReadProgramFileText(dialogs, shell().programFileMemo, (dir / "all").string());
+  const auto file = readProgramFileText(dialogs, shell().programFileMemo, (dir / "all").string());
   EXPECT_FALSE(file.unfit);
   EXPECT_EQ(file.joined.size(), 40140u);
 }
 
 TEST_F(SaveFiles, ACancelledSaveWritesNothingAndPollingResumes) {
   stopPolling();
-  model().transfer.SaveToPcPending = true;
+  model().transfer.saveToPcPending = true;
   dialogs.answerNext({std::nullopt});
-  window->link().connection().SendDirectRequest(frames::Command::ProgramRequest);
+  window->link().connection().sendDirectRequest(frames::Command::ProgramRequest);
   vt.pump.runFor(1500);
   EXPECT_TRUE(fs::is_empty(dir));
-  EXPECT_FALSE(model().transfer.SaveToPcPending);
+  EXPECT_FALSE(model().transfer.saveToPcPending);
   EXPECT_TRUE(timers().meterPoll.enabled());
   EXPECT_TRUE(dialogs.messages().empty());
 }

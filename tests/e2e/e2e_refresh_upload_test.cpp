@@ -15,17 +15,17 @@ struct Upload : LinkFixture {
   void SetUp() override {
     LinkFixture::SetUp();
     connect();
-    ASSERT_TRUE(link().PortOpen);
+    ASSERT_TRUE(link().portOpen);
     timers().meterPoll.stop();
     timers().replyWatchdog.stop();
   }
   void writeHeader(const Bytes& header, int pauseMs) {
-    link().TransmitFrame = header;
-    window->link().serial().WriteTransmitFrame();
-    window->link().serial().PauseWithMessages(pauseMs);
+    link().transmitFrame = header;
+    window->link().serial().writeTransmitFrame();
+    window->link().serial().pauseWithMessages(pauseMs);
   }
   bool send() {
-    return SendProgramImage(model(), window->link().serial(),
+    return sendProgramImage(model(), window->link().serial(),
                             window->systemTimers().loadAllUploadTimer);
   }
   static sim::ProgramImage anImage(const char* name) {
@@ -40,9 +40,9 @@ struct Upload : LinkFixture {
 TEST_F(Upload, ASingleProgramFileBecomesTheProcessorsProgram) {
   const sim::ProgramImage im = anImage("From a file");
   // Saved from a processor with another id: the id is not looked at.
-  model().transfer.LoadedImageHex = hexOf(sim::programReply(9, im));
-  model().transfer.PresetUploadIndex = 0;
-  writeHeader(messages::ProgramWriteHeader(model().settings.DeviceId), 100);
+  model().transfer.loadedImageHex = hexOf(sim::programReply(9, im));
+  model().transfer.presetUploadIndex = 0;
+  writeHeader(messages::programWriteHeader(model().settings.deviceId), 100);
   EXPECT_TRUE(send());
   vt.pump.runFor(0);
   // Every byte goes out, the lock byte, number and password included ...
@@ -60,9 +60,9 @@ TEST_F(Upload, AnAllProgramsRecordGoesToTheSlotTheChainNames) {
   const sim::ProgramImage im = anImage("Record 3");
   // Record k = 2 of the file, whose slot byte says 5; from its third character on.
   const std::string record = hexOf(sim::presetDumpReply(0, 5, im));
-  model().transfer.LoadedImageHex = record.substr(2);
-  model().transfer.PresetUploadIndex = 3;
-  writeHeader(messages::PresetWriteHeader(model().settings.DeviceId, 2), 50);
+  model().transfer.loadedImageHex = record.substr(2);
+  model().transfer.presetUploadIndex = 3;
+  writeHeader(messages::presetWriteHeader(model().settings.deviceId, 2), 50);
   EXPECT_TRUE(send());
   vt.pump.runFor(0);
   EXPECT_EQ(sim().state().stored[2], im);

@@ -58,7 +58,7 @@ TEST_F(Copy, InputGainBringsTheTextAndTheMuteThroughTheQueue) {
   sys().inputCopy.okButton.userClick();
   EXPECT_TRUE(waitShown());
   EXPECT_EQ(named<Edit>("gainFields[1]").text(), "-3.5 dB");
-  EXPECT_EQ(model().display.SelectedFader, 2);
+  EXPECT_EQ(model().display.selectedFader, 2);
   EXPECT_TRUE(model().settings.channelMuted[1]);
   const std::uint32_t closed = panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), (std::vector<int>{sim::cmd::kGain, sim::cmd::kRoute}));
@@ -76,11 +76,11 @@ TEST_F(Copy, InputEqQueuesEveryBandAndOnlyTheChangedBypass) {
   const Tick t0 = vt.clock.now();
   sys().inputCopy.okButton.userClick();
   EXPECT_TRUE(named<CheckBox>("eqBand[2][2].bypass").checked());  // In C band 3
-  EXPECT_EQ(model().settings.BandEnableMask[2], 59);
+  EXPECT_EQ(model().settings.bandEnableMask[2], 59);
   EXPECT_EQ(named<Edit>("eqBand[2][1].frequency").text(),
             named<Edit>("eqBand[0][1].frequency").text());
   EXPECT_EQ(named<ComboBox>("eqBand[2][1].type").itemIndex(), 3);  // In C band 2 "HS6"
-  EXPECT_EQ(model().settings.EqFreqCode[13], 50);
+  EXPECT_EQ(model().settings.eqFreqCode[13], 50);
   const std::uint32_t closed = panelClosesAfter(t0);
   std::vector<int> expected(6, sim::cmd::kEqBand);
   expected.insert(expected.begin(), sim::cmd::kBandEnable);  // slot 34 before 41..
@@ -161,7 +161,7 @@ TEST_F(Copy, OutputGainMatchesMuteAndPolarityInOneRouteFrame) {
   const Tick t0 = vt.clock.now();
   sys().outputCopy.okButton.userClick();
   EXPECT_EQ(named<Edit>("gainFields[4]").text(), "-3.5 dB");
-  EXPECT_EQ(model().display.SelectedFader, 5);
+  EXPECT_EQ(model().display.selectedFader, 5);
   EXPECT_TRUE(model().settings.channelMuted[4]);
   EXPECT_TRUE(model().settings.polarityInverted[0]);
   panelClosesAfter(t0);
@@ -177,7 +177,7 @@ TEST_F(Copy, OutputRouteChangesOnlyTheTargetsList) {
   const Tick t0 = vt.clock.now();
   sys().outputCopy.okButton.userClick();
   EXPECT_EQ(named<ComboBox>("routeLists[0]").text(), "B+C");
-  EXPECT_EQ(model().settings.RouteSource[0], 4);
+  EXPECT_EQ(model().settings.routeSource[0], 4);
   panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), std::vector<int>{sim::cmd::kRoute});
   EXPECT_EQ(sim().state().program[sim::offsetOf(Field::kRouteSource, 0)], 4);
@@ -192,9 +192,9 @@ TEST_F(Copy, OutputCrossoversKeepTheirCodesAtBothEnds) {
   EXPECT_EQ(named<ComboBox>("crossover[0].highPass.type").itemIndex(), 5);
   EXPECT_EQ(named<Edit>("crossover[0].highPass.frequency").text(), "102.0");
   EXPECT_EQ(named<Edit>("crossover[0].lowPass.frequency").text(), ">21900");
-  EXPECT_EQ(model().settings.CrossoverFreqCode[0], 68);
-  EXPECT_EQ(model().settings.CrossoverFreqCode[1], 255);
-  EXPECT_EQ(model().display.CurrentCrossover, 1);
+  EXPECT_EQ(model().settings.crossoverFreqCode[0], 68);
+  EXPECT_EQ(model().settings.crossoverFreqCode[1], 255);
+  EXPECT_EQ(model().display.currentCrossover, 1);
   panelClosesAfter(t0);
   const auto crossovers = received(sim::cmd::kCrossover, t0);
   ASSERT_EQ(crossovers.size(), 2u);

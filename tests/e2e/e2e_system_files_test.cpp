@@ -15,7 +15,7 @@ namespace {
 TEST_F(Files, SaveToPcWritesTheReplyAsReceivedAndChangesNothingShown) {
   sim().state().program[sim::offsetOf(sim::Field::kPresetNumber)] = 9;
   const std::string label = sys().lastProgramLabel.caption();
-  const int gain = model().settings.ChannelGainCode[5];
+  const int gain = model().settings.channelGainCode[5];
   sim::setGainCode(sim().state().program, 4, 7900);
   dialogs.answerNext({path("one")});
   const Tick t0 = vt.clock.now();
@@ -24,7 +24,7 @@ TEST_F(Files, SaveToPcWritesTheReplyAsReceivedAndChangesNothingShown) {
   vt.pump.runFor(1500);
   EXPECT_EQ(read(path("one")), hexOf(sim::programReply(0, sim().state().program)) + "\r\n");
   EXPECT_EQ(sys().lastProgramLabel.caption(), label);
-  EXPECT_EQ(model().settings.ChannelGainCode[5], gain);
+  EXPECT_EQ(model().settings.channelGainCode[5], gain);
   EXPECT_TRUE(received(sim::cmd::kNamesRequest, t0).empty());
   EXPECT_GE(pollsSince(t0), 1u);  // polling resumed after the file
 
@@ -33,7 +33,7 @@ TEST_F(Files, SaveToPcWritesTheReplyAsReceivedAndChangesNothingShown) {
   const Tick t1 = vt.clock.now();
   button("saveToPcButton").userClick();
   vt.pump.runFor(1500);
-  EXPECT_EQ(model().settings.ChannelGainCode[5], gain);
+  EXPECT_EQ(model().settings.channelGainCode[5], gain);
   EXPECT_GE(pollsSince(t1), 1u);
   EXPECT_EQ(dialogs.fileDialogs().back().fileName, path("one"));  // the last name is offered
 }
@@ -69,7 +69,7 @@ TEST_F(Files, LoadFromPcSendsTheFilesImageAndShowsItWithoutItsTail) {
     EXPECT_EQ(writes[0].bytes.size(), 7u + 661u);
     EXPECT_EQ(sim::gainCode(sim().state().program, 4), 7900);
     EXPECT_EQ(sim::nameOf(sim().state().program), "From the PC");
-    EXPECT_EQ(model().settings.ChannelGainCode[5], 7900);
+    EXPECT_EQ(model().settings.channelGainCode[5], 7900);
     EXPECT_EQ(named<Edit>("gainFields[4]").text(), "-29.2 dB");
     EXPECT_EQ(sys().lastProgramLabel.caption(), label);
     EXPECT_FALSE(shell().waitPanel.visible());
@@ -86,7 +86,7 @@ TEST_F(Files, ALockedProgramFileSetsTheFlagButShowsNoLockScreen) {
   writeFile(path("locked"), hexOf(sim::programReply(0, im)) + "\r\n");
   dialogs.answerNext({path("locked")});
   button("loadFromPcButton").userClick();
-  EXPECT_EQ(model().settings.DeviceLocked, 1);
+  EXPECT_EQ(model().settings.deviceLocked, 1);
   EXPECT_FALSE(lockScreenShown());
 }
 
@@ -242,7 +242,7 @@ TEST_F(Files, SaveAllGroupWritesNothingWithTwentyNineAnswers) {
   button("saveAllToPcButton").userClick();
   vt.pump.runFor(30 * 700 + 5000);
   EXPECT_FALSE(fs::exists(path("all")));
-  EXPECT_EQ(model().transfer.DumpCount, 29);
+  EXPECT_EQ(model().transfer.dumpCount, 29);
   EXPECT_TRUE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.messages().empty());
   // 16 s after the last request the wait gives up, and the link goes on.
@@ -250,14 +250,14 @@ TEST_F(Files, SaveAllGroupWritesNothingWithTwentyNineAnswers) {
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Overtime,Please try again"});
   EXPECT_FALSE(fs::exists(path("all")));
   EXPECT_TRUE(dialogs.fileDialogs().empty());
-  EXPECT_FALSE(model().transfer.SaveAllPending);
-  EXPECT_EQ(model().transfer.DumpCount, 0);
+  EXPECT_FALSE(model().transfer.saveAllPending);
+  EXPECT_EQ(model().transfer.dumpCount, 0);
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(shell().pageControl.enabled());
   const Tick t1 = vt.clock.now();
   vt.pump.runFor(1000);
   EXPECT_GE(pollsSince(t1), 1u);
-  EXPECT_TRUE(link().PortOpen);
+  EXPECT_TRUE(link().portOpen);
 }
 
 }  // namespace

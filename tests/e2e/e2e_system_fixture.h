@@ -17,7 +17,7 @@ struct SystemEndToEnd : LinkFixture {
     LinkFixture::SetUp();
     prepare(sim().state().program);
     connect(3000);
-    ASSERT_TRUE(link().PortOpen);
+    ASSERT_TRUE(link().portOpen);
     window->showPage(shell().systemPage);
     dialogs.clear();
   }

@@ -26,7 +26,7 @@ struct Lock : SystemEndToEnd {
 TEST_F(Lock, OnlyDigitsLettersBackspaceAndEnterReachAPasswordField) {
   for (Edit* field : {&sys().lockPasswordField, &sys().unlockPasswordField}) {
     SCOPED_TRACE(field->name());
-    if (field == &sys().unlockPasswordField) window->ShowLockScreen();
+    if (field == &sys().unlockPasswordField) window->showLockScreen();
     for (char key : {' ', '-', '.', '*', '_', '\x1B', '\x16', '\xE9'}) {
       EXPECT_EQ(field->userKey(key), 0) << int(key);
     }
@@ -37,7 +37,7 @@ TEST_F(Lock, OnlyDigitsLettersBackspaceAndEnterReachAPasswordField) {
 }
 
 TEST_F(Lock, LockSendsThePasswordAsTypedAndTheReplyShowsTheLockScreen) {
-  model().settings.DeviceId = 200;
+  model().settings.deviceId = 200;
   const Tick t0 = vt.clock.now();
   type(sys().lockPasswordField, "aB3dE9");
   sys().lockButton.userClick();
@@ -51,7 +51,7 @@ TEST_F(Lock, LockSendsThePasswordAsTypedAndTheReplyShowsTheLockScreen) {
   EXPECT_EQ(sys().lockPasswordField.text(), "");
   EXPECT_TRUE(timers().meterPoll.enabled());
   // A lock reply never sets the lock flag: a lost link leaves the screen up.
-  EXPECT_EQ(model().settings.DeviceLocked, 0);
+  EXPECT_EQ(model().settings.deviceLocked, 0);
   sim().script().silent = true;
   vt.pump.runFor(6000);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Disconnect."});
@@ -91,7 +91,7 @@ TEST_F(Lock, ARefusedUnlockSaysSoAndAnAcceptedOneBringsThePagesBack) {
 
   // The wait panel that was up when the lock came stays hidden.
   shell().waitPanel.setVisible(true);
-  window->ShowLockScreen();
+  window->showLockScreen();
   type(sys().unlockPasswordField, "Secret");
   sys().unlockButton.userClick();
   vt.pump.runFor(500);
@@ -115,13 +115,13 @@ TEST_F(Lock, APasswordOfAnotherLengthIsRefusedBeforeAnythingIsSent) {
       {" abcde", true, false}, {"abcde\t", true, false}, {"", true, false},
       {"abcde", false, false}, {" abcde", false, true},
   };
-  window->ShowLockScreen();
+  window->showLockScreen();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pasted);
     dialogs.clear();
     const Tick t0 = vt.clock.now();
     Edit& field = c.lockField ? sys().lockPasswordField : sys().unlockPasswordField;
-    if (c.lockField) window->HideLockScreen();
+    if (c.lockField) window->hideLockScreen();
     field.userClick();
     field.userEdit(c.pasted, 0);
     (c.lockField ? sys().lockButton : sys().unlockButton).userClick();
@@ -140,7 +140,7 @@ TEST_F(Lock, APasswordOfAnotherLengthIsRefusedBeforeAnythingIsSent) {
       EXPECT_TRUE(field.focused());
       EXPECT_TRUE(timers().meterPoll.enabled());  // polling untouched
     }
-    window->ShowLockScreen();
+    window->showLockScreen();
   }
 }
 
@@ -148,11 +148,11 @@ TEST_F(Lock, WithThePortClosedNothingIsSentAndTheTextStays) {
   click();  // disconnect
   const std::size_t frames = sim().frames().size();
   type(sys().lockPasswordField, "abc123");
-  link().ReceiveHexBuffer = "F0";
+  link().receiveHexBuffer = "F0";
   sys().lockButton.userClick();
-  EXPECT_EQ(link().ReceiveHexBuffer, "");
+  EXPECT_EQ(link().receiveHexBuffer, "");
   EXPECT_EQ(sys().lockPasswordField.text(), "abc123");
-  window->ShowLockScreen();
+  window->showLockScreen();
   type(sys().unlockPasswordField, "abc123");
   sys().unlockButton.userClick();
   EXPECT_EQ(sys().unlockPasswordField.text(), "abc123");
@@ -166,7 +166,7 @@ TEST_F(Lock, ALockedProgramEndsTheProgramWhenTheLinkIsLost) {
   sys().recallButton.userClick();  // a recall brings the locked program
   vt.pump.runFor(1500);
   ASSERT_TRUE(lockScreenShown());
-  ASSERT_EQ(model().settings.DeviceLocked, 1);
+  ASSERT_EQ(model().settings.deviceLocked, 1);
   sim().script().silent = true;
   vt.pump.runFor(6000);
   EXPECT_TRUE(window->closing());
@@ -180,7 +180,7 @@ TEST_F(Lock, ExitClosesTheWindow) {
   sys().exitButton.userClick();
   EXPECT_TRUE(closed);
   EXPECT_TRUE(window->closing());
-  EXPECT_FALSE(link().PortOpen);
+  EXPECT_FALSE(link().portOpen);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(Names, APasswordPasteTakesAsciiOnly) {
   };
   const Case cases[] = {
       {"1234567", "123456"}, {"abcd\xC3\xA9", ""}, {"ab中", ""}, {"a b-.", "a b-."}};
-  window->ShowLockScreen();
+  window->showLockScreen();
   Edit& field = sys().unlockPasswordField;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pasted);

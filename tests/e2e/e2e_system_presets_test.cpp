@@ -103,10 +103,10 @@ TEST_F(SystemEndToEnd, RecallSendsTheMuteOptionAndTakesTheProgramWithoutNames) {
     vt.pump.runFor(1500);
     EXPECT_FALSE(shell().waitPanel.visible());
     EXPECT_TRUE(shell().topBar.enabled());
-    EXPECT_FALSE(model().transfer.RecallPending);
-    EXPECT_EQ(model().settings.ChannelGainCode[1], 8157);
+    EXPECT_FALSE(model().transfer.recallPending);
+    EXPECT_EQ(model().settings.channelGainCode[1], 8157);
     EXPECT_EQ(shell().waitPanel.form().get<Edit>("gainFields[0]").text(), "-3.5 dB");
-    EXPECT_EQ(model().settings.MuteMask[0] & 0x0F, c.muteByte ? 0x0F : 0);
+    EXPECT_EQ(model().settings.muteMask[0] & 0x0F, c.muteByte ? 0x0F : 0);
     EXPECT_TRUE(received(sim::cmd::kNamesRequest, t0).empty());
     EXPECT_GE(pollsSince(t0), 1u);
     vt.pump.runFor(8000);
@@ -116,7 +116,7 @@ TEST_F(SystemEndToEnd, RecallSendsTheMuteOptionAndTakesTheProgramWithoutNames) {
 
 TEST_F(SystemEndToEnd, UnansweredRecallEndsAfterEightSecondsWithRetry) {
   sim().script().unanswered = {sim::cmd::kRecall};
-  const int gainBefore = model().settings.ChannelGainCode[1];
+  const int gainBefore = model().settings.channelGainCode[1];
   sys().recallList.userSelect(9);
   const Tick t0 = vt.clock.now();
   sys().recallButton.userClick();
@@ -130,12 +130,12 @@ TEST_F(SystemEndToEnd, UnansweredRecallEndsAfterEightSecondsWithRetry) {
   ASSERT_EQ(dialogs.messages(), std::vector<std::string>{kRecallRetry});
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(shell().pageControl.enabled());
-  EXPECT_TRUE(model().transfer.RecallPending);
-  EXPECT_EQ(model().settings.ChannelGainCode[1], gainBefore);
+  EXPECT_TRUE(model().transfer.recallPending);
+  EXPECT_EQ(model().settings.channelGainCode[1], gainBefore);
   EXPECT_EQ(sys().lastProgramLabel.caption(), "User define 10");
   vt.pump.runFor(600);
   EXPECT_GE(pollsSince(t0), 1u);  // polling resumed, the link stays up
-  EXPECT_TRUE(link().PortOpen);
+  EXPECT_TRUE(link().portOpen);
 }
 
 TEST_F(SystemEndToEnd, ARecalledLockedProgramShowsTheLockScreen) {
@@ -144,12 +144,12 @@ TEST_F(SystemEndToEnd, ARecalledLockedProgramShowsTheLockScreen) {
   vt.pump.runFor(1500);
   EXPECT_TRUE(lockScreenShown());
   EXPECT_FALSE(shell().waitPanel.visible());
-  EXPECT_EQ(model().settings.DeviceLocked, 1);
+  EXPECT_EQ(model().settings.deviceLocked, 1);
 }
 
 TEST_F(SystemEndToEnd, WithThePortClosedNeitherOkDoesAnything) {
   click();  // disconnect
-  ASSERT_FALSE(link().PortOpen);
+  ASSERT_FALSE(link().portOpen);
   const std::size_t frames = sim().frames().size();
   sys().presetNameField.setText(" x ");
   sys().storeButton.userClick();
@@ -158,7 +158,7 @@ TEST_F(SystemEndToEnd, WithThePortClosedNeitherOkDoesAnything) {
   EXPECT_EQ(sim().frames().size(), frames);
   EXPECT_EQ(sys().presetNameField.text(), " x ");
   EXPECT_FALSE(shell().waitPanel.visible());
-  EXPECT_FALSE(model().transfer.RecallPending);
+  EXPECT_FALSE(model().transfer.recallPending);
   EXPECT_TRUE(dialogs.messages().empty());
 }
 

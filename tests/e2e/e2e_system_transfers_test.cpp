@@ -38,12 +38,12 @@ struct Transfers : Files {
 
   // An edit as its field's handler leaves it: the model changed, its slot marked.
   void queueGain(int channel, int code) {
-    model().settings.ChannelGainCode[std::size_t(channel + 1)] = code;
-    window->link().queue().QueueGainMessage(channel);
+    model().settings.channelGainCode[std::size_t(channel + 1)] = code;
+    window->link().queue().queueGainMessage(channel);
   }
   bool nothingPending() {
     for (int k = 1; k <= kPendingSlots; ++k) {
-      if (link().PendingSend[std::size_t(k)]) return false;
+      if (link().pendingSend[std::size_t(k)]) return false;
     }
     return true;
   }
@@ -96,7 +96,7 @@ TEST_F(Transfers, NoFrameLandsBetweenALoadFromPcHeaderAndItsImage) {
         ASSERT_EQ(received(sim::cmd::kProgramWrite, t0).size(), 1u);
         EXPECT_EQ(sim().state().program, uploaded(fileProgram(), sim::defaultProgram()));
         // The file's gain, not the edit's.
-        EXPECT_EQ(model().settings.ChannelGainCode[1], sim::gainCode(fileProgram(), 0));
+        EXPECT_EQ(model().settings.channelGainCode[1], sim::gainCode(fileProgram(), 0));
         EXPECT_TRUE(nothingPending());
         EXPECT_FALSE(shell().waitPanel.visible());
         EXPECT_TRUE(shell().pageControl.enabled());
@@ -122,7 +122,7 @@ TEST_F(Transfers, LoadAllGroupStoresEveryRecordAndStillSendsTheEditsBeforeIt) {
   EXPECT_TRUE(nothingPending());
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.messages().empty());
-  EXPECT_TRUE(link().PortOpen);
+  EXPECT_TRUE(link().portOpen);
 }
 
 struct FailedUpload {
@@ -171,14 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Transfers, AStoreWhoseWriteFailsChangesNoNameNorNumber) {
   const std::string item = sys().recallList.item(3);
   const std::string label = sys().lastProgramLabel.caption();
-  const std::string name = model().settings.PresetName[3];
+  const std::string name = model().settings.presetName[3];
   sys().storeList.setItemIndex(3);
   sys().presetNameField.setText("Never stored");
   port->faults.write = true;
   sys().storeButton.userClick();
   EXPECT_EQ(sys().recallList.item(3), item);
   EXPECT_EQ(sys().lastProgramLabel.caption(), label);
-  EXPECT_EQ(model().settings.PresetName[3], name);
+  EXPECT_EQ(model().settings.presetName[3], name);
   // The store's wait runs out and the polling watchdog ends the broken link.
   vt.pump.runFor(15000);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLost});
@@ -192,8 +192,8 @@ TEST_F(Transfers, SaveToPcWithoutAnAnswerGivesUpAndTheLinkGoesOn) {
   button("saveToPcButton").userClick();
   vt.pump.runFor(3000);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"overtime,please try again."});
-  EXPECT_FALSE(model().transfer.SaveToPcPending);
-  EXPECT_TRUE(link().PortOpen);
+  EXPECT_FALSE(model().transfer.saveToPcPending);
+  EXPECT_TRUE(link().portOpen);
   EXPECT_GE(pollsSince(t0 + 2100), 1u);
 
   // An edit still goes out, and a later recall's answer is taken in, not saved.
@@ -205,7 +205,7 @@ TEST_F(Transfers, SaveToPcWithoutAnAnswerGivesUpAndTheLinkGoesOn) {
   sys().recallList.setItemIndex(2);
   sys().recallButton.userClick();
   vt.pump.runFor(2000);
-  EXPECT_EQ(model().settings.ChannelGainCode[5], 7950);
+  EXPECT_EQ(model().settings.channelGainCode[5], 7950);
   EXPECT_FALSE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.fileDialogs().empty());
   EXPECT_FALSE(fs::exists(path("one")));
@@ -262,8 +262,8 @@ TEST_F(Transfers, NothingGoesOnAfterTheLinkClosesMidTransfer) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (reconnect ? ", reconnected" : ", closed"));
       sim().script().unanswered.clear();
-      if (!link().PortOpen) connect();
-      ASSERT_TRUE(link().PortOpen);
+      if (!link().portOpen) connect();
+      ASSERT_TRUE(link().portOpen);
       window->showPage(shell().systemPage);
       dialogs.clear();
       std::size_t closedAt = 0;
@@ -291,7 +291,7 @@ TEST_F(Transfers, NothingGoesOnAfterTheLinkClosesMidTransfer) {
       for (int command : after) EXPECT_TRUE(handshake.contains(command)) << command;
       EXPECT_EQ(std::count(after.begin(), after.end(), sim::cmd::kProgramRequest), 1);
       EXPECT_EQ(std::count(after.begin(), after.end(), sim::cmd::kNamesRequest), 1);
-      EXPECT_TRUE(link().PortOpen);
+      EXPECT_TRUE(link().portOpen);
       EXPECT_FALSE(shell().waitPanel.visible());
       EXPECT_TRUE(shell().pageControl.enabled());
     }
@@ -333,7 +333,7 @@ TEST_F(Transfers, SaveDialogsOpenOutsideTheReceiveHandlerWithPollingHeldUnderThe
     button(c.button).userClick();
     vt.pump.runFor(40000);
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_TRUE(link().PortOpen);
+    EXPECT_TRUE(link().portOpen);
     EXPECT_EQ(read(path("saved")), expected);
     EXPECT_EQ(received(sim::cmd::kGain, queuedAt).size(), 1u);
     // No poll from the click until the dialog has closed.

@@ -16,7 +16,7 @@ TEST_F(LinkFixture, NoPortOrAFailedOpenSaysNoPortAndLeavesTheLinkClosed) {
     if (emptyList) {
       shell().portList.clear();
     } else {
-      window->link().connection().RefillPortList();
+      window->link().connection().refillPortList();
       port->faults.open = true;
     }
     dialogs.clear();
@@ -94,12 +94,12 @@ TEST_F(LinkFixture, AnotherModelIsTurnedAway10MsAfterItsReplyWhichStaysInTheBuff
   std::uint64_t complete = 0;
   for (int i = 0; i < 2000 && dialogs.messages().empty(); ++i) {
     vt.pump.runFor(1);
-    if (complete == 0 && link().ReceiveHexBuffer.size() >= 64) complete = sinceClick();
+    if (complete == 0 && link().receiveHexBuffer.size() >= 64) complete = sinceClick();
   }
   ASSERT_EQ(dialogs.messages(), std::vector<std::string>{"Please make suer the device is right."});
   EXPECT_NEAR(double(sinceClick() - complete), 10.0 + 50, 2.0);  // plus the close's 50 ms pause
-  EXPECT_EQ(link().ReceiveHexBuffer.substr(0, 14), "F000012A0300A0");
-  EXPECT_EQ(model().link.DeviceIdentity, "OTHERZ9K1");
+  EXPECT_EQ(link().receiveHexBuffer.substr(0, 14), "F000012A0300A0");
+  EXPECT_EQ(model().link.deviceIdentity, "OTHERZ9K1");
   EXPECT_EQ(commands(), std::vector<int>{0xA0});
 }
 
@@ -166,7 +166,7 @@ TEST_F(LinkFixture, AWriteThatFailsBreaksThePortAndTheWatchdogEndsTheLink) {
   port->faults.write = true;
   vt.pump.runFor(600);
   EXPECT_TRUE(port->broken());
-  EXPECT_TRUE(link().PortOpen);
+  EXPECT_TRUE(link().portOpen);
   port->faults.write = false;
   runUntilMessage();
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Disconnect."});
@@ -176,8 +176,8 @@ TEST_F(LinkFixture, AWriteThatFailsBreaksThePortAndTheWatchdogEndsTheLink) {
 
 TEST_F(LinkFixture, ADisconnectJustAfterAPickDropsTheFrameForGood) {
   connect();
-  model().settings.ChannelGainCode[1] = 8000;
-  window->link().queue().QueueGainMessage(0);
+  model().settings.channelGainCode[1] = 8000;
+  window->link().queue().queueGainMessage(0);
   vt.pump.runFor(15);
   ASSERT_TRUE(timers().frameWrite.enabled());
   shell().connectButton.userClick();
@@ -213,7 +213,7 @@ TEST_F(LinkFixture, AnIdentityCutShortIsNotReadAndTheBoundEndsTheWait) {
   runUntilMessage();
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kNoAnswer});
   EXPECT_EQ(shell().versionLabel.caption(), "Version 2.8.1 Fenwy");
-  EXPECT_TRUE(model().link.DeviceIdentity.empty());
+  EXPECT_TRUE(model().link.deviceIdentity.empty());
 }
 
 TEST_F(LinkFixture, AnAnsweredIdentityLeavesNoBoundBehind) {
@@ -225,9 +225,9 @@ TEST_F(LinkFixture, AnAnsweredIdentityLeavesNoBoundBehind) {
 
 TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
   TransferState& tr = model().transfer;
-  tr.RecallPending = tr.SaveToPcPending = tr.SaveAllPending = true;
-  tr.DumpCount = 7;
-  tr.PresetUploadIndex = 3;
+  tr.recallPending = tr.saveToPcPending = tr.saveAllPending = true;
+  tr.dumpCount = 7;
+  tr.presetUploadIndex = 3;
   SystemTimers& st = window->systemTimers();
   for (Timer* t : {&st.recallTimeout, &st.recallProgress, &st.storeProgress, &st.loadProgress,
                    &st.saveAllRequestTimer, &st.loadAllUploadTimer}) {
@@ -237,8 +237,8 @@ TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
   const std::vector<int> cmds = commands();
   ASSERT_GE(cmds.size(), 3u);
   EXPECT_EQ(std::vector<int>(cmds.begin(), cmds.begin() + 3), (std::vector<int>{0xA0, 0x01, 0x03}));
-  EXPECT_FALSE(tr.RecallPending || tr.SaveToPcPending || tr.SaveAllPending);
-  EXPECT_EQ(tr.DumpCount + tr.PresetUploadIndex, 0);
+  EXPECT_FALSE(tr.recallPending || tr.saveToPcPending || tr.saveAllPending);
+  EXPECT_EQ(tr.dumpCount + tr.presetUploadIndex, 0);
   for (Timer* t : {&st.recallTimeout, &st.recallProgress, &st.storeProgress, &st.loadProgress,
                    &st.saveAllRequestTimer, &st.loadAllUploadTimer}) {
     EXPECT_FALSE(t->enabled()) << t->name();
@@ -249,8 +249,8 @@ TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
 TEST_F(LinkFixture, AnIdentityUnaskedWhilePollingRestartsTheHandshakeToTheEnd) {
   connect();
   // A queued frame picked just before is dropped with the queue's stop.
-  model().settings.ChannelGainCode[1] = 8000;
-  window->link().queue().QueueGainMessage(0);
+  model().settings.channelGainCode[1] = 8000;
+  window->link().queue().queueGainMessage(0);
   vt.pump.runFor(15);
   sim().sendIdentity();
   const std::size_t before = sim().frames().size();

@@ -72,53 +72,53 @@ TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
   expected.setStartValues();
   ProgramImageBytes bytes;
   std::copy(sim().state().program.begin(), sim().state().program.end(), bytes.begin());
-  DecodeProgramImage(expected, bytes);
-  NormaliseProgramImage(expected);
-  DecodeImageTail(expected, bytes, ImageSource::kProcessor);
+  decodeProgramImage(expected, bytes);
+  normaliseProgramImage(expected);
+  decodeImageTail(expected, bytes, ImageSource::kProcessor);
   // What the refresh's gain field and route handler make of the values past their ranges.
-  expected.settings.ChannelGainCode[1] = 8312;
-  expected.settings.RouteSource[0] = -1;
+  expected.settings.channelGainCode[1] = 8312;
+  expected.settings.routeSource[0] = -1;
   const DeviceSettings& got = model().settings;
   const DeviceSettings& want = expected.settings;
-  EXPECT_EQ(got.ProgramName, want.ProgramName);
-  EXPECT_TRUE(std::equal(got.ChannelGainCode.begin(), got.ChannelGainCode.end(),
-                         want.ChannelGainCode.begin()));
+  EXPECT_EQ(got.programName, want.programName);
+  EXPECT_TRUE(std::equal(got.channelGainCode.begin(), got.channelGainCode.end(),
+                         want.channelGainCode.begin()));
   EXPECT_TRUE(
-      std::equal(got.DelaySamples.begin(), got.DelaySamples.end(), want.DelaySamples.begin()));
-  EXPECT_EQ(got.RouteSource, want.RouteSource);
-  EXPECT_EQ(got.MuteMask, want.MuteMask);
-  EXPECT_EQ(got.PolarityMask, want.PolarityMask);
-  EXPECT_EQ(got.LimiterThreshold, want.LimiterThreshold);
+      std::equal(got.delaySamples.begin(), got.delaySamples.end(), want.delaySamples.begin()));
+  EXPECT_EQ(got.routeSource, want.routeSource);
+  EXPECT_EQ(got.muteMask, want.muteMask);
+  EXPECT_EQ(got.polarityMask, want.polarityMask);
+  EXPECT_EQ(got.limiterThreshold, want.limiterThreshold);
   EXPECT_EQ(got.limiterOpaqueByte, want.limiterOpaqueByte);
-  EXPECT_EQ(got.LimiterAttack, want.LimiterAttack);
-  EXPECT_EQ(got.LimiterRelease, want.LimiterRelease);
-  EXPECT_EQ(got.CrossoverFreqCode, want.CrossoverFreqCode);
-  EXPECT_EQ(got.CrossoverType, want.CrossoverType);
-  EXPECT_EQ(got.EqFreqCode, want.EqFreqCode);
-  EXPECT_EQ(got.EqGainCode, want.EqGainCode);
-  EXPECT_EQ(got.EqQIndex, want.EqQIndex);
-  EXPECT_EQ(got.EqBandType, want.EqBandType);
-  EXPECT_EQ(got.BandEnableMask, want.BandEnableMask);
-  EXPECT_EQ(got.DeviceLocked, want.DeviceLocked);
-  EXPECT_EQ(got.PresetNumber, want.PresetNumber);
-  EXPECT_EQ(got.DevicePassword, want.DevicePassword);
+  EXPECT_EQ(got.limiterAttack, want.limiterAttack);
+  EXPECT_EQ(got.limiterRelease, want.limiterRelease);
+  EXPECT_EQ(got.crossoverFreqCode, want.crossoverFreqCode);
+  EXPECT_EQ(got.crossoverType, want.crossoverType);
+  EXPECT_EQ(got.eqFreqCode, want.eqFreqCode);
+  EXPECT_EQ(got.eqGainCode, want.eqGainCode);
+  EXPECT_EQ(got.eqQIndex, want.eqQIndex);
+  EXPECT_EQ(got.eqBandType, want.eqBandType);
+  EXPECT_EQ(got.bandEnableMask, want.bandEnableMask);
+  EXPECT_EQ(got.deviceLocked, want.deviceLocked);
+  EXPECT_EQ(got.presetNumber, want.presetNumber);
+  EXPECT_EQ(got.devicePassword, want.devicePassword);
   // ... and those are the joins and clamps the image was built to need.
-  EXPECT_EQ(got.ChannelGainCode[1], 8312);  // 32767 joined, then +12.0 dB in the field
-  EXPECT_EQ(got.DelaySamples[2], 48000);
-  EXPECT_EQ(got.CrossoverFreqCode[0], 10);
-  EXPECT_EQ(got.CrossoverFreqCode[1], 10);
-  EXPECT_EQ(got.EqFreqCode[0], 254);
-  EXPECT_EQ(got.EqGainCode[1], 8342);
-  EXPECT_EQ(got.EqGainCode[2], 7892);
-  EXPECT_EQ(got.EqFreqCode[3], 11);
+  EXPECT_EQ(got.channelGainCode[1], 8312);  // 32767 joined, then +12.0 dB in the field
+  EXPECT_EQ(got.delaySamples[2], 48000);
+  EXPECT_EQ(got.crossoverFreqCode[0], 10);
+  EXPECT_EQ(got.crossoverFreqCode[1], 10);
+  EXPECT_EQ(got.eqFreqCode[0], 254);
+  EXPECT_EQ(got.eqGainCode[1], 8342);
+  EXPECT_EQ(got.eqGainCode[2], 7892);
+  EXPECT_EQ(got.eqFreqCode[3], 11);
   EXPECT_EQ(got.limiterOpaqueByte[4], 0xC3);
-  EXPECT_EQ(got.RouteSource[0], -1);  // 9 leaves the list without a selection
-  EXPECT_EQ(got.ProgramName.substr(0, 8), "Odd\xE9 one");
+  EXPECT_EQ(got.routeSource[0], -1);  // 9 leaves the list without a selection
+  EXPECT_EQ(got.programName.substr(0, 8), "Odd\xE9 one");
   EXPECT_EQ(window->system().lastProgramLabel.caption(), "User define 17");
 
   for (int k = 0; k < kPresets; ++k) {
     const std::string name = "Program " + std::to_string(k + 1);
-    EXPECT_EQ(got.PresetName[std::size_t(k)], name + std::string(20 - name.size(), '\0')) << k;
+    EXPECT_EQ(got.presetName[std::size_t(k)], name + std::string(20 - name.size(), '\0')) << k;
   }
   EXPECT_EQ(window->system().recallList.count(), 30);
   EXPECT_EQ(window->system().recallList.item(29), "User define 30:Program 30");
@@ -158,9 +158,9 @@ TEST_F(LinkFixture, TheMetersFollowThePollsAndKeepTheirPlaceAfterADisconnect) {
 
 TEST_F(LinkFixture, AGainChangeReachesTheProcessorAsItsElevenByteFrame) {
   connect();
-  model().settings.DeviceId = 200;  // the frame carries the id it is built with
-  model().settings.ChannelGainCode[5] = 8312;
-  window->link().queue().QueueGainMessage(4);
+  model().settings.deviceId = 200;  // the frame carries the id it is built with
+  model().settings.channelGainCode[5] = 8312;
+  window->link().queue().queueGainMessage(4);
   vt.pump.runFor(600);
   const auto& frames = sim().frames();
   auto gain =
@@ -172,7 +172,7 @@ TEST_F(LinkFixture, AGainChangeReachesTheProcessorAsItsElevenByteFrame) {
 
 TEST_F(LinkFixture, TheDeviceIdListChoosesTheIdOfEveryFrame) {
   shell().deviceIdList.userSelect(254);
-  EXPECT_EQ(model().settings.DeviceId, 254);
+  EXPECT_EQ(model().settings.deviceId, 254);
   connect();
   ASSERT_FALSE(sim().frames().empty());
   for (const auto& f : sim().frames()) EXPECT_EQ(f.bytes[5], 0xFE);
@@ -183,7 +183,7 @@ TEST_F(LinkFixture, TheDeviceIdListChoosesTheIdOfEveryFrame) {
 TEST_F(LinkFixture, ClosingTheWindowWhileConnectedClosesThePort) {
   connect();
   ASSERT_TRUE(port->isOpen());
-  window->Close();
+  window->close();
   EXPECT_FALSE(port->isOpen());
   const std::size_t frames = sim().frames().size();
   vt.pump.runFor(5000);
@@ -199,7 +199,7 @@ TEST_F(LinkFixture, TheProgressBarAddsFivePercentATickAndStopsAtTwenty) {
   EXPECT_EQ(shell().waitProgress.percent(), 15);
   vt.pump.runFor(5100);
   EXPECT_EQ(shell().waitProgress.percent(), 100);
-  EXPECT_EQ(model().transfer.ProgressTicks, 20);
+  EXPECT_EQ(model().transfer.progressTicks, 20);
   EXPECT_FALSE(timers().connectProgress.enabled());
 }
 

@@ -16,7 +16,7 @@ namespace z9k::test {
 
 inline std::string hexOf(const std::vector<std::uint8_t>& bytes) {
   std::string s;
-  AppendHex(s, bytes.data(), bytes.size());
+  appendHex(s, bytes.data(), bytes.size());
   return s;
 }
 
@@ -77,12 +77,12 @@ struct LinkFixture : ::testing::Test {
     return out;
   }
   bool linkClosed() {
-    return shell().connectButton.caption() == "Disconnect" && !link().PortOpen && !port->isOpen();
+    return shell().connectButton.caption() == "Disconnect" && !link().portOpen && !port->isOpen();
   }
   // Puts the bytes into the receive buffer behind what is there and dispatches.
   void dispatch(const std::vector<std::uint8_t>& bytes) {
-    AppendHex(link().ReceiveHexBuffer, bytes.data(), bytes.size());
-    window->link().dispatcher().ProcessReceiveBuffer();
+    appendHex(link().receiveHexBuffer, bytes.data(), bytes.size());
+    window->link().dispatcher().processReceiveBuffer();
   }
 };
 

@@ -90,11 +90,11 @@ TEST_F(PtyLinkTest, HandshakeGainFrameAndHangUpOverARealTerminal) {
   shell.connectButton.userClick();
   ASSERT_TRUE(runUntil([&] { return window->link().timers().meterPoll.enabled(); }));
   EXPECT_EQ(shell.versionLabel.caption(), "Z9K Version 1.05 2023-11-20");
-  EXPECT_EQ(window->model().settings.PresetName[29].substr(0, 10), "Program 30");
+  EXPECT_EQ(window->model().settings.presetName[29].substr(0, 10), "Program 30");
   EXPECT_TRUE(dialogs.messages().empty());
 
-  window->model().settings.ChannelGainCode[3] = 8000;  // In C, -19.2 dB
-  window->link().queue().QueueGainMessage(2);
+  window->model().settings.channelGainCode[3] = 8000;  // In C, -19.2 dB
+  window->link().queue().queueGainMessage(2);
   ASSERT_TRUE(runUntil([&] { return !framesOf(0x06).empty(); }));
   EXPECT_EQ(hexOf(framesOf(0x06).front()), "F000012A030006023E40F7");
 
@@ -102,7 +102,7 @@ TEST_F(PtyLinkTest, HandshakeGainFrameAndHangUpOverARealTerminal) {
   ASSERT_TRUE(runUntil([&] { return !dialogs.messages().empty(); }));
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Disconnect."});
   EXPECT_EQ(shell.connectButton.caption(), "Disconnect");
-  EXPECT_FALSE(window->model().link.PortOpen);
+  EXPECT_FALSE(window->model().link.portOpen);
 }
 
 TEST_F(PtyLinkTest, APortWithALiveUucpLockFileIsNotShared) {
@@ -111,7 +111,7 @@ TEST_F(PtyLinkTest, APortWithALiveUucpLockFileIsNotShared) {
   std::ofstream(lockDir + "/LCK..ttyPTY") << pid;
   window->shell().connectButton.userClick();
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No port."});
-  EXPECT_FALSE(window->model().link.PortOpen);
+  EXPECT_FALSE(window->model().link.portOpen);
   EXPECT_TRUE(sim.frames().empty());
 }
 

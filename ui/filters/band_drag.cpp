@@ -37,9 +37,9 @@ void BandDrag::graphPressed(int ch, int x, int y) {
   ctx_.drag.end();
   DisplayState& d = ctx_.model.display;
   for (int b = kBandsPerChannel * ch; b < kBandsPerChannel * (ch + 1); ++b) {
-    const Point h = d.BandHandles[std::size_t(b)];
+    const Point h = d.bandHandles[std::size_t(b)];
     if (std::abs(x - h.x) < kHitRadius && std::abs(y - h.y) < kHitRadius) {
-      d.CurrentBand = b;
+      d.currentBand = b;
       ctx_.drag.begin(ctx_.graphs.eqGraph(ch), b);
       return;
     }
@@ -53,24 +53,24 @@ void BandDrag::graphMouseMoved(int ch, ShiftState shift, int x, int y) {
   // The band pressed on this graph; the curve and the queued frame act on the
   // current band, which a program taken in meanwhile may have moved.
   const int b = ctx_.drag.band();
-  d.CurrentBand = b;
-  Point& h = d.BandHandles[std::size_t(b)];
+  d.currentBand = b;
+  Point& h = d.bandHandles[std::size_t(b)];
   // Each axis follows the pointer only within its range.
   if (x >= kLeftmostX && x <= kRightmostX) h.x = x;
   if (y >= kTopY && y <= kBottomY) h.y = y;
   const codec::GraphGeometry g = ctx_.graphs.geometry();
-  s.EqFreqCode[std::size_t(b)] =
-      std::clamp(codec::GraphXToFreqCode(h.x, g), codec::kEqFreqCodeMin, codec::kEqFreqCodeMax);
-  s.EqGainCode[std::size_t(b)] =
-      std::clamp(codec::GraphYToEqGainCode(h.y, g), codec::kEqGainCodeMin, codec::kEqGainCodeMax);
+  s.eqFreqCode[std::size_t(b)] =
+      std::clamp(codec::graphXToFreqCode(h.x, g), codec::kEqFreqCodeMin, codec::kEqFreqCodeMax);
+  s.eqGainCode[std::size_t(b)] =
+      std::clamp(codec::graphYToEqGainCode(h.y, g), codec::kEqGainCodeMin, codec::kEqGainCodeMax);
   ctx_.graphs.drawEqGrid(ch);
   for (BandField f : {BandField::Gain, BandField::Freq}) {
     Edit& e = bands_.eqBandAt(b).field(f);
-    e.setText(f == BandField::Gain ? eqGainText(s.EqGainCode[std::size_t(b)])
-                                   : eqFreqText(s.EqFreqCode[std::size_t(b)]));
+    e.setText(f == BandField::Gain ? eqGainText(s.eqGainCode[std::size_t(b)])
+                                   : eqFreqText(s.eqFreqCode[std::size_t(b)]));
     ctx_.fields.noteShown(e);
   }
-  ctx_.graphs.updateBandCurve(s.EqBandType[std::size_t(b)]);
+  ctx_.graphs.updateBandCurve(s.eqBandType[std::size_t(b)]);
   ctx_.queue.queueEqBandMessage();
 }
 

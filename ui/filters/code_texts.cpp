@@ -15,17 +15,17 @@ double frequency(int code) {
 }  // namespace
 
 std::string eqFreqText(int code) {
-  return codec::FormatDecimals(frequency(code), 1);
+  return codec::formatDecimals(frequency(code), 1);
 }
 
 std::string eqGainText(int code) {
   const int c =
       std::clamp(code, codec::kGainCodeFirst, codec::kGainCodeFirst + codec::kGainTableSize - 1);
-  return codec::FormatDecimals(codec::GainTable[std::size_t(c - codec::kGainCodeFirst)], 1);
+  return codec::formatDecimals(codec::GainTable[std::size_t(c - codec::kGainCodeFirst)], 1);
 }
 
 std::string qText(int index) {
-  return codec::FormatDecimals(codec::QTable[std::size_t(std::clamp(index, 0, codec::kQIndexMax))],
+  return codec::formatDecimals(codec::QTable[std::size_t(std::clamp(index, 0, codec::kQIndexMax))],
                                3);
 }
 

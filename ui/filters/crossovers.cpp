@@ -128,8 +128,8 @@ void Crossovers::makeInputGroup(int ch) {
     Edit& e = form.add<Edit>(filterName(family, ch, lowpass, "frequency"), group,
                              {146, row.fieldTop, 92, 22});
     e.setText(crossoverText(lowpass ? kHighCode : kLowCode));
-    e.onClick = [this](Control* s) { ctx_.fields.Click(s); };
-    e.onEnter = [this](Control* s) { ctx_.fields.Enter(s); };
+    e.onClick = [this](Control* s) { ctx_.fields.click(s); };
+    e.onEnter = [this](Control* s) { ctx_.fields.enter(s); };
     ComboBox& list = form.add<ComboBox>(filterName(family, ch, lowpass, "type"), group,
                                         {146, row.listTop, 111, 22});
     list.setItems(lowpass ? kLowpassItems : kHighpassItems);
@@ -149,17 +149,17 @@ void Crossovers::makeInputGroup(int ch) {
 // the frequency those codes stand for, so a later apply keeps what was spun
 // instead of restoring the text from before the spin.
 void Crossovers::select(Edit& e, int i) {
-  ctx_.model.display.CurrentCrossover = i;
-  if (e.text() == ctx_.model.display.EditTextSnapshot) return;
-  const int code = ctx_.model.settings.CrossoverFreqCode[std::size_t(i)];
+  ctx_.model.display.currentCrossover = i;
+  if (e.text() == ctx_.model.display.editTextSnapshot) return;
+  const int code = ctx_.model.settings.crossoverFreqCode[std::size_t(i)];
   if ((code == kLowCode || code == kHighCode) && e.text() == crossoverText(code))
     e.setText(eqFreqText(code));
 }
 
 void Crossovers::applyFreq(Edit& e, int i) {
   // The field protocol has read the text as a number, so the conversion has one.
-  const int code = codec::FreqTextToCrossoverCode(e.text()).value();
-  ctx_.model.settings.CrossoverFreqCode[std::size_t(i)] = code;
+  const int code = codec::freqTextToCrossoverCode(e.text()).value();
+  ctx_.model.settings.crossoverFreqCode[std::size_t(i)] = code;
   e.setText(crossoverText(code));
   redrawOutputGraph(i);
   ctx_.queue.queueCrossoverMessage();
@@ -167,7 +167,7 @@ void Crossovers::applyFreq(Edit& e, int i) {
 
 void Crossovers::redrawOutputGraph(int i) {
   const int ch = 4 + i / 2;
-  const int type = ctx_.model.settings.CrossoverType[std::size_t(i)];
+  const int type = ctx_.model.settings.crossoverType[std::size_t(i)];
   ctx_.graphs.drawEqGrid(ch);
   if (i % 2 == 0)
     ctx_.graphs.computeHighpassCurve(type);
@@ -177,9 +177,9 @@ void Crossovers::redrawOutputGraph(int i) {
 }
 
 void Crossovers::crossoverTypeChanged(int i) {
-  ctx_.model.display.CurrentCrossover = i;
+  ctx_.model.display.currentCrossover = i;
   const ComboBox& list = crossoverAt(i).type;
-  int& type = ctx_.model.settings.CrossoverType[std::size_t(i)];
+  int& type = ctx_.model.settings.crossoverType[std::size_t(i)];
   // A list showing no selection keeps the type the processor holds.
   if (list.itemIndex() >= 0) type = list.itemIndex();
   redrawOutputGraph(i);
@@ -187,8 +187,8 @@ void Crossovers::crossoverTypeChanged(int i) {
 }
 
 void Crossovers::stepFrequency(int i, bool up) {
-  ctx_.model.display.CurrentCrossover = i;
-  int& code = ctx_.model.settings.CrossoverFreqCode[std::size_t(i)];
+  ctx_.model.display.currentCrossover = i;
+  int& code = ctx_.model.settings.crossoverFreqCode[std::size_t(i)];
   const int next = code + (up ? 1 : -1);
   if (next < kLowCode || next > kHighCode) return;
   code = next;
@@ -198,9 +198,9 @@ void Crossovers::stepFrequency(int i, bool up) {
 
 void Crossovers::spinClicked(int i, bool up) {
   stepFrequency(i, up);
-  const int current = ctx_.model.display.CurrentCrossover;
+  const int current = ctx_.model.display.currentCrossover;
   Edit& e = crossoverAt(current).frequency;
-  e.setText(crossoverText(ctx_.model.settings.CrossoverFreqCode[std::size_t(current)]));
+  e.setText(crossoverText(ctx_.model.settings.crossoverFreqCode[std::size_t(current)]));
   ctx_.fields.noteShown(e);
 }
 

@@ -101,7 +101,7 @@ void EqBands::makeGroup(int ch) {
       e.setText(which == BandField::Freq   ? eqFreqText(kStartFreqCodes[std::size_t(row)])
                 : which == BandField::Gain ? eqGainText(kStartGainCode)
                                            : qText(kStartQIndex));
-      FieldBinding binding{kKinds[w], {}, [this, b] { ctx_.model.display.CurrentBand = b; }};
+      FieldBinding binding{kKinds[w], {}, [this, b] { ctx_.model.display.currentBand = b; }};
       switch (which) {
         case BandField::Freq:
           binding.convert = [this, b](Edit& f, double) { applyFreq(f, b); };
@@ -148,38 +148,38 @@ void EqBands::makeGroup(int ch) {
 }
 
 void EqBands::redraw(int b) {
-  ctx_.graphs.updateBandCurve(ctx_.model.settings.EqBandType[std::size_t(b)]);
+  ctx_.graphs.updateBandCurve(ctx_.model.settings.eqBandType[std::size_t(b)]);
 }
 
 // The field protocol has read the text as a number, so each conversion has one.
 void EqBands::applyFreq(Edit& e, int b) {
-  const int code = codec::FreqTextToEqCode(e.text()).value();
-  ctx_.model.settings.EqFreqCode[std::size_t(b)] = code;
+  const int code = codec::freqTextToEqCode(e.text()).value();
+  ctx_.model.settings.eqFreqCode[std::size_t(b)] = code;
   e.setText(eqFreqText(code));
   ctx_.queue.queueEqBandMessage();
   redraw(b);
 }
 
 void EqBands::applyGain(Edit& e, int b) {
-  const int code = codec::EqGainTextToCode(e.text()).value();
-  ctx_.model.settings.EqGainCode[std::size_t(b)] = code;
+  const int code = codec::eqGainTextToCode(e.text()).value();
+  ctx_.model.settings.eqGainCode[std::size_t(b)] = code;
   ctx_.queue.queueEqBandMessage();
   redraw(b);
   e.setText(eqGainText(code));
 }
 
 void EqBands::applyQ(Edit& e, int b) {
-  const int index = codec::QTextToIndex(e.text()).value();
-  ctx_.model.settings.EqQIndex[std::size_t(b)] = index;
+  const int index = codec::qTextToIndex(e.text()).value();
+  ctx_.model.settings.eqQIndex[std::size_t(b)] = index;
   e.setText(qText(index));
   ctx_.queue.queueEqBandMessage();
   redraw(b);
 }
 
 void EqBands::bandTypeChanged(int b) {
-  ctx_.model.display.CurrentBand = b;
+  ctx_.model.display.currentBand = b;
   const int type = eqBandAt(b).type.itemIndex();
-  ctx_.model.settings.EqBandType[std::size_t(b)] = type;
+  ctx_.model.settings.eqBandType[std::size_t(b)] = type;
   ctx_.graphs.updateBandCurve(type);
   ctx_.queue.queueEqBandMessage();
 }
@@ -187,10 +187,10 @@ void EqBands::bandTypeChanged(int b) {
 void EqBands::bypassClicked(int b) {
   const int ch = b / kBandsPerChannel;
   const auto bit = std::uint8_t(8 - b % kBandsPerChannel);
-  int& mask = ctx_.model.settings.BandEnableMask[std::size_t(ch)];
-  mask = codec::SetMaskBit(mask, bit, 8, eqBandAt(b).bypass.checked() ? 0 : 1);
+  int& mask = ctx_.model.settings.bandEnableMask[std::size_t(ch)];
+  mask = codec::setMaskBit(mask, bit, 8, eqBandAt(b).bypass.checked() ? 0 : 1);
   // The first band's row is unchanged; the redraw sums the new mask.
-  ctx_.model.display.CurrentBand = kBandsPerChannel * ch;
+  ctx_.model.display.currentBand = kBandsPerChannel * ch;
   redraw(kBandsPerChannel * ch);
   ctx_.queue.queueBandEnableMessage();
 }

@@ -54,12 +54,12 @@ FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, Model& model)
 
 codec::GraphGeometry FilterGraphs::geometry() const {
   const DisplayState& d = model_.display;
-  return {d.GraphWidth, d.GraphHeight, d.GraphLeftMargin, d.GraphRightMargin};
+  return {d.graphWidth, d.graphHeight, d.graphLeftMargin, d.graphRightMargin};
 }
 
 void FilterGraphs::buildGrids() {
-  model_.display.GraphWidth = kEqGraphWidth;
-  model_.display.GraphHeight = kEqGraphHeight;
+  model_.display.graphWidth = kEqGraphWidth;
+  model_.display.graphHeight = kEqGraphHeight;
   buildEqGridBitmap(kEqGraphWidth, kEqGraphHeight);
   buildViewGridBitmap(kEqGraphWidth, kViewGraphHeight);
   viewCanvas_.draw(0, 0, viewGrid_.bitmap);
@@ -68,36 +68,36 @@ void FilterGraphs::buildGrids() {
 
 void FilterGraphs::drawFirstCurves() {
   for (int ch = 0; ch < kChannels; ++ch) {
-    model_.display.CurrentBand = 6 * ch;
+    model_.display.currentBand = 6 * ch;
     updateBandCurve(kPeq);
   }
 }
 
 void FilterGraphs::buildEqGridBitmap(int width, int height) {
   eqGrid_ = buildGridPicture(width, height, GridKind::Eq);
-  model_.display.GraphLeftMargin = eqGrid_.leftMargin;
-  model_.display.GraphRightMargin = eqGrid_.rightMargin;
+  model_.display.graphLeftMargin = eqGrid_.leftMargin;
+  model_.display.graphRightMargin = eqGrid_.rightMargin;
 }
 
 void FilterGraphs::buildViewGridBitmap(int width, int height) {
   viewGrid_ = buildGridPicture(width, height, GridKind::View);
-  model_.display.GraphLeftMargin = viewGrid_.leftMargin;
-  model_.display.GraphRightMargin = viewGrid_.rightMargin;
+  model_.display.graphLeftMargin = viewGrid_.leftMargin;
+  model_.display.graphRightMargin = viewGrid_.rightMargin;
 }
 
 bool FilterGraphs::bandInRange() const {
-  const int b = model_.display.CurrentBand;
+  const int b = model_.display.currentBand;
   return b >= 0 && b < kBands;
 }
 
 void FilterGraphs::updateBandCurve(int type) {
   if (!bandInRange()) return;
-  const int b = model_.display.CurrentBand;
+  const int b = model_.display.currentBand;
   const DeviceSettings& s = model_.settings;
   const codec::GraphGeometry g = geometry();
-  model_.display.BandHandles[std::size_t(b)] = {
-      codec::FreqToGraphX(frequencyOf(s.EqFreqCode[std::size_t(b)]), g),
-      codec::GainDbToGraphY(gainOf(s.EqGainCode[std::size_t(b)]), g)};
+  model_.display.bandHandles[std::size_t(b)] = {
+      codec::freqToGraphX(frequencyOf(s.eqFreqCode[std::size_t(b)]), g),
+      codec::gainDbToGraphY(gainOf(s.eqGainCode[std::size_t(b)]), g)};
   const int ch = b / 6;
   drawEqGrid(ch);
   switch (type) {
@@ -119,7 +119,7 @@ void FilterGraphs::updateBandCurve(int type) {
 }
 
 void FilterGraphs::computeBandRow(const Section& section, double pi) {
-  const int b = model_.display.CurrentBand;
+  const int b = model_.display.currentBand;
   const codec::GraphGeometry g = geometry();
   if (hasColumns(g.width))
     fillRow(rows_->bandCurves[std::size_t(b)], std::span(&section, 1), g, pi);
@@ -129,28 +129,28 @@ void FilterGraphs::computeBandRow(const Section& section, double pi) {
 // The curves take fc and g from the handle's pixel, not from the codes.
 void FilterGraphs::computePeakingCurve() {
   if (!bandInRange()) return;
-  const std::size_t b = std::size_t(model_.display.CurrentBand);
-  const Point h = model_.display.BandHandles[b];
+  const std::size_t b = std::size_t(model_.display.currentBand);
+  const Point h = model_.display.bandHandles[b];
   const double fc = columnFrequency(h.x, geometry());
-  const double gain = handleGainDb(h.y, model_.display.GraphHeight);
-  computeBandRow(peakingSection(fc, gain, bandwidthOf(model_.settings.EqQIndex[b])), kPeakingPi);
+  const double gain = handleGainDb(h.y, model_.display.graphHeight);
+  computeBandRow(peakingSection(fc, gain, bandwidthOf(model_.settings.eqQIndex[b])), kPeakingPi);
 }
 
 void FilterGraphs::computeLowShelfCurve() {
   if (!bandInRange()) return;
-  const std::size_t b = std::size_t(model_.display.CurrentBand);
-  const Point h = model_.display.BandHandles[b];
-  computeBandRow(lowShelfSection(model_.settings.EqBandType[b], columnFrequency(h.x, geometry()),
-                                 handleGainDb(h.y, model_.display.GraphHeight)),
+  const std::size_t b = std::size_t(model_.display.currentBand);
+  const Point h = model_.display.bandHandles[b];
+  computeBandRow(lowShelfSection(model_.settings.eqBandType[b], columnFrequency(h.x, geometry()),
+                                 handleGainDb(h.y, model_.display.graphHeight)),
                  kPi);
 }
 
 void FilterGraphs::computeHighShelfCurve() {
   if (!bandInRange()) return;
-  const std::size_t b = std::size_t(model_.display.CurrentBand);
-  const Point h = model_.display.BandHandles[b];
-  computeBandRow(highShelfSection(model_.settings.EqBandType[b], columnFrequency(h.x, geometry()),
-                                  handleGainDb(h.y, model_.display.GraphHeight)),
+  const std::size_t b = std::size_t(model_.display.currentBand);
+  const Point h = model_.display.bandHandles[b];
+  computeBandRow(highShelfSection(model_.settings.eqBandType[b], columnFrequency(h.x, geometry()),
+                                  handleGainDb(h.y, model_.display.graphHeight)),
                  kPi);
 }
 
@@ -164,10 +164,10 @@ void FilterGraphs::computeLowpassCurve(int type) {
 
 void FilterGraphs::computeCrossoverRow(CrossoverSections (*sectionsOf)(int type, double f),
                                        int type) {
-  const int i = model_.display.CurrentCrossover;
+  const int i = model_.display.currentCrossover;
   if (i < 0 || i >= kCrossovers) return;
   const codec::GraphGeometry g = geometry();
-  const double f = frequencyOf(model_.settings.CrossoverFreqCode[std::size_t(i)]);
+  const double f = frequencyOf(model_.settings.crossoverFreqCode[std::size_t(i)]);
   if (hasColumns(g.width)) fillRow(rows_->crossoverCurves[std::size_t(i)], sectionsOf(type, f), g);
   drawChannelSumCurve(4 + i / 2);
 }
@@ -175,8 +175,8 @@ void FilterGraphs::computeCrossoverRow(CrossoverSections (*sectionsOf)(int type,
 void FilterGraphs::drawChannelSumCurve(int ch) {
   Canvas& c = canvases_.at(std::size_t(ch));
   c.pen.color = colors::red;
-  const ChannelSum sum(*rows_, ch, model_.settings.BandEnableMask[std::size_t(ch)]);
-  drawSumLine(c, model_.display.GraphWidth, model_.display.GraphHeight - 38,
+  const ChannelSum sum(*rows_, ch, model_.settings.bandEnableMask[std::size_t(ch)]);
+  drawSumLine(c, model_.display.graphWidth, model_.display.graphHeight - 38,
               [&](int x) { return sum.at(x); });
 }
 
@@ -185,7 +185,7 @@ void FilterGraphs::drawEqGrid(int ch) {
 }
 
 void FilterGraphs::drawBandHandles(int ch) {
-  const auto& all = model_.display.BandHandles;
+  const auto& all = model_.display.bandHandles;
   z9k::drawBandHandles(canvases_.at(std::size_t(ch)),
                        std::span<const Point, 6>(all.data() + 6 * ch, 6));
   eqGraph(ch).invalidate();
@@ -193,7 +193,7 @@ void FilterGraphs::drawBandHandles(int ch) {
 
 void FilterGraphs::redrawViewGraph() {
   z9k::redrawViewGraph(viewCanvas_, viewGrid_.bitmap, viewBoxes_, *rows_,
-                       model_.display.GraphWidth);
+                       model_.display.graphWidth);
   viewGraph().invalidate();
 }
 

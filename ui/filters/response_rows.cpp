@@ -19,7 +19,7 @@ void fillRow(ResponseRow& row, std::span<const Section> sections, const codec::G
 
 ChannelSum::ChannelSum(const ResponseRows& rows, int ch, int bandMask) {
   for (int k = 0; k < 6; ++k) {
-    if (codec::GetMaskBit(bandMask, std::uint8_t(8 - k), 8) == 1)
+    if (codec::getMaskBit(bandMask, std::uint8_t(8 - k), 8) == 1)
       rows_[std::size_t(count_++)] = &rows.bandCurves[std::size_t(6 * ch + k)];
   }
   if (ch >= 4) {

@@ -23,26 +23,26 @@ ChannelPages::ChannelPages(MainWindow& window)
 
 // The link is made after the pages, so it is looked up at each call.
 void ChannelPages::LinkQueue::queueGainMessage(int channel) {
-  window_.link().queue().QueueGainMessage(channel);
+  window_.link().queue().queueGainMessage(channel);
 }
 void ChannelPages::LinkQueue::queueDelayMessage(int channel) {
-  window_.link().queue().QueueDelayMessage(channel);
+  window_.link().queue().queueDelayMessage(channel);
 }
 void ChannelPages::LinkQueue::queueLimiterMessage(int output) {
-  window_.link().queue().QueueLimiterMessage(output);
+  window_.link().queue().queueLimiterMessage(output);
 }
 void ChannelPages::LinkQueue::queueRouteMessage() {
-  window_.link().queue().QueueRouteMessage();
+  window_.link().queue().queueRouteMessage();
 }
 
 void ChannelPages::LinkQueue::queueEqBandMessage() {
-  window_.link().queue().QueueEqBandMessage();
+  window_.link().queue().queueEqBandMessage();
 }
 void ChannelPages::LinkQueue::queueBandEnableMessage() {
-  window_.link().queue().QueueBandEnableMessage();
+  window_.link().queue().queueBandEnableMessage();
 }
 void ChannelPages::LinkQueue::queueCrossoverMessage() {
-  window_.link().queue().QueueCrossoverMessage();
+  window_.link().queue().queueCrossoverMessage();
 }
 
 void ChannelPages::drawMeterScales() {

@@ -28,7 +28,7 @@ constexpr MaskBit kMaskBits[kChannels] = {
 };
 
 bool maskBitSet(int mask, int bit) {
-  return codec::GetMaskBit(mask, std::uint8_t(8 - bit), 8) != 0;
+  return codec::getMaskBit(mask, std::uint8_t(8 - bit), 8) != 0;
 }
 
 constexpr int kThresholdFirstCode = 44;
@@ -37,7 +37,7 @@ constexpr int kThresholdFirstCode = 44;
 // clamps the number anyway.
 std::string gainNumberText(int code) {
   const int entry = std::clamp(code - codec::kGainCodeFirst, 0, codec::kGainTableSize - 1);
-  return codec::FormatDecimals(codec::GainTable[std::size_t(entry)], 1);
+  return codec::formatDecimals(codec::GainTable[std::size_t(entry)], 1);
 }
 
 void refreshPolarityAndMute(MainWindow& w) {
@@ -45,13 +45,13 @@ void refreshPolarityAndMute(MainWindow& w) {
   const SourcePictures& p = w.pictures();
   MutePolarity& buttons = w.pages().mutePolarity;
   for (const MaskBit& m : kMaskBits) {
-    const bool on = maskBitSet(s.PolarityMask[std::size_t(m.mask)], m.bit);
+    const bool on = maskBitSet(s.polarityMask[std::size_t(m.mask)], m.bit);
     s.polarityInverted[std::size_t(m.polarityElement)] = on;
     buttons.channelPolarityButton(m.channel).setGlyph(on ? p.polarityInvertedGlyph
                                                          : p.polarityNormalGlyph);
   }
   for (const MaskBit& m : kMaskBits) {
-    const bool on = maskBitSet(s.MuteMask[std::size_t(m.mask)], m.bit);
+    const bool on = maskBitSet(s.muteMask[std::size_t(m.mask)], m.bit);
     s.channelMuted[std::size_t(m.channel)] = on;
     buttons.muteButton(m.channel).setGlyph(on ? p.muteOnGlyph : p.muteOffGlyph);
   }
@@ -62,14 +62,14 @@ void refreshGainsAndDelays(MainWindow& w) {
   ChannelPages& pages = w.pages();
   // The model keeps gains and delays by channel number 1..12.
   for (int ch = 0; ch < kChannels; ++ch) {
-    pages.fields.ForcedApply(pages.gainField(ch),
-                             gainNumberText(s.ChannelGainCode[std::size_t(ch + 1)]),
+    pages.fields.forcedApply(pages.gainField(ch),
+                             gainNumberText(s.channelGainCode[std::size_t(ch + 1)]),
                              kProgramMarker);
   }
   for (int ch = 0; ch < kChannels; ++ch) {
     // The number alone: the exit handler reads it in the current unit.
-    const std::string text = delayText(s.DelaySamples[std::size_t(ch + 1)], s.DelayUnit);
-    pages.fields.ForcedApply(pages.delayField(ch), codec::DropLastChars(text, 3), kProgramMarker);
+    const std::string text = delayText(s.delaySamples[std::size_t(ch + 1)], s.delayUnit);
+    pages.fields.forcedApply(pages.delayField(ch), codec::dropLastChars(text, 3), kProgramMarker);
   }
 }
 
@@ -79,9 +79,9 @@ void refreshLimiters(MainWindow& w) {
   for (int o = 0; o < kOutputs; ++o) {
     const std::size_t ch = std::size_t(4 + o);  // Out 1 is channel 4
     const LimiterControls& limiter = page.limiter(o);
-    limiter.threshold.setItemIndex(s.LimiterThreshold[ch] - kThresholdFirstCode);
-    limiter.attack.setItemIndex(s.LimiterAttack[ch]);
-    limiter.release.setItemIndex(s.LimiterRelease[ch]);
+    limiter.threshold.setItemIndex(s.limiterThreshold[ch] - kThresholdFirstCode);
+    limiter.attack.setItemIndex(s.limiterAttack[ch]);
+    limiter.release.setItemIndex(s.limiterRelease[ch]);
   }
 }
 
@@ -91,7 +91,7 @@ void refreshBypassBoxes(MainWindow& w) {
   const DeviceSettings& s = w.model().settings;
   EqBands& bands = w.pages().filters.bands;
   for (int b = 0; b < kBands; ++b) {
-    const int mask = s.BandEnableMask[std::size_t(b / 6)];
+    const int mask = s.bandEnableMask[std::size_t(b / 6)];
     bands.eqBandAt(b).bypass.setChecked(!maskBitSet(mask, b % 6));
   }
 }
@@ -109,15 +109,15 @@ void refreshEqFields(MainWindow& w) {
   Crossovers& crossovers = pages.filters.crossovers;
   for (int i = 0; i < kCrossovers; ++i)
     show(pages, crossovers.crossoverAt(i).frequency,
-         crossoverText(s.CrossoverFreqCode[std::size_t(i)]));
+         crossoverText(s.crossoverFreqCode[std::size_t(i)]));
   for (int b = 0; b < kBands; ++b)
-    show(pages, bands.eqBandAt(b).frequency, eqFreqText(s.EqFreqCode[std::size_t(b)]));
+    show(pages, bands.eqBandAt(b).frequency, eqFreqText(s.eqFreqCode[std::size_t(b)]));
   for (int b = 0; b < kBands; ++b)
-    show(pages, bands.eqBandAt(b).gain, eqGainText(s.EqGainCode[std::size_t(b)]));
+    show(pages, bands.eqBandAt(b).gain, eqGainText(s.eqGainCode[std::size_t(b)]));
   for (int b = 0; b < kBands; ++b)
-    show(pages, bands.eqBandAt(b).q, qText(s.EqQIndex[std::size_t(b)]));
+    show(pages, bands.eqBandAt(b).q, qText(s.eqQIndex[std::size_t(b)]));
   for (int b = 0; b < kBands; ++b)
-    bands.eqBandAt(b).type.setItemIndex(s.EqBandType[std::size_t(b)]);
+    bands.eqBandAt(b).type.setItemIndex(s.eqBandType[std::size_t(b)]);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ void refreshControlsFirstHalf(MainWindow& w) {
   const DeviceSettings& s = w.model().settings;
   RoutePage& route = w.pages().route;
   refreshBypassBoxes(w);
-  for (int o = 0; o < kOutputs; ++o) route.routeList(o).setItemIndex(s.RouteSource[std::size_t(o)]);
+  for (int o = 0; o < kOutputs; ++o) route.routeList(o).setItemIndex(s.routeSource[std::size_t(o)]);
   refreshPolarityAndMute(w);
   refreshGainsAndDelays(w);
   refreshLimiters(w);
@@ -134,7 +134,7 @@ void refreshControlsFirstHalf(MainWindow& w) {
   // The types as they came; their handlers run once the codes are clamped.
   Crossovers& crossovers = w.pages().filters.crossovers;
   for (int i = 0; i < kCrossovers; ++i)
-    crossovers.crossoverAt(i).type.setItemIndex(s.CrossoverType[std::size_t(i)]);
+    crossovers.crossoverAt(i).type.setItemIndex(s.crossoverType[std::size_t(i)]);
 }
 
 void refreshControlsSecondHalf(MainWindow& w) {
@@ -142,8 +142,8 @@ void refreshControlsSecondHalf(MainWindow& w) {
   FilterGraphs& graphs = w.filters();
   refreshEqFields(w);
   for (int b = 0; b < kBands; ++b) {
-    m.display.CurrentBand = b;
-    graphs.updateBandCurve(m.settings.EqBandType[std::size_t(b)]);
+    m.display.currentBand = b;
+    graphs.updateBandCurve(m.settings.eqBandType[std::size_t(b)]);
   }
   Crossovers& crossovers = w.pages().filters.crossovers;
   for (int i = 0; i < kCrossovers; ++i) crossovers.crossoverTypeChanged(i);

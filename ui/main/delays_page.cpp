@@ -30,25 +30,25 @@ constexpr UnitRule kUnits[3] = {
 int toSamples(double v, codec::DelayUnit unit) {
   switch (unit) {
     case codec::DelayUnit::kMetres:
-      return codec::MetresToDelaySamples(v);
+      return codec::metresToDelaySamples(v);
     case codec::DelayUnit::kFeet:
-      return codec::FeetToDelaySamples(v);
+      return codec::feetToDelaySamples(v);
     case codec::DelayUnit::kMilliseconds:
       break;
   }
-  return codec::MsToDelaySamples(v);
+  return codec::msToDelaySamples(v);
 }
 
 double fromSamples(int samples, codec::DelayUnit unit) {
   switch (unit) {
     case codec::DelayUnit::kMetres:
-      return codec::DelaySamplesToMetres(samples);
+      return codec::delaySamplesToMetres(samples);
     case codec::DelayUnit::kFeet:
-      return codec::DelaySamplesToFeet(samples);
+      return codec::delaySamplesToFeet(samples);
     case codec::DelayUnit::kMilliseconds:
       break;
   }
-  return codec::DelaySamplesToMs(samples);
+  return codec::delaySamplesToMs(samples);
 }
 
 // The model keeps the delays and knobs by channel number 1..12.
@@ -64,7 +64,7 @@ const UnitRule& rule(codec::DelayUnit unit) {
 }  // namespace
 
 std::string delayText(int samples, codec::DelayUnit unit) {
-  return codec::FormatDecimals(fromSamples(samples, unit), 2) + rule(unit).suffix;
+  return codec::formatDecimals(fromSamples(samples, unit), 2) + rule(unit).suffix;
 }
 
 DelaysPage::DelaysPage(PageContext& ctx) : ctx_(ctx) {
@@ -132,7 +132,7 @@ void DelaysPage::drawSlider(int ch) {
   Picture& pic = delaySlider(ch);
   Canvas c(pic.bitmap());
   c.draw(0, 0, ctx_.pictures.delaySliderBackground);
-  c.draw(ctx_.model.display.DelayKnobs[number(ch)].x, kKnobY,
+  c.draw(ctx_.model.display.delayKnobs[number(ch)].x, kKnobY,
          ch < 4 ? ctx_.pictures.inputDelayKnob : ctx_.pictures.outputDelayKnob);
   pic.invalidate();
 }
@@ -145,7 +145,7 @@ void DelaysPage::sliderPressed(int ch, int x, int y) {
   ctx_.shell.pageControl.setFocus();
   // A press beside the knob drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
-  const Point k = ctx_.model.display.DelayKnobs[number(ch)];
+  const Point k = ctx_.model.display.delayKnobs[number(ch)];
   if (!(x > k.x && x < k.x + 24 && y > k.y && y < k.y + 14)) return;
   ctx_.drag.begin(delaySlider(ch));
   drawSlider(ch);
@@ -154,12 +154,12 @@ void DelaysPage::sliderPressed(int ch, int x, int y) {
 void DelaysPage::sliderMouseMoved(int ch, ShiftState shift, int x, int) {
   if (!ctx_.drag.moveActs(delaySlider(ch), shift)) return;
   if (x < kSliderLeft || x > kSliderRight) return;
-  ctx_.model.display.DelayKnobs[number(ch)].x = x - kPointerColumn;
+  ctx_.model.display.delayKnobs[number(ch)].x = x - kPointerColumn;
   drawSlider(ch);
-  const int samples = codec::SliderXToDelaySamples(x);
-  ctx_.model.settings.DelaySamples[number(ch)] = samples;
+  const int samples = codec::sliderXToDelaySamples(x);
+  ctx_.model.settings.delaySamples[number(ch)] = samples;
   Edit& e = delayField(ch);
-  e.setText(delayText(samples, ctx_.model.settings.DelayUnit));
+  e.setText(delayText(samples, ctx_.model.settings.delayUnit));
   ctx_.fields.noteShown(e);
   ctx_.queue.queueDelayMessage(ch);
 }
@@ -169,7 +169,7 @@ void DelaysPage::sliderReleased() {
 }
 
 void DelaysPage::applyDelay(int ch, Edit& e, double v) {
-  const codec::DelayUnit unit = ctx_.model.settings.DelayUnit;
+  const codec::DelayUnit unit = ctx_.model.settings.delayUnit;
   // Bounds go in as text and are read back like a typed value; nothing pasted
   // below zero may reach the samples either.
   if (v > rule(unit).bound) {
@@ -177,14 +177,14 @@ void DelaysPage::applyDelay(int ch, Edit& e, double v) {
   } else if (v < 0) {
     e.setText("0");
   }
-  const int s = toSamples(codec::TextToNumber(e.text()).value(), unit);
+  const int s = toSamples(codec::textToNumber(e.text()).value(), unit);
   e.setText(delayText(s, unit));
   // The stored samples come from the text now shown, which in metres and feet
   // can differ from s by a sample.
-  const int shown = codec::DelayTextToSamples(e.text(), unit).value();
-  ctx_.model.settings.DelaySamples[number(ch)] = shown;
-  ctx_.model.display.DelayKnobs[number(ch)].x =
-      codec::DelaySamplesToSliderX(shown) - kPointerColumn;
+  const int shown = codec::delayTextToSamples(e.text(), unit).value();
+  ctx_.model.settings.delaySamples[number(ch)] = shown;
+  ctx_.model.display.delayKnobs[number(ch)].x =
+      codec::delaySamplesToSliderX(shown) - kPointerColumn;
   drawSlider(ch);
   ctx_.queue.queueDelayMessage(ch);
 }
@@ -192,10 +192,10 @@ void DelaysPage::applyDelay(int ch, Edit& e, double v) {
 void DelaysPage::unitClicked(codec::DelayUnit unit) {
   for (int ch = 0; ch < kChannels; ++ch) {
     Edit& e = delayField(ch);
-    e.setText(delayText(ctx_.model.settings.DelaySamples[number(ch)], unit));
+    e.setText(delayText(ctx_.model.settings.delaySamples[number(ch)], unit));
     ctx_.fields.noteShown(e);
   }
-  ctx_.model.settings.DelayUnit = unit;
+  ctx_.model.settings.delayUnit = unit;
 }
 
 }  // namespace z9k

@@ -28,7 +28,7 @@ int stripLeft(int ch) {
 }
 
 std::string dbText(double dB) {
-  return codec::FormatDecimals(dB, 1) + " dB";
+  return codec::formatDecimals(dB, 1) + " dB";
 }
 
 // The model keeps the gains, knobs and selected fader by channel number 1..12.
@@ -77,7 +77,7 @@ void GainPage::drawFader(int ch, const Bitmap& knob) {
   Picture& pic = fader(ch);
   Canvas c(pic.bitmap());
   c.draw(0, 0, ctx_.pictures.faderBackground);
-  c.draw(kKnobX, ctx_.model.display.FaderKnobs[number(ch)].y, knob);
+  c.draw(kKnobX, ctx_.model.display.faderKnobs[number(ch)].y, knob);
   pic.invalidate();
 }
 
@@ -86,15 +86,15 @@ void GainPage::drawFaders() {
 }
 
 void GainPage::redrawPreviousFader() {
-  const int p = ctx_.model.display.PreviousFader;
+  const int p = ctx_.model.display.previousFader;
   if (p >= 1 && p <= kChannels) drawFader(p - 1, normalKnob(p - 1));
 }
 
 void GainPage::selectFader(int ch) {
   DisplayState& d = ctx_.model.display;
-  d.PreviousFader = d.SelectedFader;
-  d.SelectedFader = int(number(ch));
-  if (d.PreviousFader != d.SelectedFader) redrawPreviousFader();
+  d.previousFader = d.selectedFader;
+  d.selectedFader = int(number(ch));
+  if (d.previousFader != d.selectedFader) redrawPreviousFader();
   drawFader(ch, ctx_.pictures.selectedKnob);
 }
 
@@ -103,7 +103,7 @@ void GainPage::faderPressed(int ch, int x, int y) {
   ctx_.shell.pageControl.setFocus();
   // A press beside the knob drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
-  const int top = ctx_.model.display.FaderKnobs[number(ch)].y;
+  const int top = ctx_.model.display.faderKnobs[number(ch)].y;
   if (!(x > kKnobX && x < kKnobX + 17 && y > top && y < top + 25)) return;
   selectFader(ch);
   ctx_.drag.begin(fader(ch));
@@ -112,13 +112,13 @@ void GainPage::faderPressed(int ch, int x, int y) {
 void GainPage::faderMouseMoved(int ch, ShiftState shift, int, int y) {
   if (!ctx_.drag.moveActs(fader(ch), shift)) return;
   if (y < kTravelTop || y > kTravelBottom) return;
-  ctx_.model.display.FaderKnobs[number(ch)].y = y - kKnobLine;
+  ctx_.model.display.faderKnobs[number(ch)].y = y - kKnobLine;
   drawFader(ch, ctx_.pictures.selectedKnob);
   Edit& e = gainField(ch);
-  e.setText(dbText(codec::FaderYToGainDb(y)));
+  e.setText(dbText(codec::faderYToGainDb(y)));
   ctx_.fields.noteShown(e);
   // The fader only makes table values, so the exact lookup finds each one.
-  ctx_.model.settings.ChannelGainCode[number(ch)] = codec::GainTextToCodeExact(e.text()).value();
+  ctx_.model.settings.channelGainCode[number(ch)] = codec::gainTextToCodeExact(e.text()).value();
   ctx_.queue.queueGainMessage(ch);
 }
 
@@ -128,10 +128,10 @@ void GainPage::faderReleased() {
 
 void GainPage::applyGain(int ch, Edit& e) {
   // The frame has read the text as a number, so the conversion has one too.
-  const int code = codec::ChannelGainTextToCode(e.text()).value();
-  ctx_.model.settings.ChannelGainCode[number(ch)] = code;
+  const int code = codec::channelGainTextToCode(e.text()).value();
+  ctx_.model.settings.channelGainCode[number(ch)] = code;
   e.setText(dbText(codec::GainTable[std::size_t(code - codec::kGainCodeFirst)]));
-  ctx_.model.display.FaderKnobs[number(ch)].y = codec::GainTextToFaderY(e.text()).value();
+  ctx_.model.display.faderKnobs[number(ch)].y = codec::gainTextToFaderY(e.text()).value();
   selectFader(ch);
   ctx_.queue.queueGainMessage(ch);
 }

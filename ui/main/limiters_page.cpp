@@ -110,13 +110,13 @@ void LimitersPage::limiterChanged(int output, LimiterList which) {
   switch (which) {
     case LimiterList::Threshold:
       // A list showing no selection keeps the threshold the processor holds.
-      if (p >= 0) s.LimiterThreshold[ch] = p + kThresholdFirstCode;
+      if (p >= 0) s.limiterThreshold[ch] = p + kThresholdFirstCode;
       break;
     case LimiterList::Attack:
-      s.LimiterAttack[ch] = p;
+      s.limiterAttack[ch] = p;
       break;
     case LimiterList::Release:
-      s.LimiterRelease[ch] = p;
+      s.limiterRelease[ch] = p;
       break;
   }
   ctx_.queue.queueLimiterMessage(output + 1);

@@ -32,7 +32,7 @@ std::array<LedBar*, kChannels> meters(LimitersPage& page) {
 
 }  // namespace
 
-int MeterPosition(int level) {
+int meterPosition(int level) {
   for (const MeterStep& s : kMeterMap) {
     if (s.level == level) return s.position;
   }
@@ -41,86 +41,86 @@ int MeterPosition(int level) {
 
 LinkDisplay::LinkDisplay(MainWindow& window)
     : window_(window),
-      connectButton(window.shell().connectButton),
-      portList(window.shell().portList),
-      deviceIdList(window.shell().deviceIdList),
-      comparePortList(window.shell().comparePortList),
-      portLamp(window.shell().portLamp),
-      waitProgress(window.shell().waitProgress),
-      versionLabel(window.shell().versionLabel),
-      programFileMemo(window.shell().programFileMemo),
-      levelMeters(meters(window.pages().limiters)),
-      storeList(window.system().storeList),
-      recallList(window.system().recallList),
-      lastProgramLabel(window.system().lastProgramLabel) {}
+      connectButton_(window.shell().connectButton),
+      portList_(window.shell().portList),
+      deviceIdList_(window.shell().deviceIdList),
+      comparePortList_(window.shell().comparePortList),
+      portLamp_(window.shell().portLamp),
+      waitProgress_(window.shell().waitProgress),
+      versionLabel_(window.shell().versionLabel),
+      programFileMemo_(window.shell().programFileMemo),
+      levelMeters_(meters(window.pages().limiters)),
+      storeList_(window.system().storeList),
+      recallList_(window.system().recallList),
+      lastProgramLabel_(window.system().lastProgramLabel) {}
 
 void LinkDisplay::linkStateChanged(bool open) {
-  connectButton.setCaption(open ? link_text::kOpen : link_text::kClosed);
+  connectButton_.setCaption(open ? link_text::kOpen : link_text::kClosed);
 }
 
 // The port list goes first: disabling the focused one moves the focus on.
 void LinkDisplay::linkChoiceEnabled(bool enabled) {
-  portList.setEnabled(enabled);
-  deviceIdList.setEnabled(enabled);
+  portList_.setEnabled(enabled);
+  deviceIdList_.setEnabled(enabled);
 }
 
 void LinkDisplay::portStateSampled(bool portOpen) {
-  Font f = portLamp.font();
+  Font f = portLamp_.font();
   f.color = portOpen ? rgb(0, 125, 0) : rgb(255, 0, 0);
-  portLamp.setFont(f);
+  portLamp_.setFont(f);
 }
 
 void LinkDisplay::portsListed(const std::optional<std::vector<std::string>>& names) {
-  if (names) portList.setItems(*names);
-  portList.setItemIndex(portList.count() - 1);
+  if (names) portList_.setItems(*names);
+  portList_.setItemIndex(portList_.count() - 1);
 }
 
 bool LinkDisplay::portsChanged(const std::optional<std::vector<std::string>>& names) {
-  if (names) comparePortList.setItems(*names);
-  return comparePortList.items() != portList.items();
+  if (names) comparePortList_.setItems(*names);
+  return comparePortList_.items() != portList_.items();
 }
 
 void LinkDisplay::waitStarted(bool withLinkChoice) {
-  window_.ShowWaitPanel(withLinkChoice);
+  window_.showWaitPanel(withLinkChoice);
 }
 
 void LinkDisplay::waitEnded(bool withLinkChoice) {
-  window_.HideWaitPanel(withLinkChoice);
+  window_.hideWaitPanel(withLinkChoice);
 }
 
 void LinkDisplay::endProgram() {
-  window_.Close();
+  window_.close();
 }
 
 void LinkDisplay::versionReceived(const std::string& version) {
-  versionLabel.setCaption(link_text::kVersionPrefix + version);
+  versionLabel_.setCaption(link_text::kVersionPrefix + version);
 }
 
 void LinkDisplay::levelsReceived(const std::array<int, kChannels>& levels) {
   for (std::size_t ch = 0; ch < levels.size(); ++ch) {
-    const int position = MeterPosition(levels[ch]);
-    if (position >= 0) levelMeters[ch]->setPosition(position);
+    const int position = meterPosition(levels[ch]);
+    if (position >= 0) levelMeters_[ch]->setPosition(position);
   }
 }
 
 void LinkDisplay::deviceLocked() {
-  window_.ShowLockScreen();
+  window_.showLockScreen();
 }
 
 void LinkDisplay::deviceUnlocked() {
-  window_.HideLockScreen();
+  window_.hideLockScreen();
 }
 
 void LinkDisplay::programDecoded() {
-  window_.RefreshControlsFirstHalf();
+  window_.refreshControlsFirstHalf();
 }
 
 void LinkDisplay::programCodesJoined() {
-  window_.RefreshControlsSecondHalf();
+  window_.refreshControlsSecondHalf();
 }
 
 void LinkDisplay::lastProgramChanged(const std::string& caption) {
-  lastProgramLabel.setCaption(caption);
+  lastProgramLabel_.setCaption(caption);
 }
 
 void LinkDisplay::presetNamesReceived(const std::array<std::string, kPresets>& names) {
@@ -128,18 +128,18 @@ void LinkDisplay::presetNamesReceived(const std::array<std::string, kPresets>& n
   for (std::size_t k = 0; k < names.size(); ++k) {
     items.push_back("User define " + std::to_string(k + 1) + ":" + names[k]);
   }
-  recallList.setItems(items);
-  recallList.setItemIndex(0);
-  storeList.setItemIndex(0);
+  recallList_.setItems(items);
+  recallList_.setItemIndex(0);
+  storeList_.setItemIndex(0);
   window_.storeSlotChanged();
 }
 
 void LinkDisplay::programForFileReceived(const std::string& replyHex) {
-  window_.SaveProgramFile(replyHex);
+  window_.saveProgramFile(replyHex);
 }
 
 void LinkDisplay::allProgramsReceived() {
-  window_.SaveAllProgramsFile();
+  window_.saveAllProgramsFile();
 }
 
 }  // namespace z9k

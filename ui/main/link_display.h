@@ -19,7 +19,7 @@ inline constexpr const char* kVersionPrefix = "Z9K Version ";
 }  // namespace link_text
 
 // The meter position a level byte shows; -1 leaves the meter where it is.
-int MeterPosition(int level);
+int meterPosition(int level);
 
 class LinkDisplay final : public LinkEvents {
  public:
@@ -33,11 +33,11 @@ class LinkDisplay final : public LinkEvents {
   void portStateSampled(bool portOpen) override;
   void portsListed(const std::optional<std::vector<std::string>>& names) override;
   bool portsChanged(const std::optional<std::vector<std::string>>& names) override;
-  int chosenPort() const override { return portList.itemIndex(); }
+  int chosenPort() const override { return portList_.itemIndex(); }
 
   void waitStarted(bool withLinkChoice) override;
   void waitEnded(bool withLinkChoice) override;
-  void progressChanged(int percent) override { waitProgress.setPercent(percent); }
+  void progressChanged(int percent) override { waitProgress_.setPercent(percent); }
   void endProgram() override;
 
   void versionReceived(const std::string& version) override;
@@ -51,23 +51,23 @@ class LinkDisplay final : public LinkEvents {
   void presetNamesReceived(const std::array<std::string, kPresets>& names) override;
 
   void programForFileReceived(const std::string& replyHex) override;
-  void programDumpReceived(std::string_view dump) override { programFileMemo.add(dump); }
+  void programDumpReceived(std::string_view dump) override { programFileMemo_.add(dump); }
   void allProgramsReceived() override;
 
  private:
   MainWindow& window_;
-  Button& connectButton;
-  ComboBox& portList;
-  ComboBox& deviceIdList;
-  ComboBox& comparePortList;
-  Label& portLamp;
-  ProgressBar& waitProgress;
-  Label& versionLabel;
-  Memo& programFileMemo;
-  std::array<LedBar*, kChannels> levelMeters;
-  ComboBox& storeList;
-  ComboBox& recallList;
-  Label& lastProgramLabel;
+  Button& connectButton_;
+  ComboBox& portList_;
+  ComboBox& deviceIdList_;
+  ComboBox& comparePortList_;
+  Label& portLamp_;
+  ProgressBar& waitProgress_;
+  Label& versionLabel_;
+  Memo& programFileMemo_;
+  std::array<LedBar*, kChannels> levelMeters_;
+  ComboBox& storeList_;
+  ComboBox& recallList_;
+  Label& lastProgramLabel_;
 };
 
 }  // namespace z9k

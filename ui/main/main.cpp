@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
   window.prepareFirstShow();
   return app.run(
       window.form(), [&window](int outerWidth) { window.resized(outerWidth); },
-      [&window] { window.Close(); });
+      [&window] { window.close(); });
 }

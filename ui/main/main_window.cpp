@@ -95,7 +95,7 @@ void MainWindow::prepareFirstShow() {
   pages_->drawFadersAndSliders();
   filters_.drawFirstCurves();
   pages_->drawRoute();
-  link_->connection().RefillPortList();
+  link_->connection().refillPortList();
 }
 
 void MainWindow::resized(int outerWidth) {
@@ -109,14 +109,14 @@ void MainWindow::resized(int outerWidth) {
   shell_.lockPanel.setRect({left + 328, pc.top() + 170, 385, 113});
 }
 
-void MainWindow::ShowWaitPanel(bool withTopBar) {
+void MainWindow::showWaitPanel(bool withTopBar) {
   shell_.waitProgress.setPercent(0);
   shell_.waitPanel.setVisible(true);
   shell_.pageControl.setEnabled(false);
   if (withTopBar) shell_.topBar.setEnabled(false);
 }
 
-void MainWindow::HideWaitPanel(bool withTopBar) {
+void MainWindow::hideWaitPanel(bool withTopBar) {
   shell_.waitPanel.setVisible(false);
   shell_.pageControl.setEnabled(true);
   if (withTopBar) shell_.topBar.setEnabled(true);
@@ -126,7 +126,7 @@ void MainWindow::showPage(TabSheet& page) {
   shell_.pageControl.setActivePage(page);
 }
 
-void MainWindow::Close() {
+void MainWindow::close() {
   if (closing_) return;
   closing_ = true;
   pump_.setClosing();
@@ -140,23 +140,23 @@ MainWindow::~MainWindow() {
   link_.reset();
 }
 
-void MainWindow::RefreshControlsFirstHalf() {
+void MainWindow::refreshControlsFirstHalf() {
   z9k::refreshControlsFirstHalf(*this);
 }
 
-void MainWindow::RefreshControlsSecondHalf() {
+void MainWindow::refreshControlsSecondHalf() {
   z9k::refreshControlsSecondHalf(*this);
 }
 
-void MainWindow::ApplyProgramImageText() {
-  z9k::ApplyProgramImageText(model_, linkDisplay_);
+void MainWindow::applyProgramImageText() {
+  z9k::applyProgramImageText(model_, linkDisplay_);
 }
 
-void MainWindow::SaveProgramFile(const std::string& replyHex) {
+void MainWindow::saveProgramFile(const std::string& replyHex) {
   systemPage_->files.programReplyTaken(replyHex);
 }
 
-void MainWindow::SaveAllProgramsFile() {
+void MainWindow::saveAllProgramsFile() {
   systemPage_->files.allProgramsTaken();
 }
 

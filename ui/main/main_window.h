@@ -55,15 +55,15 @@ class MainWindow final {
   // On every size change, with the outer width.
   void resized(int outerWidth);
 
-  void ShowWaitPanel(bool withTopBar);
-  void HideWaitPanel(bool withTopBar);
+  void showWaitPanel(bool withTopBar);
+  void hideWaitPanel(bool withTopBar);
 
   // Makes the page control show the page, as the Route page's buttons do.
   void showPage(TabSheet& page);
 
   // Ends the program: pauses return at once, no dialog shows any more, and the
   // view leaves its event loop once the handlers on the stack have unwound.
-  void Close();
+  void close();
   bool closing() const { return closing_; }
   std::function<void()> onClose;
 
@@ -73,14 +73,14 @@ class MainWindow final {
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
   ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
-  void ShowLockScreen() { lockScreen_.show(); }
-  void HideLockScreen() { lockScreen_.hide(); }
-  void RefreshControlsFirstHalf();
-  void RefreshControlsSecondHalf();
-  void SaveProgramFile(const std::string& replyHex);
+  void showLockScreen() { lockScreen_.show(); }
+  void hideLockScreen() { lockScreen_.hide(); }
+  void refreshControlsFirstHalf();
+  void refreshControlsSecondHalf();
+  void saveProgramFile(const std::string& replyHex);
   // Load From PC's step that shows the file text it put into ReceiveHexBuffer.
-  void ApplyProgramImageText();
-  void SaveAllProgramsFile();
+  void applyProgramImageText();
+  void saveAllProgramsFile();
   void storeSlotChanged() { z9k::storeSlotChanged(system_, model_.settings); }
 
  private:

@@ -24,7 +24,7 @@ constexpr Rect kPolarityRect{3, 454, 73, 26};
 // Flips the state and its mask bit; true when it is now on.
 bool toggle(bool& state, int& mask, int bit) {
   state = !state;
-  mask = codec::SetMaskBit(mask, std::uint8_t(8 - bit), 8, state ? 1 : 0);
+  mask = codec::setMaskBit(mask, std::uint8_t(8 - bit), 8, state ? 1 : 0);
   return state;
 }
 
@@ -62,7 +62,7 @@ void MutePolarity::drawGlyphs() {
 void MutePolarity::muteClicked(int ch) {
   DeviceSettings& s = ctx_.model.settings;
   const MaskBit& m = kMuteBits[ch];
-  const bool on = toggle(s.channelMuted[std::size_t(ch)], s.MuteMask[std::size_t(m.mask)], m.bit);
+  const bool on = toggle(s.channelMuted[std::size_t(ch)], s.muteMask[std::size_t(m.mask)], m.bit);
   muteButton(ch).setGlyph(on ? ctx_.pictures.muteOnGlyph : ctx_.pictures.muteOffGlyph);
   ctx_.queue.queueRouteMessage();
 }
@@ -71,7 +71,7 @@ void MutePolarity::polarityClicked(int output) {
   DeviceSettings& s = ctx_.model.settings;
   const MaskBit& m = kPolarityBits[output];
   const bool on =
-      toggle(s.polarityInverted[std::size_t(output)], s.PolarityMask[std::size_t(m.mask)], m.bit);
+      toggle(s.polarityInverted[std::size_t(output)], s.polarityMask[std::size_t(m.mask)], m.bit);
   polarityButton(output).setGlyph(on ? ctx_.pictures.polarityInvertedGlyph
                                      : ctx_.pictures.polarityNormalGlyph);
   ctx_.queue.queueRouteMessage();

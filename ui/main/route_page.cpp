@@ -185,7 +185,7 @@ void RoutePage::buildAndDraw() {
 }
 
 void RoutePage::routeChanged() {
-  std::array<int, kOutputs>& sources = ctx_.model.settings.RouteSource;
+  std::array<int, kOutputs>& sources = ctx_.model.settings.routeSource;
   for (int o = 0; o < kOutputs; ++o) sources[std::size_t(o)] = routeList(o).itemIndex();
   drawRouteConnections(diagram_->bitmap(), routeBitmap_, sources);
   diagram_->invalidate();

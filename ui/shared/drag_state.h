@@ -18,14 +18,14 @@ class DragState {
   void begin(const Picture& source, int band = -1) {
     source_ = &source;
     band_ = band;
-    display_.Dragging = true;
+    display_.dragging = true;
   }
   int band() const { return band_; }
   // A move acts only on the picture that took the press while a button is
   // held. A move there without a button means the release went elsewhere (a
   // message box took it): the capture is gone, and so is the drag.
   bool moveActs(const Picture& sender, ShiftState shift) {
-    if (!display_.Dragging || &sender != source_) return false;
+    if (!display_.dragging || &sender != source_) return false;
     if ((shift & (kLeftHeld | kRightHeld | kMiddleHeld)) == 0) {
       end();
       return false;
@@ -34,7 +34,7 @@ class DragState {
   }
   // The release, a lost capture, a box about to open, and every new press.
   void end() {
-    display_.Dragging = false;
+    display_.dragging = false;
     source_ = nullptr;
     band_ = -1;
   }

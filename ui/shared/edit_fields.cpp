@@ -37,12 +37,12 @@ const KindRules& rules(FieldKind kind) {
 
 }  // namespace
 
-bool KeyPasses(FieldKind kind, char key) {
+bool keyPasses(FieldKind kind, char key) {
   if (key == '\b' || key == '\r' || key == '.' || (key >= '0' && key <= '9')) return true;
   return key == '-' && rules(kind).minus;
 }
 
-std::string_view StripUnitSuffix(FieldKind kind, std::string_view text) {
+std::string_view stripUnitSuffix(FieldKind kind, std::string_view text) {
   for (std::string_view s : rules(kind).suffixes) {
     if (s.empty()) break;
     if (text.ends_with(s)) return text.substr(0, text.size() - s.size());
@@ -52,10 +52,10 @@ std::string_view StripUnitSuffix(FieldKind kind, std::string_view text) {
 
 void EditFields::bind(Edit& e, FieldBinding binding) {
   fields_[&e] = Field{std::move(binding), e.text()};
-  e.onClick = [this](Control* s) { Click(s); };
-  e.onEnter = [this](Control* s) { Enter(s); };
+  e.onClick = [this](Control* s) { click(s); };
+  e.onEnter = [this](Control* s) { enter(s); };
   e.onKeyPress = [this, &e](Control*, char& key) { keyPress(e, key); };
-  e.onExit = [this, &e](Control*) { Exit(e); };
+  e.onExit = [this, &e](Control*) { exit(e); };
 }
 
 EditFields::Field& EditFields::field(Edit& e) {
@@ -64,49 +64,49 @@ EditFields::Field& EditFields::field(Edit& e) {
   return it->second;
 }
 
-void EditFields::Click(Control* sender) {
+void EditFields::click(Control* sender) {
   if (auto* e = dynamic_cast<Edit*>(sender)) e->selectAll();
 }
 
-void EditFields::Enter(Control* sender) {
+void EditFields::enter(Control* sender) {
   auto* e = dynamic_cast<Edit*>(sender);
-  if (!e || !display_.SnapshotArmed) return;
-  display_.EditTextSnapshot = e->text();
-  display_.SnapshotArmed = false;
+  if (!e || !display_.snapshotArmed) return;
+  display_.editTextSnapshot = e->text();
+  display_.snapshotArmed = false;
   snapshotIsMarker_ = false;
 }
 
 void EditFields::keyPress(Edit& e, char& key) {
   Field& f = field(e);
-  if (!KeyPasses(f.binding.kind, key)) {
+  if (!keyPasses(f.binding.kind, key)) {
     key = 0;
     return;
   }
   if (key != '\r') return;
   key = 0;
   if (f.binding.select) f.binding.select();
-  if (!rules(f.binding.kind).enterAlwaysApplies && e.text() == display_.EditTextSnapshot) return;
+  if (!rules(f.binding.kind).enterAlwaysApplies && e.text() == display_.editTextSnapshot) return;
   if (apply(e, f)) {
-    display_.EditTextSnapshot = e.text();
+    display_.editTextSnapshot = e.text();
     snapshotIsMarker_ = false;
   }
 }
 
-void EditFields::Exit(Edit& e) {
+void EditFields::exit(Edit& e) {
   Field& f = field(e);
-  display_.SnapshotArmed = true;
+  display_.snapshotArmed = true;
   if (f.binding.select) f.binding.select();
-  if (e.text() == display_.EditTextSnapshot) return;
+  if (e.text() == display_.editTextSnapshot) return;
   apply(e, f);
 }
 
 bool EditFields::apply(Edit& e, Field& f) {
-  const std::string_view stripped = StripUnitSuffix(f.binding.kind, e.text());
+  const std::string_view stripped = stripUnitSuffix(f.binding.kind, e.text());
   if (stripped.size() != e.text().size()) e.setText(std::string(stripped));
-  const std::optional<double> value = codec::TextToNumber(e.text());
+  const std::optional<double> value = codec::textToNumber(e.text());
   if (!value) {
     // A marker is nobody's text: the field gets back what it last showed.
-    e.setText(snapshotIsMarker_ ? f.lastShown : display_.EditTextSnapshot);
+    e.setText(snapshotIsMarker_ ? f.lastShown : display_.editTextSnapshot);
     return false;
   }
   f.binding.convert(e, *value);
@@ -114,11 +114,11 @@ bool EditFields::apply(Edit& e, Field& f) {
   return true;
 }
 
-void EditFields::ForcedApply(Edit& e, std::string_view text, std::string_view marker) {
+void EditFields::forcedApply(Edit& e, std::string_view text, std::string_view marker) {
   e.setText(text);
-  display_.EditTextSnapshot = marker;
+  display_.editTextSnapshot = marker;
   snapshotIsMarker_ = true;
-  Exit(e);
+  exit(e);
 }
 
 void EditFields::noteShown(Edit& e) {

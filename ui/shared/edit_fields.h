@@ -20,10 +20,10 @@ inline constexpr std::string_view kProgramMarker = "dfadadffd";
 inline constexpr std::string_view kCopyMarker = "ads";
 
 // Whether a typed character reaches a field of this kind (Enter included).
-bool KeyPasses(FieldKind kind, char key);
+bool keyPasses(FieldKind kind, char key);
 
 // The text without the first of the kind's unit suffixes that ends it.
-std::string_view StripUnitSuffix(FieldKind kind, std::string_view text);
+std::string_view stripUnitSuffix(FieldKind kind, std::string_view text);
 
 struct FieldBinding {
   FieldKind kind = FieldKind::ChannelGain;
@@ -45,14 +45,14 @@ class EditFields {
   void bind(Edit& field, FieldBinding binding);
 
   // The shared handlers, for every kind.
-  void Click(Control* sender);
-  void Enter(Control* sender);
+  void click(Control* sender);
+  void enter(Control* sender);
   // The field's exit handler; also the commit other code calls.
-  void Exit(Edit& field);
+  void exit(Edit& field);
 
   // Writes text into the field, makes the remembered text the marker and runs
   // the field's exit handler, which therefore always applies.
-  void ForcedApply(Edit& field, std::string_view text, std::string_view marker);
+  void forcedApply(Edit& field, std::string_view text, std::string_view marker);
 
   // Pages that write a canonical text outside an apply (a drag, the unit
   // switch) record it, so a restore after a forced apply shows it.

@@ -4,13 +4,13 @@
 
 namespace z9k {
 
-std::optional<std::string> SaveMemoLines(const Memo& memo, const std::string& path) {
-  return SaveLines(memo.lines(), path);
+std::optional<std::string> saveMemoLines(const Memo& memo, const std::string& path) {
+  return saveLines(memo.lines(), path);
 }
 
-FileLoad LoadMemoLines(Memo& memo, const std::string& path) {
+FileLoad loadMemoLines(Memo& memo, const std::string& path) {
   std::vector<std::string> lines;
-  if (FileLoad load = LoadLines(lines, path); load.outcome != FileLoad::Outcome::Loaded) {
+  if (FileLoad load = loadLines(lines, path); load.outcome != FileLoad::Outcome::Loaded) {
     return load;
   }
   memo.clear();
@@ -18,29 +18,29 @@ FileLoad LoadMemoLines(Memo& memo, const std::string& path) {
   return {};
 }
 
-std::string JoinedMemoLines(const Memo& memo) {
+std::string joinedMemoLines(const Memo& memo) {
   std::vector<std::string> lines;
   for (int i = 0; i < memo.count(); ++i) lines.push_back(memo.line(i));
-  return JoinedLines(lines);
+  return joinedLines(lines);
 }
 
-void SaveProgramFile(Dialogs& dialogs, FileDialog& dialog, Memo& memo, std::string_view replyHex) {
+void saveProgramFile(Dialogs& dialogs, FileDialog& dialog, Memo& memo, std::string_view replyHex) {
   if (!dialog.execute(dialogs)) return;
   memo.clear();
-  memo.add(FileBytesAsText(replyHex));
-  if (auto error = SaveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
+  memo.add(fileBytesAsText(replyHex));
+  if (auto error = saveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
 }
 
-void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& dialog, const Memo& memo) {
+void saveAllProgramsFile(Dialogs& dialogs, FileDialog& dialog, const Memo& memo) {
   if (!dialog.execute(dialogs)) return;
-  if (auto error = SaveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
+  if (auto error = saveMemoLines(memo, dialog.fileName())) dialogs.showMessage(*error);
 }
 
-ProgramFileText ReadProgramFileText(Dialogs& dialogs, Memo& memo, const std::string& path) {
-  const FileLoad load = LoadMemoLines(memo, path);
+ProgramFileText readProgramFileText(Dialogs& dialogs, Memo& memo, const std::string& path) {
+  const FileLoad load = loadMemoLines(memo, path);
   switch (load.outcome) {
     case FileLoad::Outcome::Loaded:
-      return {JoinedMemoLines(memo), false};
+      return {joinedMemoLines(memo), false};
     case FileLoad::Outcome::Unfit:
       return {"", true};
     case FileLoad::Outcome::Failed:

@@ -14,22 +14,22 @@
 namespace z9k {
 
 // The memo's lines into the file; the system's error text when it cannot be written.
-std::optional<std::string> SaveMemoLines(const Memo& memo, const std::string& path);
+std::optional<std::string> saveMemoLines(const Memo& memo, const std::string& path);
 
 // Replaces the memo's lines by the file's; on Unfit or Failed the memo is
 // left as it was.
-FileLoad LoadMemoLines(Memo& memo, const std::string& path);
+FileLoad loadMemoLines(Memo& memo, const std::string& path);
 
 // The lines as the memo gives them, joined with nothing between, one byte a character.
-std::string JoinedMemoLines(const Memo& memo);
+std::string joinedMemoLines(const Memo& memo);
 
 // "Save To PC" once the program reply has come: on OK the memo holds the reply
 // as its only line and the file is written; a failure shows the system's text.
-void SaveProgramFile(Dialogs& dialogs, FileDialog& dialog, Memo& memo, std::string_view replyHex);
+void saveProgramFile(Dialogs& dialogs, FileDialog& dialog, Memo& memo, std::string_view replyHex);
 
 // "Save All Group" once the thirtieth dump is in the memo: on OK its lines go
 // to the file.
-void SaveAllProgramsFile(Dialogs& dialogs, FileDialog& dialog, const Memo& memo);
+void saveAllProgramsFile(Dialogs& dialogs, FileDialog& dialog, const Memo& memo);
 
 // What a load read from the chosen file.
 struct ProgramFileText {
@@ -39,6 +39,6 @@ struct ProgramFileText {
 
 // The loads' reading of the chosen file: its joined lines; the system's error
 // text has been shown when it could not be read.
-ProgramFileText ReadProgramFileText(Dialogs& dialogs, Memo& memo, const std::string& path);
+ProgramFileText readProgramFileText(Dialogs& dialogs, Memo& memo, const std::string& path);
 
 }  // namespace z9k

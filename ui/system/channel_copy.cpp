@@ -64,7 +64,7 @@ void ChannelCopy::outputCopyClicked() {
 void ChannelCopy::copyFieldNumber(Edit& source, Edit& target) {
   if (target.text() == source.text()) return;
   // Both fields end in the same unit, so the target's handler reads it alike.
-  s_.fields.ForcedApply(target, codec::DropLastChars(source.text(), kUnitChars), kCopyMarker);
+  s_.fields.forcedApply(target, codec::dropLastChars(source.text(), kUnitChars), kCopyMarker);
 }
 
 void ChannelCopy::copyGain(int S, int T) {
@@ -87,13 +87,13 @@ void ChannelCopy::copyEq(int S, int T) {
   for (int k = 0; k < kBandsPerChannel; ++k) {
     const auto a = std::size_t(from + k);
     const auto b = std::size_t(to + k);
-    s_.model.display.CurrentBand = to + k;
-    m.EqFreqCode[b] = m.EqFreqCode[a];
-    m.EqQIndex[b] = m.EqQIndex[a];
-    m.EqGainCode[b] = m.EqGainCode[a];
-    m.EqBandType[b] = m.EqBandType[a];
-    s_.queue.QueueEqBandMessage();
-    s_.graphs.updateBandCurve(m.EqBandType[b]);
+    s_.model.display.currentBand = to + k;
+    m.eqFreqCode[b] = m.eqFreqCode[a];
+    m.eqQIndex[b] = m.eqQIndex[a];
+    m.eqGainCode[b] = m.eqGainCode[a];
+    m.eqBandType[b] = m.eqBandType[a];
+    s_.queue.queueEqBandMessage();
+    s_.graphs.updateBandCurve(m.eqBandType[b]);
   }
   // Shown only: no field handler runs.
   struct Texts {
@@ -102,11 +102,11 @@ void ChannelCopy::copyEq(int S, int T) {
   };
   static constexpr Texts kTexts[] = {
       {BandField::Freq,
-       [](int b, const DeviceSettings& m) { return eqFreqText(m.EqFreqCode[std::size_t(b)]); }},
+       [](int b, const DeviceSettings& m) { return eqFreqText(m.eqFreqCode[std::size_t(b)]); }},
       {BandField::Gain,
-       [](int b, const DeviceSettings& m) { return eqGainText(m.EqGainCode[std::size_t(b)]); }},
+       [](int b, const DeviceSettings& m) { return eqGainText(m.eqGainCode[std::size_t(b)]); }},
       {BandField::Q,
-       [](int b, const DeviceSettings& m) { return qText(m.EqQIndex[std::size_t(b)]); }},
+       [](int b, const DeviceSettings& m) { return qText(m.eqQIndex[std::size_t(b)]); }},
   };
   for (const Texts& t : kTexts) {
     for (int b = to; b < to + kBandsPerChannel; ++b) {
@@ -116,14 +116,14 @@ void ChannelCopy::copyEq(int S, int T) {
     }
   }
   for (int b = to; b < to + kBandsPerChannel; ++b) {
-    s_.filters.bands.eqBandAt(b).type.setItemIndex(m.EqBandType[std::size_t(b)]);
+    s_.filters.bands.eqBandAt(b).type.setItemIndex(m.eqBandType[std::size_t(b)]);
   }
   // setChecked runs a box's click handler only when its state changes; that
   // handler sets the target's mask bit, redraws and queues the masks.
   for (int k = 0; k < kBandsPerChannel; ++k) {
     s_.filters.bands.eqBand(T, k).bypass.setChecked(s_.filters.bands.eqBand(S, k).bypass.checked());
   }
-  m.BandEnableMask[std::size_t(T)] = m.BandEnableMask[std::size_t(S)];
+  m.bandEnableMask[std::size_t(T)] = m.bandEnableMask[std::size_t(S)];
 }
 
 void ChannelCopy::copyLimiter(int s, int t) {
@@ -135,9 +135,9 @@ void ChannelCopy::copyLimiter(int s, int t) {
   }
   const auto S = std::size_t(s + 3);
   const auto T = std::size_t(t + 3);
-  m.LimiterThreshold[T] = m.LimiterThreshold[S];
-  m.LimiterAttack[T] = m.LimiterAttack[S];
-  m.LimiterRelease[T] = m.LimiterRelease[S];
+  m.limiterThreshold[T] = m.limiterThreshold[S];
+  m.limiterAttack[T] = m.limiterAttack[S];
+  m.limiterRelease[T] = m.limiterRelease[S];
   // Only the threshold's handler runs; it sends the target's whole limiter.
   runHandler(target.threshold.onChange, &target.threshold);
 }
@@ -148,27 +148,27 @@ void ChannelCopy::copyDelay(int S, int T) {
 
 void ChannelCopy::copyRoute(int s, int t) {
   DeviceSettings& m = s_.model.settings;
-  if (messages::RouteSourceToSend(m, t - 1) == messages::RouteSourceToSend(m, s - 1)) return;
+  if (messages::routeSourceToSend(m, t - 1) == messages::routeSourceToSend(m, s - 1)) return;
   // A source list showing no selection passes on the byte the processor holds.
-  m.ReceivedRouteSource[std::size_t(t - 1)] = m.ReceivedRouteSource[std::size_t(s - 1)];
+  m.receivedRouteSource[std::size_t(t - 1)] = m.receivedRouteSource[std::size_t(s - 1)];
   ComboBox& list = s_.channels.routeList(t - 1);
-  list.setItemIndex(m.RouteSource[std::size_t(s - 1)]);
+  list.setItemIndex(m.routeSource[std::size_t(s - 1)]);
   runHandler(list.onChange, &list);
 }
 
 void ChannelCopy::copyCrossovers(int s, int t) {
   DeviceSettings& m = s_.model.settings;
   for (int lowpass = 0; lowpass <= 1; ++lowpass) {
-    if (lowpass) s_.serial.PauseWithMessages(kCrossoverPauseMs);
+    if (lowpass) s_.serial.pauseWithMessages(kCrossoverPauseMs);
     const int from = 2 * (s - 1) + lowpass;
     const int to = 2 * (t - 1) + lowpass;
-    s_.model.display.CurrentCrossover = to;
-    m.CrossoverType[std::size_t(to)] = m.CrossoverType[std::size_t(from)];
-    s_.filters.crossovers.crossoverAt(to).type.setItemIndex(m.CrossoverType[std::size_t(to)]);
+    s_.model.display.currentCrossover = to;
+    m.crossoverType[std::size_t(to)] = m.crossoverType[std::size_t(from)];
+    s_.filters.crossovers.crossoverAt(to).type.setItemIndex(m.crossoverType[std::size_t(to)]);
     // The table's own number, also "1.0" and "60000.0" at the two ends, which
     // the field's handler turns back into the same code.
-    s_.fields.ForcedApply(s_.filters.crossovers.crossoverAt(to).frequency,
-                          eqFreqText(m.CrossoverFreqCode[std::size_t(from)]), kCopyMarker);
+    s_.fields.forcedApply(s_.filters.crossovers.crossoverAt(to).frequency,
+                          eqFreqText(m.crossoverFreqCode[std::size_t(from)]), kCopyMarker);
   }
 }
 

@@ -13,8 +13,8 @@ CopyWait::CopyWait(SystemServices& s) : s_(s) {
 }
 
 bool CopyWait::begin() {
-  if (!s_.model.link.PortOpen) return false;
-  s_.model.transfer.CopyProgressTicks = 0;
+  if (!s_.model.link.portOpen) return false;
+  s_.model.transfer.copyProgressTicks = 0;
   s_.window.waitStarted(true);
   s_.timers.copyProgress.start();
   return true;
@@ -23,13 +23,13 @@ bool CopyWait::begin() {
 bool CopyWait::anyPending() const {
   const LinkState& link = s_.model.link;
   for (int slot = 1; slot <= kPendingSlots; ++slot) {
-    if (link.PendingSend[std::size_t(slot)]) return true;
+    if (link.pendingSend[std::size_t(slot)]) return true;
   }
   return false;
 }
 
 void CopyWait::copyProgressTicked() {
-  int& ticks = s_.model.transfer.CopyProgressTicks;
+  int& ticks = s_.model.transfer.copyProgressTicks;
   ++ticks;
   s_.waitProgress.setPercent(kProgressStep * ticks);
   // Every slot counts, not only the copy's: the panel waits for the queue.

@@ -7,10 +7,10 @@ namespace z9k {
 EditCharset nameCharset() {
   return {[](std::string_view c) {
             if (c == codec::kReplacementCharacter) return 1;
-            const auto bytes = codec::EncodeCp936Character(c);
+            const auto bytes = codec::encodeCp936Character(c);
             return bytes ? int(bytes->size()) : 0;  // sent as nothing
           },
-          [](std::string_view c) { return codec::EncodeCp936Character(c).has_value(); }};
+          [](std::string_view c) { return codec::encodeCp936Character(c).has_value(); }};
 }
 
 EditCharset passwordCharset() {

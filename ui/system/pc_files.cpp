@@ -56,24 +56,24 @@ PcFiles::PcFiles(SystemServices& s) : s_(s) {
 }
 
 bool PcFiles::write(Bytes frame) {
-  s_.model.link.TransmitFrame = std::move(frame);
-  return s_.serial.WriteTransmitFrame();
+  s_.model.link.transmitFrame = std::move(frame);
+  return s_.serial.writeTransmitFrame();
 }
 
 ProgramFileText PcFiles::readChosen(FileDialog& dialog) {
   if (!dialog.execute(s_.dialogs)) return {};
-  return ReadProgramFileText(s_.dialogs, s_.memo, dialog.fileName());
+  return readProgramFileText(s_.dialogs, s_.memo, dialog.fileName());
 }
 
 PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs) {
   // A frame picked before the hold goes out whole, ahead of the header.
-  while (s_.queue.FramePicked() && s_.serial.linkUp(onLink)) s_.serial.PauseWithMessages(1);
+  while (s_.queue.framePicked() && s_.serial.linkUp(onLink)) s_.serial.pauseWithMessages(1);
   if (!s_.serial.linkUp(onLink)) return Upload::kLinkGone;
   bool written = write(std::move(header));
   if (written) {
-    s_.serial.PauseWithMessages(pauseMs);
+    s_.serial.pauseWithMessages(pauseMs);
     if (!s_.serial.linkUp(onLink)) return Upload::kLinkGone;
-    written = SendProgramImage(s_.model, s_.serial, s_.timers.loadAllUploadTimer);
+    written = sendProgramImage(s_.model, s_.serial, s_.timers.loadAllUploadTimer);
   }
   if (written) return Upload::kWritten;
   // The processor holds a header without its image, or a part of one.
@@ -83,16 +83,16 @@ PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs)
 
 void PcFiles::saveToPcClicked() {
   Model& m = s_.model;
-  if (!m.link.PortOpen) return;
+  if (!m.link.portOpen) return;
   const std::uint64_t onLink = s_.serial.linkId();
   // A frame picked before the click restarts no poll under the reply.
-  s_.queue.HoldPolling();
-  m.transfer.SaveToPcPending = true;
-  s_.serial.PauseWithMessages(kRequestPauseMs);
+  s_.queue.holdPolling();
+  m.transfer.saveToPcPending = true;
+  s_.serial.pauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   s_.memo.clear();
   // The dispatcher hands the next program reply to the file.
-  s_.writeDirect(messages::Request(m.settings.DeviceId, frames::Command::ProgramRequest));
+  s_.writeDirect(messages::request(m.settings.deviceId, frames::Command::ProgramRequest));
   s_.timers.saveToPcTimeout.stop();
   s_.timers.saveToPcTimeout.start();
 }
@@ -106,14 +106,14 @@ void PcFiles::programReplyTaken(const std::string& replyHex) {
 
 void PcFiles::saveToPcDialogDue() {
   s_.timers.saveToPcDialog.stop();
-  SaveProgramFile(s_.dialogs, s_.fileDialogs.saveProgram, s_.memo, replyToSave_);
+  saveProgramFile(s_.dialogs, s_.fileDialogs.saveProgram, s_.memo, replyToSave_);
   s_.resumePolling(saveToPcLink_);
 }
 
 void PcFiles::saveToPcTimedOut() {
   s_.timers.saveToPcTimeout.stop();
   // A reply that comes later is taken in like any other.
-  s_.model.transfer.SaveToPcPending = false;
+  s_.model.transfer.saveToPcPending = false;
   s_.resumePolling();
   s_.dialogs.showMessage(link_text::kTryAgain);
 }
@@ -121,53 +121,53 @@ void PcFiles::saveToPcTimedOut() {
 void PcFiles::loadFromPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  if (!m.link.PortOpen) return;
+  if (!m.link.portOpen) return;
   const std::uint64_t onLink = s_.serial.linkId();
   // Nothing may reach the line between the header and the image.
-  s_.queue.HoldPolling();
-  tr.LoadedImageHex.clear();
+  s_.queue.holdPolling();
+  tr.loadedImageHex.clear();
   s_.memo.clear();
   const ProgramFileText file = readChosen(s_.fileDialogs.loadProgram);
-  tr.LoadedImageHex = file.joined;
+  tr.loadedImageHex = file.joined;
   // A link that closed under the dialog took the hold with it.
   if (!s_.serial.linkUp(onLink)) return;
   const char* damaged = nullptr;
   if (file.unfit) {
     damaged = kFileDamaged;
-  } else if (tr.LoadedImageHex.empty()) {
+  } else if (tr.loadedImageHex.empty()) {
     // Cancelled, empty or unreadable: nothing more to say.
-  } else if (tr.LoadedImageHex.size() != kProgramChars) {
+  } else if (tr.loadedImageHex.size() != kProgramChars) {
     damaged = kFileDamaged;
-  } else if (!allPairsHex(tr.LoadedImageHex)) {
+  } else if (!allPairsHex(tr.loadedImageHex)) {
     damaged = kFileDamagedPair;
   } else {
     s_.waitProgress.setPercent(0);
     s_.window.waitStarted(true);
-    tr.ProgressTicks = 0;
+    tr.progressTicks = 0;
     s_.timers.loadProgress.start();
     // Outside 1..29, so no stored-program upload follows.
-    tr.PresetUploadIndex = 0;
-    if (upload(onLink, messages::ProgramWriteHeader(m.settings.DeviceId), kHeaderPauseMs) !=
+    tr.presetUploadIndex = 0;
+    if (upload(onLink, messages::programWriteHeader(m.settings.deviceId), kHeaderPauseMs) !=
         Upload::kWritten) {
       return;
     }
     // Edits still pending are dropped by the apply.
-    s_.queue.ReleaseHold();
-    m.link.ReceiveHexBuffer = tr.LoadedImageHex;
-    ApplyProgramImageText(m, s_.window);
-    m.link.ReceiveHexBuffer.clear();
-    s_.serial.PauseWithMessages(kApplyWaitMs);
+    s_.queue.releaseHold();
+    m.link.receiveHexBuffer = tr.loadedImageHex;
+    applyProgramImageText(m, s_.window);
+    m.link.receiveHexBuffer.clear();
+    s_.serial.pauseWithMessages(kApplyWaitMs);
     if (!s_.serial.linkUp(onLink)) return;
     s_.window.waitEnded(true);
     s_.resumePolling(onLink);
     return;
   }
-  s_.queue.ReleaseHoldAndResume(true);
+  s_.queue.releaseHoldAndResume(true);
   if (damaged) s_.dialogs.showMessage(damaged);
 }
 
 void PcFiles::loadProgressTicked() {
-  int& ticks = s_.model.transfer.ProgressTicks;
+  int& ticks = s_.model.transfer.progressTicks;
   ++ticks;
   s_.waitProgress.setPercent(kProgressStep * ticks);
   if (ticks >= kProgressTicks) s_.timers.loadProgress.stop();
@@ -176,15 +176,15 @@ void PcFiles::loadProgressTicked() {
 void PcFiles::saveAllToPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  if (!m.link.PortOpen) return;
+  if (!m.link.portOpen) return;
   const std::uint64_t onLink = s_.serial.linkId();
-  s_.queue.HoldPolling();
-  s_.serial.PauseWithMessages(kRequestPauseMs);
+  s_.queue.holdPolling();
+  s_.serial.pauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
-  m.link.ReceiveHexBuffer.clear();
-  tr.DumpRequestIndex = 0;
-  tr.SaveAllPending = true;
-  tr.DumpCount = 0;
+  m.link.receiveHexBuffer.clear();
+  tr.dumpRequestIndex = 0;
+  tr.saveAllPending = true;
+  tr.dumpCount = 0;
   // The top bar stays enabled, so the link can be closed if answers stop.
   s_.window.waitStarted(false);
   s_.memo.clear();
@@ -194,10 +194,10 @@ void PcFiles::saveAllToPcClicked() {
 void PcFiles::saveAllRequestDue() {
   TransferState& tr = s_.model.transfer;
   // The answers collect in the receive buffer, which stays as it is.
-  write(messages::PresetDumpRequestMessage(s_.model.settings.DeviceId, tr.DumpRequestIndex));
-  ++tr.DumpRequestIndex;
-  s_.waitProgress.setPercent(kProgramStep * tr.DumpRequestIndex);
-  if (tr.DumpRequestIndex < kPresets) return;
+  write(messages::presetDumpRequestMessage(s_.model.settings.deviceId, tr.dumpRequestIndex));
+  ++tr.dumpRequestIndex;
+  s_.waitProgress.setPercent(kProgramStep * tr.dumpRequestIndex);
+  if (tr.dumpRequestIndex < kPresets) return;
   s_.timers.saveAllRequestTimer.stop();
   s_.timers.saveAllTimeout.stop();
   s_.timers.saveAllTimeout.start();
@@ -211,16 +211,16 @@ void PcFiles::allProgramsTaken() {
 
 void PcFiles::saveAllDialogDue() {
   s_.timers.saveAllDialog.stop();
-  SaveAllProgramsFile(s_.dialogs, s_.fileDialogs.saveAllPrograms, s_.memo);
+  saveAllProgramsFile(s_.dialogs, s_.fileDialogs.saveAllPrograms, s_.memo);
   s_.resumePolling(saveAllLink_);
 }
 
 void PcFiles::saveAllTimedOut() {
   s_.timers.saveAllTimeout.stop();
   TransferState& tr = s_.model.transfer;
-  if (!tr.SaveAllPending) return;
-  tr.SaveAllPending = false;
-  tr.DumpCount = 0;
+  if (!tr.saveAllPending) return;
+  tr.saveAllPending = false;
+  tr.dumpCount = 0;
   s_.window.waitEnded(false);
   s_.resumePolling();
   s_.dialogs.showMessage(kSaveAllOvertime);
@@ -229,36 +229,36 @@ void PcFiles::saveAllTimedOut() {
 void PcFiles::loadAllFromPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  if (!m.link.PortOpen) return;
+  if (!m.link.portOpen) return;
   const std::uint64_t onLink = s_.serial.linkId();
   s_.waitProgress.setPercent(0);
   // The queue keeps running until the first record's tick holds it.
   s_.linkTimers.meterPoll.stop();
   s_.linkTimers.replyWatchdog.stop();
   s_.memo.clear();
-  tr.AllGroupsText.clear();
+  tr.allGroupsText.clear();
   const ProgramFileText file = readChosen(s_.fileDialogs.loadAllPrograms);
-  tr.AllGroupsText = file.joined;
+  tr.allGroupsText = file.joined;
   if (!s_.serial.linkUp(onLink)) return;
-  if (tr.AllGroupsText.empty() && !file.unfit) {
+  if (tr.allGroupsText.empty() && !file.unfit) {
     s_.linkTimers.meterPoll.start();
     return;
   }
-  if (file.unfit || tr.AllGroupsText.size() != kAllProgramsChars) {
+  if (file.unfit || tr.allGroupsText.size() != kAllProgramsChars) {
     s_.linkTimers.meterPoll.start();
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
   }
   s_.window.waitStarted(false);
-  s_.serial.PauseWithMessages(kCheckPauseMs);
+  s_.serial.pauseWithMessages(kCheckPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
-  if (!allPairsHex(tr.AllGroupsText)) {
+  if (!allPairsHex(tr.allGroupsText)) {
     s_.window.waitEnded(false);
     s_.linkTimers.meterPoll.start();
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
   }
-  tr.PresetUploadIndex = 0;
+  tr.presetUploadIndex = 0;
   s_.timers.loadAllUploadTimer.start();
 }
 
@@ -268,37 +268,37 @@ void PcFiles::loadAllUploadDue() {
   s_.timers.loadAllUploadTimer.stop();
   s_.linkTimers.meterPoll.stop();
   s_.linkTimers.replyWatchdog.stop();
-  const int k = tr.PresetUploadIndex;
+  const int k = tr.presetUploadIndex;
   const std::size_t from = kDumpChars * std::size_t(k) + kRecordShift;
-  if (k < 0 || from >= tr.AllGroupsText.size()) return;
+  if (k < 0 || from >= tr.allGroupsText.size()) return;
   const std::uint64_t onLink = s_.serial.linkId();
   // From here until the record's image is out, nothing else reaches the line.
-  s_.queue.HoldPolling();
-  tr.LoadedImageHex = tr.AllGroupsText.substr(from);
-  tr.PresetUploadIndex = k + 1;
+  s_.queue.holdPolling();
+  tr.loadedImageHex = tr.allGroupsText.substr(from);
+  tr.presetUploadIndex = k + 1;
   // Record k goes to slot k, whatever slot byte it carries.
-  if (upload(onLink, messages::PresetWriteHeader(m.settings.DeviceId, k), kRequestPauseMs) !=
+  if (upload(onLink, messages::presetWriteHeader(m.settings.deviceId, k), kRequestPauseMs) !=
       Upload::kWritten) {
     return;
   }
-  s_.waitProgress.setPercent(kProgramStep * tr.PresetUploadIndex);
-  if (tr.PresetUploadIndex < kPresets) {
+  s_.waitProgress.setPercent(kProgramStep * tr.presetUploadIndex);
+  if (tr.presetUploadIndex < kPresets) {
     // Edits still pending go out between the records.
-    s_.queue.ReleaseHoldAndResume(false);
+    s_.queue.releaseHoldAndResume(false);
     return;
   }
-  tr.PresetUploadIndex = 0;
-  s_.serial.PauseWithMessages(kLastUploadPauseMs);
+  tr.presetUploadIndex = 0;
+  s_.serial.pauseWithMessages(kLastUploadPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   // The answer is taken as the handshake takes its program: shown, then the
   // names requested, whose reply resumes polling. A poll now would empty the
   // buffer under the 668-byte reply, so the hold stays and the handshake's
   // program watchdog bounds the wait.
-  s_.writeDirect(messages::Request(m.settings.DeviceId, frames::Command::ProgramRequest));
+  s_.writeDirect(messages::request(m.settings.deviceId, frames::Command::ProgramRequest));
   s_.linkTimers.programRetry.start();
-  s_.serial.PauseWithMessages(kRequestPauseMs);
+  s_.serial.pauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
-  s_.queue.ReleaseHold();
+  s_.queue.releaseHold();
   s_.window.waitEnded(false);
 }
 

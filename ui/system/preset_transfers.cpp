@@ -26,8 +26,8 @@ PresetTransfers::PresetTransfers(SystemServices& s) : s_(s) {
   c.storeButton.onClick = [this](Control*) { storeClicked(); };
   c.recallButton.onClick = [this](Control*) { recallClicked(); };
   c.presetNameField.onClick = [&c](Control*) { c.presetNameField.selectAll(); };
-  c.unmuteOnRecall.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = false; };
-  c.muteOnRecall.onClick = [&s](Control*) { s.model.settings.MuteAllOnRecall = true; };
+  c.unmuteOnRecall.onClick = [&s](Control*) { s.model.settings.muteAllOnRecall = false; };
+  c.muteOnRecall.onClick = [&s](Control*) { s.model.settings.muteAllOnRecall = true; };
   s.timers.storeProgress.onTimer = [this] { storeProgressTicked(); };
   s.timers.recallProgress.onTimer = [this] { recallProgressTicked(); };
   s.timers.recallTimeout.onTimer = [this] { recallTimedOut(); };
@@ -35,27 +35,27 @@ PresetTransfers::PresetTransfers(SystemServices& s) : s_(s) {
 
 void PresetTransfers::storeClicked() {
   Model& m = s_.model;
-  if (!m.link.PortOpen) return;
+  if (!m.link.portOpen) return;
   SystemControls& c = s_.controls;
   const std::string name = trimBlanks(c.presetNameField.text());
   c.presetNameField.setText(name);
   s_.pausePolling();
-  m.transfer.PresetProgressTicks = 0;
+  m.transfer.presetProgressTicks = 0;
   s_.timers.storeProgress.start();
   s_.window.waitStarted(true);
   const int slot = c.storeList.itemIndex();
   const std::string bytes = nameBytes(name, slot);
   // A store the processor never got changes no name nor number; the wait runs
   // on and the polling watchdog ends the broken link.
-  if (!s_.writeDirect(messages::PresetSaveMessage(m.settings.DeviceId, slot, bytes))) return;
-  m.settings.PresetNumber = slot + 1;
-  c.lastProgramLabel.setCaption(lastProgramCaption(m.settings.PresetNumber));
+  if (!s_.writeDirect(messages::presetSaveMessage(m.settings.deviceId, slot, bytes))) return;
+  m.settings.presetNumber = slot + 1;
+  c.lastProgramLabel.setCaption(lastProgramCaption(m.settings.presetNumber));
   // This form, with the blank before the colon, differs from the names list's.
   if (slot >= 0 && slot < c.recallList.count()) {
     c.recallList.setItemText(slot,
-                             lastProgramCaption(slot + 1) + " :" + codec::DecodeCp936(bytes).text);
+                             lastProgramCaption(slot + 1) + " :" + codec::decodeCp936(bytes).text);
   }
-  if (slot >= 0 && slot < kPresets) m.settings.PresetName[std::size_t(slot)] = bytes;
+  if (slot >= 0 && slot < kPresets) m.settings.presetName[std::size_t(slot)] = bytes;
 }
 
 std::string PresetTransfers::nameBytes(std::string_view name, int slot) const {
@@ -63,33 +63,33 @@ std::string PresetTransfers::nameBytes(std::string_view name, int slot) const {
   // field stands for a byte of that name.
   codec::DeviceText source;
   if (slot >= 0 && slot < kPresets) {
-    source = codec::DecodeCp936(utf8::untilNul(s_.model.settings.PresetName[std::size_t(slot)]));
+    source = codec::decodeCp936(utf8::untilNul(s_.model.settings.presetName[std::size_t(slot)]));
   }
-  return codec::EncodeCp936(name, source, kNameBytes);
+  return codec::encodeCp936(name, source, kNameBytes);
 }
 
 void PresetTransfers::recallClicked() {
   Model& m = s_.model;
-  if (!m.link.PortOpen) return;
+  if (!m.link.portOpen) return;
   SystemControls& c = s_.controls;
   const std::uint64_t onLink = s_.serial.linkId();
-  m.transfer.RecallPending = true;
+  m.transfer.recallPending = true;
   s_.pausePolling();
-  s_.serial.PauseWithMessages(kRecallPauseMs);
+  s_.serial.pauseWithMessages(kRecallPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   const int slot = c.recallList.itemIndex();
   s_.writeDirect(
-      messages::PresetRecallMessage(m.settings.DeviceId, slot, m.settings.MuteAllOnRecall));
-  m.settings.PresetNumber = slot + 1;
-  c.lastProgramLabel.setCaption(lastProgramCaption(m.settings.PresetNumber));
+      messages::presetRecallMessage(m.settings.deviceId, slot, m.settings.muteAllOnRecall));
+  m.settings.presetNumber = slot + 1;
+  c.lastProgramLabel.setCaption(lastProgramCaption(m.settings.presetNumber));
   s_.timers.recallTimeout.start();
-  m.transfer.PresetProgressTicks = 0;
+  m.transfer.presetProgressTicks = 0;
   s_.timers.recallProgress.start();
   s_.window.waitStarted(true);
 }
 
 bool PresetTransfers::progressTick() {
-  int& ticks = s_.model.transfer.PresetProgressTicks;
+  int& ticks = s_.model.transfer.presetProgressTicks;
   ++ticks;
   s_.waitProgress.setPercent(kProgressStep * ticks);
   return ticks >= kProgressTicks;

@@ -53,8 +53,8 @@ bool SecurityLock::sixCharacters(Edit& field) {
 
 void SecurityLock::send(Bytes frame) {
   // The buffer was emptied before the pause; whatever came since stays.
-  s_.model.link.TransmitFrame = std::move(frame);
-  s_.serial.WriteTransmitFrame();
+  s_.model.link.transmitFrame = std::move(frame);
+  s_.serial.writeTransmitFrame();
 }
 
 void SecurityLock::lockClicked() {
@@ -63,13 +63,13 @@ void SecurityLock::lockClicked() {
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
   s_.linkTimers.meterPoll.stop();
-  s_.serial.PauseWithMessages(kSettleMs);
-  link.ReceiveHexBuffer.clear();
-  if (!link.PortOpen) return;
+  s_.serial.pauseWithMessages(kSettleMs);
+  link.receiveHexBuffer.clear();
+  if (!link.portOpen) return;
   // The password fields take ASCII only, so their text is the password's bytes.
-  send(messages::LockMessage(s_.model.settings.DeviceId, field.text()));
+  send(messages::lockMessage(s_.model.settings.deviceId, field.text()));
   // The lock reply may show the lock screen during this pause.
-  s_.serial.PauseWithMessages(kSettleMs);
+  s_.serial.pauseWithMessages(kSettleMs);
   s_.linkTimers.meterPoll.start();
   field.setText("");
 }
@@ -78,13 +78,13 @@ void SecurityLock::unlockClicked() {
   Edit& field = s_.controls.unlockPasswordField;
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
-  if (!link.PortOpen) return;
+  if (!link.portOpen) return;
   s_.linkTimers.meterPoll.stop();
-  s_.serial.PauseWithMessages(kSettleMs);
-  link.ReceiveHexBuffer.clear();
-  send(messages::UnlockMessage(s_.model.settings.DeviceId, field.text()));
+  s_.serial.pauseWithMessages(kSettleMs);
+  link.receiveHexBuffer.clear();
+  send(messages::unlockMessage(s_.model.settings.deviceId, field.text()));
   field.setText("");
-  s_.serial.PauseWithMessages(kSettleMs);
+  s_.serial.pauseWithMessages(kSettleMs);
   s_.linkTimers.meterPoll.start();
 }
 

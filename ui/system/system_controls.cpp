@@ -156,7 +156,7 @@ SystemControls createSystemControls(Form& form, TabSheet& page, GroupBox& lockPa
 void storeSlotChanged(SystemControls& c, const DeviceSettings& s) {
   const int k = c.storeList.itemIndex();
   if (k < 0 || k >= kPresets) return;
-  c.presetNameField.setText(codec::DecodeCp936(utf8::untilNul(s.PresetName[std::size_t(k)])).text);
+  c.presetNameField.setText(codec::decodeCp936(utf8::untilNul(s.presetName[std::size_t(k)])).text);
 }
 
 }  // namespace z9k

@@ -53,7 +53,7 @@ struct SystemServices {
   // that operation took goes with it.
   void resumePolling(std::uint64_t onLink) {
     if (!serial.linkUp(onLink)) return;
-    queue.ReleaseHold();
+    queue.releaseHold();
     linkTimers.meterPoll.start();
     linkTimers.sendScan.start();
   }
@@ -61,9 +61,9 @@ struct SystemServices {
   void resumePolling() { resumePolling(serial.linkId()); }
   // Empties both buffers and writes the frame at once; true once written.
   bool writeDirect(Bytes frame) {
-    model.link.ReceiveHexBuffer.clear();
-    model.link.TransmitFrame = std::move(frame);
-    return serial.WriteTransmitFrame();
+    model.link.receiveHexBuffer.clear();
+    model.link.transmitFrame = std::move(frame);
+    return serial.writeTransmitFrame();
   }
 };
 

@@ -14,7 +14,7 @@ TEST(NumberToBinaryText, EndsTheDigitsWithABlank) {
     const char* text;
   } rows[] = {
       {0, "0 "}, {1, "1 "}, {6, "110 "}, {8192, "10000000000000 "}, {48000, "1011101110000000 "}};
-  for (const auto& row : rows) EXPECT_EQ(NumberToBinaryText(row.n), row.text) << row.n;
+  for (const auto& row : rows) EXPECT_EQ(numberToBinaryText(row.n), row.text) << row.n;
 }
 
 TEST(BinaryTextToNumber, CountsEveryCharactersPlace) {
@@ -28,14 +28,14 @@ TEST(BinaryTextToNumber, CountsEveryCharactersPlace) {
               {"0001", 1.0},
               {"0 ", 0.0},
               {"1111111111111111111111111111111111111111", 1099511627775.0}};
-  for (const auto& row : rows) EXPECT_EQ(BinaryTextToNumber(row.text), row.value) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(binaryTextToNumber(row.text), row.value) << row.text;
 }
 
 // The builders cut digit groups out of the text; without the blank it reads back as is.
 TEST(BinaryText, RoundTripsTheModelsValues) {
   for (int n = 0; n <= 48000; ++n) {
-    const std::string text = NumberToBinaryText(n);
-    EXPECT_EQ(BinaryTextToNumber(std::string_view(text).substr(0, text.size() - 1)), n);
+    const std::string text = numberToBinaryText(n);
+    EXPECT_EQ(binaryTextToNumber(std::string_view(text).substr(0, text.size() - 1)), n);
   }
 }
 
@@ -48,7 +48,7 @@ TEST(HexTextToBinaryText, PutsFourDigitsPerHexDigitInFront) {
               {"", "10", "10"},        {"3C70", "", "0011110001110000"}, {"G1", "10", std::nullopt},
               {"1 ", "", std::nullopt}};
   for (const auto& row : rows) {
-    EXPECT_EQ(HexTextToBinaryText(row.hex, row.destination), row.result) << row.hex;
+    EXPECT_EQ(hexTextToBinaryText(row.hex, row.destination), row.result) << row.hex;
   }
 }
 

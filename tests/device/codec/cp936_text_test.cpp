@@ -39,7 +39,7 @@ TEST(Cp936Text, ReceivedBytesShowAsTextAndEachInvalidByteAsAKeptReplacement) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(hexOf(row.bytes));
-    const DeviceText shown = DecodeCp936(row.bytes);
+    const DeviceText shown = decodeCp936(row.bytes);
     EXPECT_EQ(shown.text, row.text);
     EXPECT_EQ(hexOf(shown.unmapped), row.unmappedHex);
   }
@@ -53,7 +53,7 @@ TEST(Cp936Text, ACharacterConvertsOnlyWhenTheCodePageHoldsIt) {
       {"A", "A"},         {"中", "\xD6\xD0"},  {"é", "\xA8\xA6"},        {"€", "\x80"},
       {"：", "\xA3\xBA"}, {"©", std::nullopt}, {"\uFFFD", std::nullopt}, {"", std::nullopt}};
   for (const auto& row : rows)
-    EXPECT_EQ(EncodeCp936Character(row.character), row.bytes) << row.character;
+    EXPECT_EQ(encodeCp936Character(row.character), row.bytes) << row.character;
 }
 
 TEST(Cp936Text, AnEditedTextSendsTheKeptBytesOfItsReplacementsAndNeverHalfACharacter) {
@@ -84,7 +84,7 @@ TEST(Cp936Text, AnEditedTextSendsTheKeptBytesOfItsReplacementsAndNeverHalfAChara
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(hexOf(EncodeCp936(row.edited, DecodeCp936(row.source), row.limit)), row.bytesHex);
+    EXPECT_EQ(hexOf(encodeCp936(row.edited, decodeCp936(row.source), row.limit)), row.bytesHex);
   }
 }
 

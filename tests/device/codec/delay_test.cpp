@@ -15,13 +15,13 @@ TEST(MsToDelaySamples, RoundsHalfASampleUp) {
     int samples;
   } rows[] = {{0.0, 0},  {0.01, 0}, {0.02, 1},       {0.03125, 2},  // exactly 1.5 samples
               {0.5, 24}, {1.0, 48}, {1000.0, 48000}, {20.83, 1000}};
-  for (const auto& row : rows) EXPECT_EQ(MsToDelaySamples(row.ms), row.samples) << row.ms;
+  for (const auto& row : rows) EXPECT_EQ(msToDelaySamples(row.ms), row.samples) << row.ms;
 }
 
 TEST(DistanceToDelaySamples, GoesThroughMilliseconds) {
-  EXPECT_EQ(MetresToDelaySamples(1.0), 139);
-  EXPECT_EQ(FeetToDelaySamples(1.0), 42);
-  EXPECT_EQ(MetresToDelaySamples(0.0), 0);
+  EXPECT_EQ(metresToDelaySamples(1.0), 139);
+  EXPECT_EQ(feetToDelaySamples(1.0), 42);
+  EXPECT_EQ(metresToDelaySamples(0.0), 0);
 }
 
 TEST(DelayTextToSamples, ReadsTheNumberBeforeTheUnitInTheGivenUnit) {
@@ -37,7 +37,7 @@ TEST(DelayTextToSamples, ReadsTheNumberBeforeTheUnitInTheGivenUnit) {
               {"12.345", DelayUnit::kMilliseconds, 576},  // three characters go, whatever they are
               {" mS", DelayUnit::kMilliseconds, std::nullopt}};
   for (const auto& row : rows) {
-    EXPECT_EQ(DelayTextToSamples(row.text, row.unit), row.samples) << row.text;
+    EXPECT_EQ(delayTextToSamples(row.text, row.unit), row.samples) << row.text;
   }
 }
 
@@ -46,15 +46,15 @@ TEST(DelaySamplesToMs, CutsDownToWholeHundredths) {
     int samples;
     double ms;
   } rows[] = {{0, 0.0}, {1, 0.02}, {25, 0.52}, {47, 0.97}, {48, 1.0}, {48000, 1000.0}};
-  for (const auto& row : rows) EXPECT_EQ(DelaySamplesToMs(row.samples), row.ms) << row.samples;
+  for (const auto& row : rows) EXPECT_EQ(delaySamplesToMs(row.samples), row.ms) << row.samples;
 }
 
 TEST(DelaySamplesToDistance, ShowsMetresAndFeetOfTheMilliseconds) {
-  EXPECT_EQ(FormatDecimals(DelaySamplesToMetres(48000), 2), "344.42");
-  EXPECT_EQ(FormatDecimals(DelaySamplesToFeet(48000), 2), "1130.05");
-  EXPECT_EQ(DelaySamplesToMetres(0), 0.0);
-  EXPECT_NEAR(DelaySamplesToMetres(48000), 344.4237, 1e-4);
-  EXPECT_NEAR(DelaySamplesToFeet(48000), 1130.0544, 1e-4);
+  EXPECT_EQ(formatDecimals(delaySamplesToMetres(48000), 2), "344.42");
+  EXPECT_EQ(formatDecimals(delaySamplesToFeet(48000), 2), "1130.05");
+  EXPECT_EQ(delaySamplesToMetres(0), 0.0);
+  EXPECT_NEAR(delaySamplesToMetres(48000), 344.4237, 1e-4);
+  EXPECT_NEAR(delaySamplesToFeet(48000), 1130.0544, 1e-4);
 }
 
 }  // namespace

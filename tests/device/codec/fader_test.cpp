@@ -18,7 +18,7 @@ TEST(GainTextToFaderY, PlacesTheKnobTop) {
     std::optional<int> y;
   } rows[] = {{"12.0 dB", 16},  {"0.0 dB", 82}, {"-40.0 dB", 302},
               {"-6.0 dB", 115}, {"6.5 dB", 46}, {"dB", std::nullopt}};
-  for (const auto& row : rows) EXPECT_EQ(GainTextToFaderY(row.text), row.y) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(gainTextToFaderY(row.text), row.y) << row.text;
 }
 
 TEST(FaderYToGainDb, CutsTowardZeroToOneDecimal) {
@@ -35,7 +35,7 @@ TEST(FaderYToGainDb, CutsTowardZeroToOneDecimal) {
               {60, 5.9},
               {71, 3.9},
               {82, 1.9}};
-  for (const auto& row : rows) EXPECT_EQ(FaderYToGainDb(row.y), row.dB) << "row " << row.y;
+  for (const auto& row : rows) EXPECT_EQ(faderYToGainDb(row.y), row.dB) << "row " << row.y;
 }
 
 // The fader handler formats the row's value and looks it up exactly, so every row must
@@ -43,8 +43,8 @@ TEST(FaderYToGainDb, CutsTowardZeroToOneDecimal) {
 TEST(FaderYToGainDb, GivesEveryRowItsOwnTableValue) {
   std::set<int> codes;
   for (int y = 27; y <= 313; ++y) {
-    const double dB = FaderYToGainDb(y);
-    const auto code = GainTextToCodeExact(FormatDecimals(dB, 1) + " dB");
+    const double dB = faderYToGainDb(y);
+    const auto code = gainTextToCodeExact(formatDecimals(dB, 1) + " dB");
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(GainTable[*code - kGainCodeFirst], dB) << "row " << y;
     codes.insert(*code);

@@ -27,20 +27,20 @@ TEST(FreqTextToCrossoverCode, GivesTheOffEndsOnlyStrictlyOutsideTheBand) {
                       {"21900.1", 255},
                       {"1e9", 255},
                       {"-", std::nullopt}};
-  for (const auto& row : rows) EXPECT_EQ(FreqTextToCrossoverCode(row.text), row.code) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(freqTextToCrossoverCode(row.text), row.code) << row.text;
 }
 
 TEST(FreqTextToEqCode, ClampsToTheBand) {
   const Row rows[] = {{"5", 11},    {"19.69", 11},  {"20", 11},     {"176", 87},
                       {"990", 147}, {"21899", 254}, {"30000", 254}, {"1..0", std::nullopt}};
-  for (const auto& row : rows) EXPECT_EQ(FreqTextToEqCode(row.text), row.code) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(freqTextToEqCode(row.text), row.code) << row.text;
 }
 
 TEST(FreqTextToCode, RoundTripsEveryBandCodeThroughItsText) {
   for (int code = kEqFreqCodeMin; code <= kEqFreqCodeMax; ++code) {
-    const std::string text = FormatDecimals(FrequencyTable[code - kFrequencyCodeFirst], 1);
-    EXPECT_EQ(FreqTextToEqCode(text), code) << text;
-    EXPECT_EQ(FreqTextToCrossoverCode(text), code) << text;
+    const std::string text = formatDecimals(FrequencyTable[code - kFrequencyCodeFirst], 1);
+    EXPECT_EQ(freqTextToEqCode(text), code) << text;
+    EXPECT_EQ(freqTextToCrossoverCode(text), code) << text;
   }
 }
 

@@ -30,7 +30,7 @@ TEST(ChannelGainTextToCode, ClampsThenTakesTheNearestCode) {
                       {"-", std::nullopt},
                       {"", std::nullopt},
                       {"6.0 dB", std::nullopt}};
-  for (const auto& row : rows) EXPECT_EQ(ChannelGainTextToCode(row.text), row.code) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(channelGainTextToCode(row.text), row.code) << row.text;
 }
 
 TEST(EqGainTextToCode, ClampsThenTakesTheNearestCode) {
@@ -45,26 +45,26 @@ TEST(EqGainTextToCode, ClampsThenTakesTheNearestCode) {
                       // Exactly halfway between -0.1 and 0.0: the lower code.
                       {"-0.05", 8191},
                       {"x", std::nullopt}};
-  for (const auto& row : rows) EXPECT_EQ(EqGainTextToCode(row.text), row.code) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(eqGainTextToCode(row.text), row.code) << row.text;
 }
 
 TEST(GainTextToCodeExact, FindsTheFadersTableValues) {
   const Row rows[] = {{"12.0 dB", 8312}, {"0.0 dB", 8192},     {"-40.0 dB", 7792},
                       {"-1.2 dB", 8180}, {"-1.24 dB", 8180},  // no entry: the nearest code
                       {"20.0 dB", 8312}, {"dB", std::nullopt}, {"-6.5", std::nullopt}};
-  for (const auto& row : rows) EXPECT_EQ(GainTextToCodeExact(row.text), row.code) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(gainTextToCodeExact(row.text), row.code) << row.text;
 }
 
 // A field rewritten with its canonical text must keep its code.
 TEST(GainTextToCode, RoundTripsEveryCodeThroughItsText) {
   for (int code = kChannelGainCodeMin; code <= kChannelGainCodeMax; ++code) {
-    const std::string text = FormatDecimals(GainTable[code - kGainCodeFirst], 1);
-    EXPECT_EQ(ChannelGainTextToCode(text), code) << text;
-    EXPECT_EQ(GainTextToCodeExact(text + " dB"), code) << text;
+    const std::string text = formatDecimals(GainTable[code - kGainCodeFirst], 1);
+    EXPECT_EQ(channelGainTextToCode(text), code) << text;
+    EXPECT_EQ(gainTextToCodeExact(text + " dB"), code) << text;
   }
   for (int code = kEqGainCodeMin; code <= kEqGainCodeMax; ++code) {
-    const std::string text = FormatDecimals(GainTable[code - kGainCodeFirst], 1);
-    EXPECT_EQ(EqGainTextToCode(text), code) << text;
+    const std::string text = formatDecimals(GainTable[code - kGainCodeFirst], 1);
+    EXPECT_EQ(eqGainTextToCode(text), code) << text;
   }
 }
 

@@ -12,7 +12,7 @@ TEST(GraphGain, MapsDbToRowsAndRowsToCodes) {
     double dB;
     int y;
   } toY[] = {{15.0, 16}, {0.0, 108}, {-30.0, 293}, {-6.0, 145}};
-  for (const auto& row : toY) EXPECT_EQ(GainDbToGraphY(row.dB, kGraph), row.y) << row.dB;
+  for (const auto& row : toY) EXPECT_EQ(gainDbToGraphY(row.dB, kGraph), row.y) << row.dB;
 
   const struct {
     int y;
@@ -26,7 +26,7 @@ TEST(GraphGain, MapsDbToRowsAndRowsToCodes) {
                 {0, 8342},
                 {292, 7892},
                 {1000, 7892}};
-  for (const auto& row : toCode) EXPECT_EQ(GraphYToEqGainCode(row.y, kGraph), row.code) << row.y;
+  for (const auto& row : toCode) EXPECT_EQ(graphYToEqGainCode(row.y, kGraph), row.code) << row.y;
 }
 
 TEST(GraphFrequency, MapsHzToColumnsAndColumnsToCodes) {
@@ -34,7 +34,7 @@ TEST(GraphFrequency, MapsHzToColumnsAndColumnsToCodes) {
     double hz;
     int x;
   } toX[] = {{20.0, 122}, {1000.0, 561}, {21900.0, 908}, {19.7, 120}};
-  for (const auto& row : toX) EXPECT_EQ(FreqToGraphX(row.hz, kGraph), row.x) << row.hz;
+  for (const auto& row : toX) EXPECT_EQ(freqToGraphX(row.hz, kGraph), row.x) << row.hz;
 
   const struct {
     int x;
@@ -49,7 +49,7 @@ TEST(GraphFrequency, MapsHzToColumnsAndColumnsToCodes) {
                 {-500, 11},
                 {909, 254},
                 {2000, 254}};
-  for (const auto& row : toCode) EXPECT_EQ(GraphXToFreqCode(row.x, kGraph), row.code) << row.x;
+  for (const auto& row : toCode) EXPECT_EQ(graphXToFreqCode(row.x, kGraph), row.code) << row.x;
 }
 
 }  // namespace

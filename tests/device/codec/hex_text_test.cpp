@@ -26,7 +26,7 @@ TEST(HexToInt, ReadsHexDigitsOfEitherCase) {
               {"-1", std::nullopt},
               {"+1", std::nullopt},
               {"0x1", std::nullopt}};
-  for (const auto& row : rows) EXPECT_EQ(HexToInt(row.text), row.value) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(hexToInt(row.text), row.value) << row.text;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(SetMaskBit, SetsOrClearsBitHighMinusLow) {
       {0, 9, 8, 1, static_cast<int>(0x80000000u)}  // bit -1 is bit 31
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(SetMaskBit(row.value, static_cast<std::uint8_t>(row.low), row.high,
+    EXPECT_EQ(setMaskBit(row.value, static_cast<std::uint8_t>(row.low), row.high,
                          static_cast<std::uint8_t>(row.mode)),
               row.result)
         << row.value << " low " << row.low << " mode " << row.mode;
@@ -40,7 +40,7 @@ TEST(GetMaskBit, ReadsBitHighMinusLow) {
               {static_cast<int>(0x80000000u), 9, 8, 1},
               {0x7FFFFFFF, 9, 8, 0}};
   for (const auto& row : rows) {
-    EXPECT_EQ(GetMaskBit(row.value, static_cast<std::uint8_t>(row.low), row.high), row.bit)
+    EXPECT_EQ(getMaskBit(row.value, static_cast<std::uint8_t>(row.low), row.high), row.bit)
         << row.value << " low " << row.low;
   }
 }

@@ -36,7 +36,7 @@ TEST(TextToNumber, ReadsTheFieldGrammar) {
                       {"1.7976931348623157e308", 1.7976931348623157e308},
                       {"0e99999999999999999999", 0.0}};
   for (const auto& row : rows) {
-    const auto value = TextToNumber(row.text);
+    const auto value = textToNumber(row.text);
     ASSERT_TRUE(value.has_value()) << '"' << row.text << '"';
     EXPECT_EQ(*value, row.value) << '"' << row.text << '"';
   }
@@ -47,16 +47,16 @@ TEST(TextToNumber, RejectsWhatIsNotANumber) {
                         "1e++2", "abc", "5 dB", "1,5", "1 2", "0x10", "inf", "nan", "5\t", "\t5",
                         // Beyond the double range.
                         "1e400", "-1e400", "1.7976931348623159e308", "1e99999999999999999999"};
-  for (const char* text : rows) EXPECT_EQ(TextToNumber(text), std::nullopt) << '"' << text << '"';
+  for (const char* text : rows) EXPECT_EQ(textToNumber(text), std::nullopt) << '"' << text << '"';
 }
 
 TEST(TextToNumber, ReadsValuesBelowTheDoubleRangeAsZero) {
-  EXPECT_EQ(TextToNumber("1e-400"), 0.0);
-  EXPECT_EQ(TextToNumber("0." + std::string(400, '0') + "1"), 0.0);
-  EXPECT_EQ(TextToNumber("1e-99999999999999999999"), 0.0);
-  EXPECT_TRUE(std::signbit(*TextToNumber("-1e-400")));
-  EXPECT_EQ(TextToNumber("4.9e-324"), 4.9e-324);  // a subnormal is still in range
-  EXPECT_EQ(TextToNumber("1" + std::string(400, '0')), std::nullopt);
+  EXPECT_EQ(textToNumber("1e-400"), 0.0);
+  EXPECT_EQ(textToNumber("0." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_EQ(textToNumber("1e-99999999999999999999"), 0.0);
+  EXPECT_TRUE(std::signbit(*textToNumber("-1e-400")));
+  EXPECT_EQ(textToNumber("4.9e-324"), 4.9e-324);  // a subnormal is still in range
+  EXPECT_EQ(textToNumber("1" + std::string(400, '0')), std::nullopt);
 }
 
 TEST(FormatDecimals, RoundsHalvesAwayFromZero) {
@@ -92,16 +92,16 @@ TEST(FormatDecimals, RoundsHalvesAwayFromZero) {
                       {1e20, 1, "100000000000000000000.0"},
                       {4.9e-324, 3, "0.000"}};
   for (const auto& row : rows) {
-    EXPECT_EQ(FormatDecimals(row.value, row.decimals), row.text)
+    EXPECT_EQ(formatDecimals(row.value, row.decimals), row.text)
         << row.value << " with " << row.decimals;
   }
 }
 
 TEST(DropLastChars, CutsWholeCharacters) {
-  EXPECT_EQ(DropLastChars("-6.5 dB", 3), "-6.5");
-  EXPECT_EQ(DropLastChars("dB", 3), "");
-  EXPECT_EQ(DropLastChars("", 3), "");
-  EXPECT_EQ(DropLastChars("5\xC3\xA9\xC3\xA9x", 3), "5");  // two-byte characters count once
+  EXPECT_EQ(dropLastChars("-6.5 dB", 3), "-6.5");
+  EXPECT_EQ(dropLastChars("dB", 3), "");
+  EXPECT_EQ(dropLastChars("", 3), "");
+  EXPECT_EQ(dropLastChars("5\xC3\xA9\xC3\xA9x", 3), "5");  // two-byte characters count once
 }
 
 }  // namespace

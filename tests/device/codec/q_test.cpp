@@ -27,13 +27,13 @@ TEST(QTextToIndex, ClampsToTheExactEndsThenTakesTheNearestIndex) {
               {"61.726", 3},
               {"61.7", 4},
               {"", std::nullopt}};
-  for (const auto& row : rows) EXPECT_EQ(QTextToIndex(row.text), row.index) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(qTextToIndex(row.text), row.index) << row.text;
 }
 
 TEST(QTextToIndex, RoundTripsEveryIndexThroughItsText) {
   for (int index = 0; index <= kQIndexMax; ++index) {
-    const std::string text = FormatDecimals(QTable[index], 3);
-    EXPECT_EQ(QTextToIndex(text), index) << text;
+    const std::string text = formatDecimals(QTable[index], 3);
+    EXPECT_EQ(qTextToIndex(text), index) << text;
   }
 }
 

@@ -16,7 +16,7 @@ TEST(GainTable, HoldsTheDoubleNearestEachTenth) {
     const int tenths = i - 400;
     const std::string text = (tenths < 0 ? "-" : "") + std::to_string(std::abs(tenths) / 10) + "." +
                              std::to_string(std::abs(tenths) % 10);
-    EXPECT_EQ(GainTable[i], *TextToNumber(text)) << "entry " << i;
+    EXPECT_EQ(GainTable[i], *textToNumber(text)) << "entry " << i;
   }
   EXPECT_EQ(GainTable[kChannelGainCodeMin - kGainCodeFirst], -40.0);
   EXPECT_EQ(GainTable[kChannelGainCodeMax - kGainCodeFirst], 12.0);

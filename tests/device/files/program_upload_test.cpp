@@ -12,7 +12,7 @@ namespace {
 
 std::string hexOf(const std::vector<std::uint8_t>& bytes) {
   std::string s;
-  AppendHex(s, bytes.data(), bytes.size());
+  appendHex(s, bytes.data(), bytes.size());
   return s;
 }
 
@@ -37,8 +37,8 @@ struct ProgramUploadTest : ::testing::Test {
 
   void SetUp() override {
     model.link.portPath = "/dev/ttyUSB0";
-    serial.OpenCommPort();
-    ASSERT_TRUE(model.link.PortOpen);
+    serial.openCommPort();
+    ASSERT_TRUE(model.link.portOpen);
   }
   // A single-program file's text: header with id 03, command 02, image, F7.
   static std::string programText() { return "F000012A030302" + hexOf(anImage()) + "F7"; }
@@ -51,42 +51,42 @@ TEST_F(ProgramUploadTest, OneWriteOfTheImagePairsAndF7) {
   for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
   for (const std::string& text : {programText(), record.substr(2), lower}) {
     port->writes.clear();
-    model.transfer.LoadedImageHex = text;
-    EXPECT_TRUE(SendProgramImage(model, serial, nextUpload));
+    model.transfer.loadedImageHex = text;
+    EXPECT_TRUE(sendProgramImage(model, serial, nextUpload));
     ASSERT_EQ(port->writes.size(), 1u);
     std::vector<std::uint8_t> want = anImage();
     want.push_back(0xF7);
     EXPECT_EQ(port->writes[0].bytes, want);
-    EXPECT_EQ(model.link.TransmitFrame, want);
-    EXPECT_EQ(model.transfer.LoadedImageHex, text);
+    EXPECT_EQ(model.link.transmitFrame, want);
+    EXPECT_EQ(model.transfer.loadedImageHex, text);
   }
 }
 
 TEST_F(ProgramUploadTest, OnlyRecordsOneToTwentyNineKeepTheChainGoing) {
   const std::pair<int, bool> cases[] = {
       {0, false}, {1, true}, {29, true}, {30, false}, {-1, false}};
-  model.transfer.LoadedImageHex = programText();
+  model.transfer.loadedImageHex = programText();
   for (auto [index, chained] : cases) {
     nextUpload.stop();
-    model.transfer.PresetUploadIndex = index;
-    SendProgramImage(model, serial, nextUpload);
+    model.transfer.presetUploadIndex = index;
+    sendProgramImage(model, serial, nextUpload);
     EXPECT_EQ(nextUpload.enabled(), chained) << index;
-    EXPECT_EQ(model.transfer.PresetUploadIndex, index);
+    EXPECT_EQ(model.transfer.presetUploadIndex, index);
   }
 }
 
 TEST_F(ProgramUploadTest, AClosedPortOrABadTextWritesNothingAndEndsTheChain) {
-  model.transfer.PresetUploadIndex = 5;
+  model.transfer.presetUploadIndex = 5;
   std::string badPair = programText();
   badPair[14 + 2 * 400 + 1] = 'G';
   const std::string shortText = programText().substr(0, 1333);
   for (const std::string& text : {badPair, shortText}) {
-    model.transfer.LoadedImageHex = text;
-    EXPECT_FALSE(SendProgramImage(model, serial, nextUpload));
+    model.transfer.loadedImageHex = text;
+    EXPECT_FALSE(sendProgramImage(model, serial, nextUpload));
   }
-  model.transfer.LoadedImageHex = programText();
-  model.link.PortOpen = false;
-  SendProgramImage(model, serial, nextUpload);
+  model.transfer.loadedImageHex = programText();
+  model.link.portOpen = false;
+  sendProgramImage(model, serial, nextUpload);
   EXPECT_TRUE(port->writes.empty());
   EXPECT_FALSE(nextUpload.enabled());
 }

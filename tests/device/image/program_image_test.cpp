@@ -15,14 +15,14 @@ namespace {
 using sim::Field;
 using sim::offsetOf;
 
-Model StartModel() {
+Model startModel() {
   Model m;
   m.setStartValues();
-  m.link.PortOpen = true;
+  m.link.portOpen = true;
   return m;
 }
 
-void Put(ProgramImageBytes& image, std::size_t at, const std::vector<int>& bytes) {
+void put(ProgramImageBytes& image, std::size_t at, const std::vector<int>& bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i)
     image[at + i] = static_cast<std::uint8_t>(bytes[i]);
 }
@@ -34,21 +34,21 @@ struct Target {
   int (*read)(const DeviceSettings&, int index);
 };
 const Target kCrossoverFreq{Field::kCrossover, 0,
-                            [](const DeviceSettings& s, int k) { return s.CrossoverFreqCode[k]; }};
+                            [](const DeviceSettings& s, int k) { return s.crossoverFreqCode[k]; }};
 const Target kCrossoverType{Field::kCrossover, sim::crossover::kType,
-                            [](const DeviceSettings& s, int k) { return s.CrossoverType[k]; }};
+                            [](const DeviceSettings& s, int k) { return s.crossoverType[k]; }};
 const Target kEqFreq{Field::kEqBand, 0,
-                     [](const DeviceSettings& s, int b) { return s.EqFreqCode[b]; }};
+                     [](const DeviceSettings& s, int b) { return s.eqFreqCode[b]; }};
 const Target kEqQ{Field::kEqBand, sim::eq::kQIndex,
-                  [](const DeviceSettings& s, int b) { return s.EqQIndex[b]; }};
+                  [](const DeviceSettings& s, int b) { return s.eqQIndex[b]; }};
 const Target kEqGain{Field::kEqBand, 3,
-                     [](const DeviceSettings& s, int b) { return s.EqGainCode[b]; }};
+                     [](const DeviceSettings& s, int b) { return s.eqGainCode[b]; }};
 const Target kEqType{Field::kEqBand, sim::eq::kType,
-                     [](const DeviceSettings& s, int b) { return s.EqBandType[b]; }};
+                     [](const DeviceSettings& s, int b) { return s.eqBandType[b]; }};
 const Target kGain{Field::kGain, 0,
-                   [](const DeviceSettings& s, int c) { return s.ChannelGainCode[c + 1]; }};
+                   [](const DeviceSettings& s, int c) { return s.channelGainCode[c + 1]; }};
 const Target kDelay{Field::kDelay, 0,
-                    [](const DeviceSettings& s, int c) { return s.DelaySamples[c + 1]; }};
+                    [](const DeviceSettings& s, int c) { return s.delaySamples[c + 1]; }};
 
 struct EdgeCase {
   const char* what;
@@ -111,13 +111,13 @@ TEST(ProgramImageDecode, EdgeCasesOfJoinsAndClamps) {
   for (const EdgeCase& e : kEdgeCases) {
     SCOPED_TRACE(e.what);
     ProgramImageBytes image = sim::defaultProgram();
-    Put(image, offsetOf(e.target.field, e.index) + e.target.byte, e.bytes);
-    Model m = StartModel();
-    DecodeProgramImage(m, image);
+    put(image, offsetOf(e.target.field, e.index) + e.target.byte, e.bytes);
+    Model m = startModel();
+    decodeProgramImage(m, image);
     if (e.afterDecode) {
       EXPECT_EQ(e.target.read(m.settings, e.index), *e.afterDecode);
     }
-    NormaliseProgramImage(m);
+    normaliseProgramImage(m);
     EXPECT_EQ(e.target.read(m.settings, e.index), e.afterNormalise);
   }
 }
@@ -125,89 +125,89 @@ TEST(ProgramImageDecode, EdgeCasesOfJoinsAndClamps) {
 // Every byte has bit 7 set and differs from its neighbours, so a lost high bit, a kept
 // low bit or a misplaced offset shows; a few entries carry the exact 0x40 flag or sit
 // below their range.
-int Patterned(std::size_t d) {
+int patterned(std::size_t d) {
   return 0x80 | static_cast<int>(d & 0x7F);
 }
 
-ProgramImageBytes OutOfRangeImage() {
+ProgramImageBytes outOfRangeImage() {
   ProgramImageBytes image{};
-  for (std::size_t d = 0; d < image.size(); ++d) image[d] = static_cast<std::uint8_t>(Patterned(d));
-  Put(image, offsetOf(Field::kCrossover, 1) + 1, {0x40});
-  Put(image, offsetOf(Field::kCrossover, 2), {0x04, 0x40});
-  Put(image, offsetOf(Field::kEqBand, 1) + 1, {0x40});
-  Put(image, offsetOf(Field::kEqBand, 2), {0x00, 0x00});
-  Put(image, offsetOf(Field::kEqBand, 2) + 3, {0x00, 0x00});
+  for (std::size_t d = 0; d < image.size(); ++d) image[d] = static_cast<std::uint8_t>(patterned(d));
+  put(image, offsetOf(Field::kCrossover, 1) + 1, {0x40});
+  put(image, offsetOf(Field::kCrossover, 2), {0x04, 0x40});
+  put(image, offsetOf(Field::kEqBand, 1) + 1, {0x40});
+  put(image, offsetOf(Field::kEqBand, 2), {0x00, 0x00});
+  put(image, offsetOf(Field::kEqBand, 2) + 3, {0x00, 0x00});
   return image;
 }
 
-int At(const ProgramImageBytes& image, Field field, int index, std::size_t byte = 0) {
+int at(const ProgramImageBytes& image, Field field, int index, std::size_t byte = 0) {
   return image[offsetOf(field, index) + byte];
 }
 
 TEST(ProgramImageDecode, OutOfRangeImageFieldByField) {
-  const ProgramImageBytes image = OutOfRangeImage();
-  Model m = StartModel();
-  DecodeProgramImage(m, image);
-  NormaliseProgramImage(m);
+  const ProgramImageBytes image = outOfRangeImage();
+  Model m = startModel();
+  decodeProgramImage(m, image);
+  normaliseProgramImage(m);
   const DeviceSettings& s = m.settings;
 
-  EXPECT_FALSE(m.link.PortOpen);
-  EXPECT_EQ(s.ProgramName, std::string(image.begin(), image.begin() + 20));
-  EXPECT_EQ(s.RouteSource[0], 148);
-  EXPECT_EQ(s.RouteSource[7], 155);
-  EXPECT_EQ(s.RouteReservedBytes, (std::array<int, 4>{156, 157, 158, 159}));
-  EXPECT_EQ(s.PolarityMask, (std::array<int, 2>{0xA0, 0xA1}));
-  EXPECT_EQ(s.MuteMask, (std::array<int, 2>{0xA2, 0xA3}));
-  EXPECT_EQ(s.ChannelGainCode[1], 21029);
-  EXPECT_EQ(s.ChannelGainCode[12], 23867);
-  EXPECT_EQ(s.DelaySamples[1], 4144894);
-  EXPECT_EQ(s.DelaySamples[12], 2576159);
-  EXPECT_EQ(s.BandEnableMask[0], 0x80);
-  EXPECT_EQ(s.BandEnableMask[11], 0x8B);
+  EXPECT_FALSE(m.link.portOpen);
+  EXPECT_EQ(s.programName, std::string(image.begin(), image.begin() + 20));
+  EXPECT_EQ(s.routeSource[0], 148);
+  EXPECT_EQ(s.routeSource[7], 155);
+  EXPECT_EQ(s.routeReservedBytes, (std::array<int, 4>{156, 157, 158, 159}));
+  EXPECT_EQ(s.polarityMask, (std::array<int, 2>{0xA0, 0xA1}));
+  EXPECT_EQ(s.muteMask, (std::array<int, 2>{0xA2, 0xA3}));
+  EXPECT_EQ(s.channelGainCode[1], 21029);
+  EXPECT_EQ(s.channelGainCode[12], 23867);
+  EXPECT_EQ(s.delaySamples[1], 4144894);
+  EXPECT_EQ(s.delaySamples[12], 2576159);
+  EXPECT_EQ(s.bandEnableMask[0], 0x80);
+  EXPECT_EQ(s.bandEnableMask[11], 0x8B);
 
   for (int c = 0; c < kChannels; ++c) {
     SCOPED_TRACE(c);
-    EXPECT_EQ(s.ChannelGainCode[c + 1], sim::gainCode(image, c));
-    EXPECT_EQ(s.DelaySamples[c + 1], sim::delaySamples(image, c));
-    EXPECT_EQ(s.LimiterThreshold[c], At(image, Field::kLimiter, c, sim::limiter::kThreshold));
-    EXPECT_EQ(s.limiterOpaqueByte[c], At(image, Field::kLimiter, c, sim::limiter::kAux));
-    EXPECT_EQ(s.LimiterAttack[c], At(image, Field::kLimiter, c, sim::limiter::kAttack));
-    EXPECT_EQ(s.LimiterRelease[c], At(image, Field::kLimiter, c, sim::limiter::kRelease));
-    EXPECT_EQ(s.BandEnableMask[c], At(image, Field::kBandEnable, c));
+    EXPECT_EQ(s.channelGainCode[c + 1], sim::gainCode(image, c));
+    EXPECT_EQ(s.delaySamples[c + 1], sim::delaySamples(image, c));
+    EXPECT_EQ(s.limiterThreshold[c], at(image, Field::kLimiter, c, sim::limiter::kThreshold));
+    EXPECT_EQ(s.limiterOpaqueByte[c], at(image, Field::kLimiter, c, sim::limiter::kAux));
+    EXPECT_EQ(s.limiterAttack[c], at(image, Field::kLimiter, c, sim::limiter::kAttack));
+    EXPECT_EQ(s.limiterRelease[c], at(image, Field::kLimiter, c, sim::limiter::kRelease));
+    EXPECT_EQ(s.bandEnableMask[c], at(image, Field::kBandEnable, c));
   }
-  for (int n = 0; n < kOutputs; ++n) EXPECT_EQ(s.RouteSource[n], At(image, Field::kRouteSource, n));
+  for (int n = 0; n < kOutputs; ++n) EXPECT_EQ(s.routeSource[n], at(image, Field::kRouteSource, n));
 
   // Odd only for the exact flag, pushed into range from both sides.
-  EXPECT_EQ(s.CrossoverFreqCode[0], 255);  // 320
-  EXPECT_EQ(s.CrossoverFreqCode[2], 10);   // 9
+  EXPECT_EQ(s.crossoverFreqCode[0], 255);  // 320
+  EXPECT_EQ(s.crossoverFreqCode[2], 10);   // 9
   for (int k = 0; k < kCrossovers; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(s.CrossoverFreqCode[k], std::clamp(sim::crossoverFreqCode(image, k), 10, 255));
-    EXPECT_EQ(s.CrossoverType[k], At(image, Field::kCrossover, k, sim::crossover::kType));
+    EXPECT_EQ(s.crossoverFreqCode[k], std::clamp(sim::crossoverFreqCode(image, k), 10, 255));
+    EXPECT_EQ(s.crossoverType[k], at(image, Field::kCrossover, k, sim::crossover::kType));
   }
 
   // The halves stay as received; the joined codes are clamped.
-  EXPECT_EQ(s.EqFreqHigh[1], Patterned(214));
-  EXPECT_EQ(s.EqFreqOddFlag[1], 0x40);
-  EXPECT_EQ(s.EqGainHigh[71], Patterned(637));
-  EXPECT_EQ(s.EqGainLow[71], Patterned(638));
-  EXPECT_EQ(s.EqFreqCode[2], 11);
-  EXPECT_EQ(s.EqGainCode[2], 7892);
+  EXPECT_EQ(s.eqFreqHigh[1], patterned(214));
+  EXPECT_EQ(s.eqFreqOddFlag[1], 0x40);
+  EXPECT_EQ(s.eqGainHigh[71], patterned(637));
+  EXPECT_EQ(s.eqGainLow[71], patterned(638));
+  EXPECT_EQ(s.eqFreqCode[2], 11);
+  EXPECT_EQ(s.eqGainCode[2], 7892);
   for (int b = 0; b < kBands; ++b) {
     SCOPED_TRACE(b);
-    EXPECT_EQ(s.EqFreqCode[b], std::clamp(sim::eqFreqCode(image, b), 11, 254));
-    EXPECT_EQ(s.EqGainCode[b], std::clamp(sim::eqGainCode(image, b), 7892, 8342));
-    EXPECT_EQ(s.EqQIndex[b], 78);
-    EXPECT_EQ(s.EqBandType[b], At(image, Field::kEqBand, b, sim::eq::kType));
+    EXPECT_EQ(s.eqFreqCode[b], std::clamp(sim::eqFreqCode(image, b), 11, 254));
+    EXPECT_EQ(s.eqGainCode[b], std::clamp(sim::eqGainCode(image, b), 7892, 8342));
+    EXPECT_EQ(s.eqQIndex[b], 78);
+    EXPECT_EQ(s.eqBandType[b], at(image, Field::kEqBand, b, sim::eq::kType));
   }
 }
 
 TEST(ProgramImageDecode, ShortNameKeepsItsZeroBytes) {
   ProgramImageBytes image = sim::defaultProgram();
   sim::setName(image, "Hall\xE9");
-  Model m = StartModel();
-  DecodeProgramImage(m, image);
-  EXPECT_EQ(m.settings.ProgramName, std::string("Hall\xE9", 5) + std::string(15, '\0'));
+  Model m = startModel();
+  decodeProgramImage(m, image);
+  EXPECT_EQ(m.settings.programName, std::string("Hall\xE9", 5) + std::string(15, '\0'));
 }
 
 struct TailCase {
@@ -230,22 +230,22 @@ TEST(ProgramImageTail, LockNumberAndPasswordBySource) {
   for (const TailCase& t : cases) {
     SCOPED_TRACE(t.what);
     ProgramImageBytes image = sim::defaultProgram();
-    Put(image, offsetOf(Field::kLocked), {t.lockByte, t.numberByte});
-    Put(image, offsetOf(Field::kPassword), {'a', 'b', 'c', 0xFF, 0x00, 'z'});
-    Model m = StartModel();
-    m.settings.PresetNumber = 12;
-    m.settings.DevicePassword = {1, 2, 3, 4, 5, 6};
+    put(image, offsetOf(Field::kLocked), {t.lockByte, t.numberByte});
+    put(image, offsetOf(Field::kPassword), {'a', 'b', 'c', 0xFF, 0x00, 'z'});
+    Model m = startModel();
+    m.settings.presetNumber = 12;
+    m.settings.devicePassword = {1, 2, 3, 4, 5, 6};
 
-    const ImageTailEffects effects = DecodeImageTail(m, image, t.source);
-    EXPECT_EQ(m.settings.DeviceLocked, t.lockByte);
+    const ImageTailEffects effects = decodeImageTail(m, image, t.source);
+    EXPECT_EQ(m.settings.deviceLocked, t.lockByte);
     EXPECT_EQ(effects.showLockScreen, t.showsLockScreen);
     EXPECT_EQ(effects.presetLabel, t.label);
     if (t.source == ImageSource::kProcessor) {
-      EXPECT_EQ(m.settings.PresetNumber, t.numberByte);
-      EXPECT_EQ(m.settings.DevicePassword, (std::array<int, 6>{'a', 'b', 'c', 0xFF, 0, 'z'}));
+      EXPECT_EQ(m.settings.presetNumber, t.numberByte);
+      EXPECT_EQ(m.settings.devicePassword, (std::array<int, 6>{'a', 'b', 'c', 0xFF, 0, 'z'}));
     } else {
-      EXPECT_EQ(m.settings.PresetNumber, 12);
-      EXPECT_EQ(m.settings.DevicePassword, (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+      EXPECT_EQ(m.settings.presetNumber, 12);
+      EXPECT_EQ(m.settings.devicePassword, (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
     }
   }
 }
@@ -262,21 +262,21 @@ struct Seen {
 
 TEST(ProgramImageTakeIn, RefreshHalvesSeeRawThenNormalisedFields) {
   ProgramImageBytes image = sim::defaultProgram();
-  Put(image, offsetOf(Field::kCrossover, 0), {0xFF, 0x40});
-  Put(image, offsetOf(Field::kEqBand, 0), {0xFF, 0x40, 200, 0x7F, 0x7F});
-  Put(image, offsetOf(Field::kLocked), {1});
-  Model m = StartModel();
-  m.settings.EqFreqCode[0] = 44;
-  m.settings.EqGainCode[0] = 8000;
+  put(image, offsetOf(Field::kCrossover, 0), {0xFF, 0x40});
+  put(image, offsetOf(Field::kEqBand, 0), {0xFF, 0x40, 200, 0x7F, 0x7F});
+  put(image, offsetOf(Field::kLocked), {1});
+  Model m = startModel();
+  m.settings.eqFreqCode[0] = 44;
+  m.settings.eqGainCode[0] = 8000;
 
   std::vector<Seen> seen;
   auto look = [&] {
     const DeviceSettings& s = m.settings;
-    seen.push_back({m.link.PortOpen, s.CrossoverFreqCode[0], s.EqFreqCode[0], s.EqGainCode[0],
-                    s.EqQIndex[0], s.DeviceLocked});
+    seen.push_back({m.link.portOpen, s.crossoverFreqCode[0], s.eqFreqCode[0], s.eqGainCode[0],
+                    s.eqQIndex[0], s.deviceLocked});
   };
   const ImageTailEffects effects =
-      TakeInProgramImage(m, image, ImageSource::kProcessor, look, look);
+      takeInProgramImage(m, image, ImageSource::kProcessor, look, look);
 
   ASSERT_EQ(seen.size(), 2u);
   // First half: the previous EQ codes, the new Q and crossover not yet clamped.
@@ -294,9 +294,9 @@ TEST(ProgramImageTakeIn, RefreshHalvesSeeRawThenNormalisedFields) {
   EXPECT_EQ(seen[1].eqQ, 78);
   EXPECT_EQ(seen[1].locked, 0);
 
-  EXPECT_EQ(m.settings.DeviceLocked, 1);
+  EXPECT_EQ(m.settings.deviceLocked, 1);
   EXPECT_TRUE(effects.showLockScreen);
-  EXPECT_FALSE(m.link.PortOpen);
+  EXPECT_FALSE(m.link.portOpen);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ struct DeviceLinkTest : ::testing::Test {
 
 TEST_F(DeviceLinkTest, AConnectWithoutAPortReportsTheAttemptAndItsEnd) {
   ports.clear();
-  link.connection().RefillPortList();
+  link.connection().refillPortList();
   EXPECT_EQ(events.take(), Reports{"ports listed "});
   events.chosen = -1;
   link.connection().connectClicked();
@@ -69,11 +69,11 @@ TEST_F(DeviceLinkTest, AConnectWithoutAPortReportsTheAttemptAndItsEnd) {
 }
 
 TEST_F(DeviceLinkTest, TheHandshakeReportsTheVersionTheProgramAndTheNamesThenTheLevels) {
-  link.connection().RefillPortList();
+  link.connection().refillPortList();
   EXPECT_EQ(events.take(), Reports{"ports listed ttyUSB0"});
   EXPECT_EQ(model.link.portPaths, std::vector<std::string>{"/dev/ttyUSB0"});
   link.connection().connectClicked();
-  ASSERT_TRUE(model.link.PortOpen);
+  ASSERT_TRUE(model.link.portOpen);
   events.take();
 
   arrive(sim::identityReply(1, "MORVENZ9K", "V2.8.1 build 07"));
@@ -96,7 +96,7 @@ TEST_F(DeviceLinkTest, TheHandshakeReportsTheVersionTheProgramAndTheNamesThenThe
 }
 
 TEST_F(DeviceLinkTest, LockAndUnlockRepliesReportTheDevicesLockState) {
-  link.connection().RefillPortList();
+  link.connection().refillPortList();
   link.connection().connectClicked();
   events.take();
   arrive(sim::lockReply(1));

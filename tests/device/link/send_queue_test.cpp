@@ -21,14 +21,14 @@ struct SendQueueTest : ::testing::Test {
   LinkTimers timers{vt.timers};
   std::vector<Sent> sent;
   SendQueue queue{model, timers, [this] {
-                    sent.push_back({vt.timers.elapsed(), model.link.TransmitFrame});
+                    sent.push_back({vt.timers.elapsed(), model.link.transmitFrame});
                     // The port takes about a millisecond a byte.
-                    vt.pump.sleepMs(std::uint32_t(model.link.TransmitFrame.size()));
+                    vt.pump.sleepMs(std::uint32_t(model.link.transmitFrame.size()));
                   }};
 
   void SetUp() override {
     model.setStartValues();
-    model.link.PortOpen = true;
+    model.link.portOpen = true;
   }
   std::uint64_t now() { return vt.timers.elapsed(); }
   void poll() {
@@ -36,8 +36,8 @@ struct SendQueueTest : ::testing::Test {
     timers.sendScan.start();
   }
   void setGain(int channel, int code) {
-    model.settings.ChannelGainCode[std::size_t(channel + 1)] = code;
-    queue.QueueGainMessage(channel);
+    model.settings.channelGainCode[std::size_t(channel + 1)] = code;
+    queue.queueGainMessage(channel);
   }
   static bool isPoll(const Sent& s) { return s.bytes.size() == 8 && s.bytes[6] == 0x00; }
   std::vector<Sent> queued() const {
@@ -51,28 +51,28 @@ struct SendQueueTest : ::testing::Test {
 
 TEST_F(SendQueueTest, BuildersFillTheirSlotsFromTheModel) {
   DeviceSettings& s = model.settings;
-  s.DeviceId = 200;
-  s.DelaySamples[12] = 128;
-  s.LimiterThreshold[11] = 7;
+  s.deviceId = 200;
+  s.delaySamples[12] = 128;
+  s.limiterThreshold[11] = 7;
   s.limiterOpaqueByte[11] = 0xAB;
-  s.CrossoverFreqCode[3] = 147;
-  s.CrossoverType[3] = 9;
-  s.EqFreqCode[20] = 10;
-  s.EqGainCode[20] = 7792;
-  s.EqQIndex[20] = 78;
-  s.EqBandType[20] = 2;
-  s.RouteSource[6] = 3;
-  s.RouteSource[7] = 3;
+  s.crossoverFreqCode[3] = 147;
+  s.crossoverType[3] = 9;
+  s.eqFreqCode[20] = 10;
+  s.eqGainCode[20] = 7792;
+  s.eqQIndex[20] = 78;
+  s.eqBandType[20] = 2;
+  s.routeSource[6] = 3;
+  s.routeSource[7] = 3;
 
   setGain(0, 8342);
-  queue.QueueDelayMessage(11);
-  queue.QueueLimiterMessage(8);
-  model.display.CurrentCrossover = 3;
-  queue.QueueCrossoverMessage();
-  model.display.CurrentBand = 20;
-  queue.QueueEqBandMessage();
-  queue.QueueRouteMessage();
-  queue.QueueBandEnableMessage();
+  queue.queueDelayMessage(11);
+  queue.queueLimiterMessage(8);
+  model.display.currentCrossover = 3;
+  queue.queueCrossoverMessage();
+  model.display.currentBand = 20;
+  queue.queueEqBandMessage();
+  queue.queueRouteMessage();
+  queue.queueBandEnableMessage();
 
   EXPECT_EQ(queue.slotFrame(gainSlot(0)), hexBytes("F0 00 01 2A 03 C8 06 00 41 16 F7"));
   EXPECT_EQ(queue.slotFrame(delaySlot(11)), hexBytes("F0 00 01 2A 03 C8 08 0B 00 01 00 F7"));
@@ -87,53 +87,53 @@ TEST_F(SendQueueTest, BuildersFillTheirSlotsFromTheModel) {
 
   for (int slot : {gainSlot(0), delaySlot(11), limiterSlot(8), kRouteSlot, kBandEnableSlot,
                    eqBandSlot(20), crossoverSlot(3)}) {
-    EXPECT_TRUE(model.link.PendingSend[std::size_t(slot)]) << slot;
+    EXPECT_TRUE(model.link.pendingSend[std::size_t(slot)]) << slot;
     EXPECT_EQ(queue.slotFrame(slot).size(), slotRangeOf(slot)->frameBytes) << slot;
   }
   int marked = 0;
-  for (bool flag : model.link.PendingSend) marked += flag ? 1 : 0;
+  for (bool flag : model.link.pendingSend) marked += flag ? 1 : 0;
   EXPECT_EQ(marked, 7);
 }
 
 TEST_F(SendQueueTest, WithThePortClosedBuildersSplitButNeitherBuildNorMark) {
-  model.link.PortOpen = false;
+  model.link.portOpen = false;
   setGain(4, 7792);
-  model.settings.DelaySamples[3] = 127;
-  queue.QueueDelayMessage(2);
-  model.display.CurrentBand = 7;
-  model.settings.EqFreqCode[7] = 255;
-  model.settings.EqGainCode[7] = 8342;
-  queue.QueueEqBandMessage();
-  model.display.CurrentCrossover = 15;
-  model.settings.CrossoverFreqCode[15] = 10;
-  queue.QueueCrossoverMessage();
-  queue.QueueRouteMessage();
+  model.settings.delaySamples[3] = 127;
+  queue.queueDelayMessage(2);
+  model.display.currentBand = 7;
+  model.settings.eqFreqCode[7] = 255;
+  model.settings.eqGainCode[7] = 8342;
+  queue.queueEqBandMessage();
+  model.display.currentCrossover = 15;
+  model.settings.crossoverFreqCode[15] = 10;
+  queue.queueCrossoverMessage();
+  queue.queueRouteMessage();
 
-  EXPECT_EQ(queue.splits().GainHigh[4], 0x3C);
-  EXPECT_EQ(queue.splits().GainLow[4], 0x70);
-  EXPECT_EQ(queue.splits().DelayLow[2], 0x7F);
-  EXPECT_EQ(model.settings.EqFreqHigh[7], 0x7F);
-  EXPECT_EQ(model.settings.EqFreqOddFlag[7], 0x40);
-  EXPECT_EQ(model.settings.EqGainHigh[7], 0x41);
-  EXPECT_EQ(model.settings.EqGainLow[7], 0x16);
-  EXPECT_EQ(queue.splits().CrossoverFreqHigh[15], 0x05);
-  EXPECT_EQ(queue.splits().CrossoverFreqOddFlag[15], 0);
+  EXPECT_EQ(queue.splits().gainHigh[4], 0x3C);
+  EXPECT_EQ(queue.splits().gainLow[4], 0x70);
+  EXPECT_EQ(queue.splits().delayLow[2], 0x7F);
+  EXPECT_EQ(model.settings.eqFreqHigh[7], 0x7F);
+  EXPECT_EQ(model.settings.eqFreqOddFlag[7], 0x40);
+  EXPECT_EQ(model.settings.eqGainHigh[7], 0x41);
+  EXPECT_EQ(model.settings.eqGainLow[7], 0x16);
+  EXPECT_EQ(queue.splits().crossoverFreqHigh[15], 0x05);
+  EXPECT_EQ(queue.splits().crossoverFreqOddFlag[15], 0);
   for (int k = 1; k <= kPendingSlots; ++k) {
-    EXPECT_FALSE(model.link.PendingSend[std::size_t(k)]);
+    EXPECT_FALSE(model.link.pendingSend[std::size_t(k)]);
     EXPECT_TRUE(queue.slotFrame(k).empty());
   }
 }
 
 TEST_F(SendQueueTest, IndexDispatchersIgnoreIndexesOutsideTheirFamilies) {
   for (int band : {-1, 72}) {
-    model.display.CurrentBand = band;
-    queue.QueueEqBandMessage();
+    model.display.currentBand = band;
+    queue.queueEqBandMessage();
   }
   for (int x : {-1, 16}) {
-    model.display.CurrentCrossover = x;
-    queue.QueueCrossoverMessage();
+    model.display.currentCrossover = x;
+    queue.queueCrossoverMessage();
   }
-  for (bool flag : model.link.PendingSend) EXPECT_FALSE(flag);
+  for (bool flag : model.link.pendingSend) EXPECT_FALSE(flag);
 }
 
 TEST_F(SendQueueTest, TheFirstWriteComes200To210MsAfterTheChangeAndThePollAboutASecondAfter) {
@@ -181,9 +181,9 @@ TEST_F(SendQueueTest, DuringASendCycleChangesCoalesceAndTheLowestSlotGoesFirst) 
   vt.pump.runFor(20);  // picked: frameWrite runs
   ASSERT_TRUE(timers.frameWrite.enabled());
   for (int code = 11; code <= 200; code += 10) {
-    model.display.CurrentBand = 28;  // Out 1, band 5
-    model.settings.EqFreqCode[28] = code;
-    queue.QueueEqBandMessage();
+    model.display.currentBand = 28;  // Out 1, band 5
+    model.settings.eqFreqCode[28] = code;
+    queue.queueEqBandMessage();
     vt.pump.runFor(20);
   }
   setGain(0, 8300);  // the gain's lower slot overtakes the older band change
@@ -223,7 +223,7 @@ TEST_F(SendQueueTest, PollsWaitWhileSlotsArePendingAndResume800MsAfterTheLastFra
 
 TEST_F(SendQueueTest, AQueuedFrameKeepsTheDeviceIdItWasBuiltWith) {
   setGain(0, 8192);
-  model.settings.DeviceId = 254;
+  model.settings.deviceId = 254;
   poll();
   vt.pump.runFor(300);
   ASSERT_EQ(queued().size(), 1u);
@@ -237,24 +237,24 @@ TEST_F(SendQueueTest, TheSendDoesNothingAtAllWhileThePortFlagIsClear) {
   poll();
   vt.pump.runFor(15);
   ASSERT_TRUE(timers.frameWrite.enabled());
-  model.link.PortOpen = false;
+  model.link.portOpen = false;
   vt.pump.runFor(1000);
   EXPECT_TRUE(sent.empty());
   EXPECT_TRUE(timers.frameWrite.enabled());
-  EXPECT_EQ(model.link.SendingSlot, 1);
-  model.link.PortOpen = true;
+  EXPECT_EQ(model.link.sendingSlot, 1);
+  model.link.portOpen = true;
   vt.pump.runFor(200);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(model.link.SendingSlot, 0);
+  EXPECT_EQ(model.link.sendingSlot, 0);
 }
 
 TEST_F(SendQueueTest, TheMeterPollEmptiesBothBuffersAndArmsTheWatchdogOnce) {
-  model.link.ReceiveHexBuffer = "F000012A";
+  model.link.receiveHexBuffer = "F000012A";
   poll();
   vt.pump.runFor(500);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].bytes, hexBytes("F0 00 01 2A 03 00 00 F7"));
-  EXPECT_TRUE(model.link.ReceiveHexBuffer.empty());
+  EXPECT_TRUE(model.link.receiveHexBuffer.empty());
   EXPECT_TRUE(timers.replyWatchdog.enabled());
   std::vector<std::uint64_t> fired;
   timers.replyWatchdog.onTimer = [&] {

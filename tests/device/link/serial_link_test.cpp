@@ -23,15 +23,15 @@ struct SerialLinkTest : ::testing::Test {
                   }};
 
   void SetUp() override {
-    link.ProcessReceiveBuffer = [this] {
+    link.processReceiveBuffer = [this] {
       ++dispatched;
-      buffers.push_back(state.ReceiveHexBuffer);
+      buffers.push_back(state.receiveHexBuffer);
     };
   }
   void connect(const std::string& path = "/dev/ttyUSB0") {
     state.portPath = path;
-    link.OpenCommPort();
-    link.StartCommReader();
+    link.openCommPort();
+    link.startCommReader();
   }
   void arrive(std::vector<std::uint8_t> bytes) { port->arrive(bytes); }
 };
@@ -40,13 +40,13 @@ TEST_F(SerialLinkTest, OpenSetsThePortFlagOnlyWhenThePortOpens) {
   port->missing = {"/dev/gone"};
   for (const char* path : {"", "/dev/gone"}) {
     state.portPath = path;
-    link.OpenCommPort();
-    EXPECT_FALSE(state.PortOpen) << path;
+    link.openCommPort();
+    EXPECT_FALSE(state.portOpen) << path;
   }
   connect();
-  EXPECT_TRUE(state.PortOpen);
-  link.CloseCommPort();
-  EXPECT_FALSE(state.PortOpen);
+  EXPECT_TRUE(state.portOpen);
+  link.closeCommPort();
+  EXPECT_FALSE(state.portOpen);
   EXPECT_FALSE(port->isOpen());
 }
 
@@ -71,9 +71,9 @@ TEST_F(SerialLinkTest, ABurstIsReadInPiecesOfAtMost1024BytesInOrder) {
   EXPECT_EQ(port->readPieces, (std::vector<std::size_t>{1024, 1024, 452}));
   ASSERT_EQ(dispatched, 1);
   std::string expected;
-  AppendHex(expected, burst.data(), burst.size());
-  EXPECT_EQ(state.ReceiveHexBuffer, expected);
-  EXPECT_EQ(state.ReceiveHexBuffer.substr(2 * 250, 6), "FAFBFC");
+  appendHex(expected, burst.data(), burst.size());
+  EXPECT_EQ(state.receiveHexBuffer, expected);
+  EXPECT_EQ(state.receiveHexBuffer.substr(2 * 250, 6), "FAFBFC");
 }
 
 TEST_F(SerialLinkTest, AnEmptyQueueOrAFailedStatusAppendsNothingAndStillReleasesTheReader) {
@@ -88,18 +88,18 @@ TEST_F(SerialLinkTest, AnEmptyQueueOrAFailedStatusAppendsNothingAndStillReleases
   arrive({0x02, 0x03});
   vt.pump.runFor(100);
   EXPECT_EQ(dispatched, 0);
-  EXPECT_TRUE(state.ReceiveHexBuffer.empty());
+  EXPECT_TRUE(state.receiveHexBuffer.empty());
   EXPECT_EQ(port->queued(), 0u);  // purged
   EXPECT_EQ(port->handlerDoneCalls, 2);
 }
 
 TEST_F(SerialLinkTest, WithThePortFlagClearANotificationOnlyReleasesTheReader) {
   connect();
-  state.PortOpen = false;
+  state.portOpen = false;
   arrive({0xF0});
   vt.pump.runFor(100);
   EXPECT_EQ(dispatched, 0);
-  EXPECT_TRUE(state.ReceiveHexBuffer.empty());
+  EXPECT_TRUE(state.receiveHexBuffer.empty());
   EXPECT_EQ(port->queued(), 0u);
   EXPECT_EQ(port->handlerDoneCalls, 1);
 }
@@ -108,7 +108,7 @@ TEST_F(SerialLinkTest, ALateNotificationFromAClosedPortDoesNothingEvenAfterAReop
   connect();
   arrive({0xF0});
   ASSERT_EQ(port->notifications, 1);
-  link.CloseCommPort();  // the notification is still queued in the pump
+  link.closeCommPort();  // the notification is still queued in the pump
   connect("/dev/ttyUSB1");
   vt.pump.runFor(100);
   EXPECT_EQ(dispatched, 0);
@@ -128,26 +128,26 @@ TEST_F(SerialLinkTest, ANotificationHandledAfterTheLinkIsGoneDoesNothing) {
     return made;
   });
   state.portPath = "/dev/ttyUSB0";
-  other->OpenCommPort();
-  other->StartCommReader();
+  other->openCommPort();
+  other->startCommReader();
   p->arrive(std::vector<std::uint8_t>{0xF0});
   other.reset();
-  EXPECT_FALSE(state.PortOpen);
+  EXPECT_FALSE(state.portOpen);
   vt.pump.runFor(100);  // would touch the destroyed link
 }
 
 TEST_F(SerialLinkTest, WritesNeedAnOpenUsablePortAndAFrame) {
-  state.TransmitFrame = {0xF0, 0xF7};
-  link.WriteTransmitFrame();
+  state.transmitFrame = {0xF0, 0xF7};
+  link.writeTransmitFrame();
   EXPECT_TRUE(port->writes.empty());
   connect();
-  state.TransmitFrame.clear();
-  link.WriteTransmitFrame();
+  state.transmitFrame.clear();
+  link.writeTransmitFrame();
   EXPECT_TRUE(port->writes.empty());
-  state.TransmitFrame = {0xF0, 0x00, 0xF7};
-  link.WriteTransmitFrame();
+  state.transmitFrame = {0xF0, 0x00, 0xF7};
+  link.writeTransmitFrame();
   ASSERT_EQ(port->writes.size(), 1u);
-  EXPECT_EQ(port->writes[0].bytes, state.TransmitFrame);
+  EXPECT_EQ(port->writes[0].bytes, state.transmitFrame);
 }
 
 TEST_F(SerialLinkTest, AFailedWriteOrReadLeavesThePortBrokenWithTheFlagSetUntilClosed) {
@@ -159,21 +159,21 @@ TEST_F(SerialLinkTest, AFailedWriteOrReadLeavesThePortBrokenWithTheFlagSetUntilC
       vt.pump.runFor(100);
     } else {
       port->failWrite = true;
-      state.TransmitFrame = {0xF0, 0xF7};
-      link.WriteTransmitFrame();
+      state.transmitFrame = {0xF0, 0xF7};
+      link.writeTransmitFrame();
     }
     EXPECT_TRUE(port->broken()) << byRead;
-    EXPECT_TRUE(state.PortOpen) << byRead;
+    EXPECT_TRUE(state.portOpen) << byRead;
     const std::size_t writes = port->writes.size();
     port->failWrite = port->failRead = false;
-    state.TransmitFrame = {0xF0, 0xF7};
-    link.WriteTransmitFrame();
+    state.transmitFrame = {0xF0, 0xF7};
+    link.writeTransmitFrame();
     arrive({0xF0});
     vt.pump.runFor(100);
     EXPECT_EQ(port->writes.size(), writes) << byRead;
-    EXPECT_TRUE(state.ReceiveHexBuffer.empty()) << byRead;
-    link.CloseCommPort();
-    EXPECT_FALSE(state.PortOpen);
+    EXPECT_TRUE(state.receiveHexBuffer.empty()) << byRead;
+    link.closeCommPort();
+    EXPECT_FALSE(state.portOpen);
     EXPECT_FALSE(port->broken());
   }
 }
@@ -181,7 +181,7 @@ TEST_F(SerialLinkTest, AFailedWriteOrReadLeavesThePortBrokenWithTheFlagSetUntilC
 TEST_F(SerialLinkTest, AReaderThatCannotStartLeavesTheLinkOpenAndDeaf) {
   port->readerFails = true;
   connect();
-  EXPECT_TRUE(state.PortOpen);
+  EXPECT_TRUE(state.portOpen);
   arrive({0xF0});
   vt.pump.runFor(100);
   EXPECT_EQ(dispatched, 0);

@@ -19,7 +19,7 @@ struct BandDragTest : test::FilterControlsFixture {
   }
   void move(int x, int y, ShiftState held = kLeftHeld) { graph().userMouseMove(held, x, y); }
   void release() { graph().userMouseUp(MouseButton::Left, 0, 0, 0); }
-  Point handle(int b) { return display().BandHandles[std::size_t(b)]; }
+  Point handle(int b) { return display().bandHandles[std::size_t(b)]; }
   Edit& freq(int b) { return bands().eqBandAt(b).frequency; }
   Edit& gain(int b) { return bands().eqBandAt(b).gain; }
 };
@@ -30,37 +30,37 @@ TEST_F(BandDragTest, APressOffEveryHandleOnlyTakesTheFocus) {
   e.userKey('6');  // typed, not applied
   press(700, 250);
   EXPECT_EQ(window->form().focused(), &shell().pageControl);
-  EXPECT_EQ(settings().EqGainCode[25], 8252);  // the exit applied it first
-  EXPECT_FALSE(display().Dragging);
-  const auto codes = settings().EqFreqCode;
+  EXPECT_EQ(settings().eqGainCode[25], 8252);  // the exit applied it first
+  EXPECT_FALSE(display().dragging);
+  const auto codes = settings().eqFreqCode;
   move(300, 150);
-  EXPECT_EQ(settings().EqFreqCode, codes);
+  EXPECT_EQ(settings().eqFreqCode, codes);
 }
 
 TEST_F(BandDragTest, APressWithinSevenPixelsGrabsAndTheFirstMovePutsTheHandleUnderThePointer) {
   const Point h = handle(26);  // (304, 109) before any update
   press(h.x + 8, h.y);
-  EXPECT_FALSE(display().Dragging);
+  EXPECT_FALSE(display().dragging);
   press(h.x + 7, h.y - 7, MouseButton::Right);
-  EXPECT_TRUE(display().Dragging);
-  EXPECT_EQ(display().CurrentBand, 26);
+  EXPECT_TRUE(display().dragging);
+  EXPECT_EQ(display().currentBand, 26);
   move(500, 150, kRightHeld);
   const codec::GraphGeometry g = graphs().geometry();
-  const int code = codec::GraphXToFreqCode(500, g);
-  EXPECT_EQ(settings().EqFreqCode[26], code);
-  EXPECT_EQ(settings().EqGainCode[26], codec::GraphYToEqGainCode(150, g));
+  const int code = codec::graphXToFreqCode(500, g);
+  EXPECT_EQ(settings().eqFreqCode[26], code);
+  EXPECT_EQ(settings().eqGainCode[26], codec::graphYToEqGainCode(150, g));
   EXPECT_NEAR(handle(26).x, 500, 1);  // snapped to the code's own column
   EXPECT_EQ(freq(26).text(), test::eqFreqTextOf(code));
   EXPECT_EQ(gain(26).text(), "-6.8");
-  EXPECT_EQ(settings().EqQIndex[26], 4);
-  EXPECT_EQ(settings().EqBandType[26], 0);
+  EXPECT_EQ(settings().eqQIndex[26], 4);
+  EXPECT_EQ(settings().eqBandType[26], 0);
 }
 
 TEST_F(BandDragTest, OverlappingHandlesGiveTheLowerBand) {
   setBand(25, 11, 0.0);  // onto band 24's handle at (120, 108)
   ASSERT_EQ(handle(25), handle(24));
   press(121, 109);
-  EXPECT_EQ(display().CurrentBand, 24);
+  EXPECT_EQ(display().currentBand, 24);
 }
 
 TEST_F(BandDragTest, EachAxisFollowsThePointerOnlyWithinItsRange) {
@@ -87,7 +87,7 @@ TEST_F(BandDragTest, EachAxisFollowsThePointerOnlyWithinItsRange) {
   // Below the graph the gain derives anew from the drawn row at every move,
   // sinking to the bottom of the range.
   for (int i = 0; i < 60; ++i) move(200 + i, 400);
-  EXPECT_EQ(settings().EqGainCode[27], 7892);
+  EXPECT_EQ(settings().eqGainCode[27], 7892);
   EXPECT_EQ(gain(27).text(), "-30.0");
 }
 
@@ -95,39 +95,39 @@ TEST_F(BandDragTest, EveryMoveQueuesTheNewestFrameAndNothingWithThePortClosed) {
   press(handle(28).x, handle(28).y);
   move(600, 100);
   EXPECT_TRUE(nothingPending());
-  EXPECT_NE(settings().EqFreqCode[28], 91);
+  EXPECT_NE(settings().eqFreqCode[28], 91);
   openPort();
   move(610, 120);
   ASSERT_TRUE(pending(eqBandSlot(28)));
   const Bytes& f = frame(eqBandSlot(28));
-  const int code = settings().EqFreqCode[28];
+  const int code = settings().eqFreqCode[28];
   EXPECT_EQ(f.at(7), 28);
   EXPECT_EQ(f.at(8), code >> 1);
   EXPECT_EQ(f.at(9), code % 2 ? 0x40 : 0x00);
   // The remembered text of the field protocol is left alone.
-  EXPECT_EQ(display().EditTextSnapshot, "");
+  EXPECT_EQ(display().editTextSnapshot, "");
 }
 
 TEST_F(BandDragTest, TheDragEndsOnReleaseOrWhenTheButtonIsNoLongerHeld) {
   press(handle(29).x, handle(29).y);
   release();
-  EXPECT_FALSE(display().Dragging);
+  EXPECT_FALSE(display().dragging);
   release();  // nothing to end
-  const int before = settings().EqFreqCode[29];
+  const int before = settings().eqFreqCode[29];
   move(300, 100);
-  EXPECT_EQ(settings().EqFreqCode[29], before);
+  EXPECT_EQ(settings().eqFreqCode[29], before);
 
   // A move with no button held means the release went elsewhere.
   press(handle(29).x, handle(29).y);
   move(300, 100, 0);
-  EXPECT_FALSE(display().Dragging);
-  EXPECT_EQ(settings().EqFreqCode[29], before);
+  EXPECT_FALSE(display().dragging);
+  EXPECT_EQ(settings().eqFreqCode[29], before);
 
   // Only the graph that took the press drags.
   press(handle(29).x, handle(29).y);
   showChannel(5);
   graphs().eqGraph(5).userMouseMove(kLeftHeld, 300, 100);
-  EXPECT_EQ(settings().EqFreqCode[29], before);
+  EXPECT_EQ(settings().eqFreqCode[29], before);
 }
 
 TEST_F(BandDragTest, ABypassedBandDragsButStaysOutOfTheSum) {

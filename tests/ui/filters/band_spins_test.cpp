@@ -12,9 +12,9 @@ namespace {
 using BandSpinsTest = test::FilterControlsFixture;
 
 int& codeOf(DeviceSettings& s, BandField f, int b) {
-  auto& codes = f == BandField::Freq   ? s.EqFreqCode
-                : f == BandField::Gain ? s.EqGainCode
-                                       : s.EqQIndex;
+  auto& codes = f == BandField::Freq   ? s.eqFreqCode
+                : f == BandField::Gain ? s.eqGainCode
+                                       : s.eqQIndex;
   return codes[std::size_t(b)];
 }
 
@@ -51,11 +51,11 @@ TEST_F(BandSpinsTest, OneStepPerClickAndNothingPastTheEnds) {
       Edit& e = bands().eqBandAt(b).field(c.field);
       e.setText("typed, not applied");
       clearPending();
-      display().CurrentBand = 0;
+      display().currentBand = 0;
       fire(bands().eqBandAt(b).spin(c.field), c.up);
       EXPECT_EQ(codeOf(settings(), c.field, b), c.to);
       EXPECT_EQ(e.text(), c.shown);
-      EXPECT_EQ(display().CurrentBand, b);
+      EXPECT_EQ(display().currentBand, b);
       EXPECT_EQ(pending(eqBandSlot(b)), c.from != c.to);
     }
   }
@@ -63,10 +63,10 @@ TEST_F(BandSpinsTest, OneStepPerClickAndNothingPastTheEnds) {
 
 TEST_F(BandSpinsTest, AStepRedrawsTheHandleAndCurve) {
   showChannel(4);
-  settings().EqGainCode[24] = 8312;  // +12.0 dB, not yet drawn
+  settings().eqGainCode[24] = 8312;  // +12.0 dB, not yet drawn
   click(bands().eqBandAt(24).gainSpin, true);
-  EXPECT_EQ(display().BandHandles[24].y, codec::GainDbToGraphY(12.1, graphs().geometry()));
-  const Point h = display().BandHandles[24];
+  EXPECT_EQ(display().bandHandles[24].y, codec::gainDbToGraphY(12.1, graphs().geometry()));
+  const Point h = display().bandHandles[24];
   EXPECT_EQ(eq(4).pixel(h.x, h.y), kBandColors[0]);
   EXPECT_NE(eq(4).pixel(h.x, 108), kBandColors[0]);
 }
@@ -76,14 +76,14 @@ TEST_F(BandSpinsTest, TheFocusedFieldKeepsFocusAndSnapshotSoLeavingAppliesOnceMo
   showChannel(0);
   Edit& e = bands().eqBandAt(0).frequency;
   e.userClick();
-  ASSERT_EQ(display().EditTextSnapshot, "19.7");
+  ASSERT_EQ(display().editTextSnapshot, "19.7");
   click(bands().eqBandAt(0).frequencySpin, true);
   EXPECT_TRUE(e.focused());
-  EXPECT_EQ(display().EditTextSnapshot, "19.7");
-  EXPECT_FALSE(display().SnapshotArmed);
+  EXPECT_EQ(display().editTextSnapshot, "19.7");
+  EXPECT_FALSE(display().snapshotArmed);
   clearPending();
   leave();  // "20.3" differs from the snapshot: applied again, same code
-  EXPECT_EQ(settings().EqFreqCode[0], 12);
+  EXPECT_EQ(settings().eqFreqCode[0], 12);
   EXPECT_TRUE(pending(eqBandSlot(0)));
 
   // Away and back to the entered value leaves nothing to apply.
@@ -97,18 +97,18 @@ TEST_F(BandSpinsTest, TheFocusedFieldKeepsFocusAndSnapshotSoLeavingAppliesOnceMo
 
 TEST_F(BandSpinsTest, HoldingStepsAfter400AndEvery100msAndOnceMoreOnRelease) {
   showChannel(1);
-  settings().EqGainCode[6] = 8339;
+  settings().eqGainCode[6] = 8339;
   SpinButtons& pair = bands().eqBandAt(6).gainSpin;
   pair.userSpinPress(SpinHalf::Upper);
   vt.pump.runFor(399);
-  EXPECT_EQ(settings().EqGainCode[6], 8339);
+  EXPECT_EQ(settings().eqGainCode[6], 8339);
   vt.pump.runFor(1);
-  EXPECT_EQ(settings().EqGainCode[6], 8340);
+  EXPECT_EQ(settings().eqGainCode[6], 8340);
   vt.pump.runFor(300);  // two more, then the end of the range
-  EXPECT_EQ(settings().EqGainCode[6], 8342);
+  EXPECT_EQ(settings().eqGainCode[6], 8342);
   bands().eqBandAt(6).gain.setText("x");
   pair.userSpinRelease(true);  // only rewrites the field now
-  EXPECT_EQ(settings().EqGainCode[6], 8342);
+  EXPECT_EQ(settings().eqGainCode[6], 8342);
   EXPECT_EQ(bands().eqBandAt(6).gain.text(), "15.0");
 }
 

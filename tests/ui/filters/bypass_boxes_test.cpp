@@ -18,8 +18,8 @@ TEST_F(BypassBoxesTest, ABypassedBandLeavesTheCurveAndTheMaskTravels) {
   ASSERT_FALSE(redAt(eq(1), 580, 108));
   CheckBox& box = bands().eqBand(1, 2).bypass;  // In B, row 3
   box.userClick();
-  EXPECT_EQ(settings().BandEnableMask[1], 59);
-  EXPECT_EQ(display().CurrentBand, 6);
+  EXPECT_EQ(settings().bandEnableMask[1], 59);
+  EXPECT_EQ(display().currentBand, 6);
   EXPECT_TRUE(redAt(eq(1), 580, 108));
   ASSERT_TRUE(pending(kBandEnableSlot));
   const Bytes& f = frame(kBandEnableSlot);
@@ -29,13 +29,13 @@ TEST_F(BypassBoxesTest, ABypassedBandLeavesTheCurveAndTheMaskTravels) {
   EXPECT_EQ(f[8], 59);
 
   box.userClick();
-  EXPECT_EQ(settings().BandEnableMask[1], 63);
+  EXPECT_EQ(settings().bandEnableMask[1], 63);
   EXPECT_EQ(frame(kBandEnableSlot)[8], 63);
   EXPECT_FALSE(redAt(eq(1), 580, 108));
   // The band itself is untouched.
-  EXPECT_EQ(settings().EqFreqCode[8], 147);
-  EXPECT_EQ(settings().EqGainCode[8], 8312);
-  EXPECT_EQ(settings().EqQIndex[8], 42);
+  EXPECT_EQ(settings().eqFreqCode[8], 147);
+  EXPECT_EQ(settings().eqGainCode[8], 8312);
+  EXPECT_EQ(settings().eqQIndex[8], 42);
   EXPECT_EQ(bands().eqBandAt(8).gain.text(), "0.0");  // set from code, not by a field
 }
 
@@ -44,8 +44,8 @@ TEST_F(BypassBoxesTest, AllSixOffLeaveAnInputFlatAndAnOutputItsCrossovers) {
   setCrossover(1, 147, 0);  // Out 1 low-pass at 1 kHz
   for (int b = 0; b < 6; ++b) bands().eqBandAt(b).bypass.setChecked(true);
   for (int b = 24; b < 30; ++b) bands().eqBandAt(b).bypass.setChecked(true);
-  EXPECT_EQ(settings().BandEnableMask[0], 0);
-  EXPECT_EQ(settings().BandEnableMask[4], 0);
+  EXPECT_EQ(settings().bandEnableMask[0], 0);
+  EXPECT_EQ(settings().bandEnableMask[4], 0);
   for (int x : {200, 580, 800}) EXPECT_TRUE(redAt(eq(0), x, 108)) << x;
   EXPECT_TRUE(redAt(eq(4), 200, 108));
   EXPECT_FALSE(redAt(eq(4), 800, 108));  // the low-pass falls away
@@ -55,15 +55,15 @@ TEST_F(BypassBoxesTest, CodeSettingTheShownStateRunsNothing) {
   openPort();
   bands().eqBandAt(30).bypass.setChecked(false);
   EXPECT_TRUE(nothingPending());
-  EXPECT_EQ(settings().BandEnableMask[5], 63);
+  EXPECT_EQ(settings().bandEnableMask[5], 63);
   bands().eqBandAt(70).bypass.setChecked(true);  // Out 8, hidden: runs like any other
-  EXPECT_EQ(settings().BandEnableMask[11], 63 - 16);
+  EXPECT_EQ(settings().bandEnableMask[11], 63 - 16);
   EXPECT_TRUE(pending(kBandEnableSlot));
 }
 
 TEST_F(BypassBoxesTest, WithThePortClosedTheMaskChangesAndNothingIsQueued) {
   bands().eqBandAt(24).bypass.setChecked(true);
-  EXPECT_EQ(settings().BandEnableMask[4], 62);
+  EXPECT_EQ(settings().bandEnableMask[4], 62);
   EXPECT_TRUE(nothingPending());
   EXPECT_TRUE(frame(kBandEnableSlot).empty());
 }

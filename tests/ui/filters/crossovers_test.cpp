@@ -32,8 +32,8 @@ TEST_F(CrossoversTest, TypedFrequenciesMapToCodesAndTheirTexts) {
       Edit& e = crossovers().crossoverAt(i).frequency;
       typeAndEnter(e, c.typed);
       EXPECT_EQ(e.text(), c.shown);
-      EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(i)], c.code);
-      EXPECT_EQ(display().CurrentCrossover, i);
+      EXPECT_EQ(settings().crossoverFreqCode[std::size_t(i)], c.code);
+      EXPECT_EQ(display().currentCrossover, i);
       EXPECT_TRUE(pending(crossoverSlot(i)));
       leave();
     }
@@ -59,7 +59,7 @@ TEST_F(CrossoversTest, EnterThenLeavingQueuesOnceAndKeysOutsideTheSetAreDropped)
   for (char k : std::string_view("\b1.2.3")) e.userKey(k);
   leave();
   EXPECT_EQ(e.text(), "500.0");
-  EXPECT_EQ(settings().CrossoverFreqCode[3], 123);
+  EXPECT_EQ(settings().crossoverFreqCode[3], 123);
   EXPECT_TRUE(nothingPending());
 }
 
@@ -79,10 +79,10 @@ TEST_F(CrossoversTest, SpinPairsStepWithinTenTo255) {
   for (int i : {0, 15}) {  // Out 8's low-pass lies on a hidden page
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << i << " " << c.from << (c.up ? " up" : " down"));
-      settings().CrossoverFreqCode[std::size_t(i)] = c.from;
+      settings().crossoverFreqCode[std::size_t(i)] = c.from;
       clearPending();
       fire(crossovers().crossoverAt(i).frequencySpin, c.up);
-      EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(i)], c.to);
+      EXPECT_EQ(settings().crossoverFreqCode[std::size_t(i)], c.to);
       EXPECT_EQ(crossovers().crossoverAt(i).frequency.text(), c.shown);
       EXPECT_EQ(pending(crossoverSlot(i)), c.from != c.to);
     }
@@ -99,7 +99,7 @@ TEST_F(CrossoversTest, ASpunEndTextInTheFocusedFieldKeepsItsCode) {
   clearPending();
   leave();
   EXPECT_EQ(e.text(), "<19.7");
-  EXPECT_EQ(settings().CrossoverFreqCode[0], 10);
+  EXPECT_EQ(settings().crossoverFreqCode[0], 10);
   EXPECT_EQ(frame(crossoverSlot(0)).at(8), 5);  // code 10 again, sent once more
   // An untouched end text applies nothing.
   e.userClick();
@@ -116,8 +116,8 @@ TEST_F(CrossoversTest, TheTypeIsThePositionInTheFiltersOwnList) {
   crossovers().crossoverAt(0).type.userSelect(5);
   EXPECT_EQ(crossovers().crossoverAt(1).type.text(), "24db-Bworth");
   EXPECT_EQ(crossovers().crossoverAt(0).type.text(), "24db-Bworth");
-  EXPECT_EQ(settings().CrossoverType[1], 4);
-  EXPECT_EQ(settings().CrossoverType[0], 5);
+  EXPECT_EQ(settings().crossoverType[1], 4);
+  EXPECT_EQ(settings().crossoverType[0], 5);
   EXPECT_EQ(frame(crossoverSlot(1)).at(10), 4);
   EXPECT_EQ(frame(crossoverSlot(0)).at(10), 5);
   EXPECT_EQ(crossovers().crossoverAt(0).type.count(), 11);
@@ -125,30 +125,30 @@ TEST_F(CrossoversTest, TheTypeIsThePositionInTheFiltersOwnList) {
 }
 
 TEST_F(CrossoversTest, ARefreshThroughTheTypeHandlerRecomputesAndQueuesNothing) {
-  settings().CrossoverFreqCode[2] = 147;  // Out 2 high-pass at 1 kHz, "12db-Bworth"
+  settings().crossoverFreqCode[2] = 147;  // Out 2 high-pass at 1 kHz, "12db-Bworth"
   ComboBox& list = crossovers().crossoverAt(2).type;
   list.setItemIndex(0);
   crossovers().crossoverTypeChanged(2);
-  EXPECT_EQ(settings().CrossoverType[2], 0);
+  EXPECT_EQ(settings().crossoverType[2], 0);
   EXPECT_NEAR(crossoverAt(2, 561), -3.005, 0.001);
   EXPECT_TRUE(nothingPending());
   // A type beyond the list: no entry shown, the byte kept whole, a flat row.
-  settings().CrossoverType[2] = 200;
+  settings().crossoverType[2] = 200;
   list.setItemIndex(200);
   crossovers().crossoverTypeChanged(2);
   EXPECT_EQ(list.itemIndex(), -1);
-  EXPECT_EQ(settings().CrossoverType[2], 200);
+  EXPECT_EQ(settings().crossoverType[2], 200);
   EXPECT_EQ(crossoverAt(2, 561), 0.0);
 }
 
 TEST_F(CrossoversTest, ACopyWritesTheTableValueAndForcesTheExit) {
   openPort();
-  settings().CrossoverFreqCode[4] = 147;
-  settings().CrossoverType[4] = 7;
-  display().CurrentCrossover = 4;
-  window->pages().fields.ForcedApply(crossovers().crossoverAt(4).frequency, "1.0", kCopyMarker);
+  settings().crossoverFreqCode[4] = 147;
+  settings().crossoverType[4] = 7;
+  display().currentCrossover = 4;
+  window->pages().fields.forcedApply(crossovers().crossoverAt(4).frequency, "1.0", kCopyMarker);
   EXPECT_EQ(crossovers().crossoverAt(4).frequency.text(), "<19.7");
-  EXPECT_EQ(settings().CrossoverFreqCode[4], 10);
+  EXPECT_EQ(settings().crossoverFreqCode[4], 10);
   EXPECT_EQ(frame(crossoverSlot(4)),
             (Bytes{0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x09, 4, 5, 0x00, 7, 0xF7}));
 }
@@ -157,7 +157,7 @@ TEST_F(CrossoversTest, HiddenOutputsDrawOnTheirOwnGraphs) {
   for (int i : {12, 15}) {
     const int ch = 4 + i / 2;
     const Bitmap before = eq(ch);
-    settings().CrossoverFreqCode[std::size_t(i)] = 147;
+    settings().crossoverFreqCode[std::size_t(i)] = 147;
     crossovers().crossoverTypeChanged(i);
     EXPECT_FALSE(test::samePixels(eq(ch), before)) << i;
   }

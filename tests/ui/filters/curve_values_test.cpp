@@ -29,7 +29,7 @@ TEST(CurveMapping, ColumnsAreFrequenciesOnTheGridsAxis) {
   };
   for (const Case& c : cases) EXPECT_NEAR(columnFrequency(c.x, kGraph), c.hz, c.tolerance) << c.x;
   // A band's handle column maps back to the frequency the curve is centred on.
-  EXPECT_EQ(codec::FreqToGraphX(1000.0, kGraph), 561);
+  EXPECT_EQ(codec::freqToGraphX(1000.0, kGraph), 561);
 }
 
 TEST(CurveMapping, TheCurveGainIsThatOfTheHandlesRow) {
@@ -43,7 +43,7 @@ TEST(CurveMapping, TheCurveGainIsThatOfTheHandlesRow) {
       {12.0, 34, 12.0}, {-0.2, 109, -0.1},  // truncated toward zero, not floored
   };
   for (const Case& c : cases) {
-    const int row = codec::GainDbToGraphY(c.dB, kGraph);
+    const int row = codec::gainDbToGraphY(c.dB, kGraph);
     EXPECT_EQ(row, c.row) << c.dB;
     EXPECT_DOUBLE_EQ(handleGainDb(row, kGraph.height), c.drawn) << c.dB;
   }
@@ -75,7 +75,7 @@ using BandCurveTest = test::FiltersFixture;
 
 TEST_F(BandCurveTest, PeakingBandAt1kHzPeaksAtItsHandleColumn) {
   setBand(6, kFreq1k, 12.0);
-  EXPECT_EQ(display().BandHandles[6], (Point{561, 34}));
+  EXPECT_EQ(display().bandHandles[6], (Point{561, 34}));
   EXPECT_NEAR(bandAt(6, 561), 11.974, 0.0005);
   EXPECT_LT(bandAt(6, 540), bandAt(6, 561));
   EXPECT_LT(bandAt(6, 580), bandAt(6, 561));
@@ -126,17 +126,17 @@ TEST_F(BandCurveTest, OutOfTableCodesAreLookedUpAtTheTablesEnds) {
       {-4, 7000, -5, 10, 7792, 0},
   };
   for (const Case& c : cases) {
-    settings().EqFreqCode[20] = c.freqIn;
-    settings().EqGainCode[20] = c.gainIn;
-    settings().EqQIndex[20] = c.qIn;
+    settings().eqFreqCode[20] = c.freqIn;
+    settings().eqGainCode[20] = c.gainIn;
+    settings().eqQIndex[20] = c.qIn;
     update(20);
-    const Point handle = display().BandHandles[20];
+    const Point handle = display().bandHandles[20];
     const ResponseRow row = graphs().rows().bandCurves[20];
-    settings().EqFreqCode[20] = c.freq;
-    settings().EqGainCode[20] = c.gain;
-    settings().EqQIndex[20] = c.q;
+    settings().eqFreqCode[20] = c.freq;
+    settings().eqGainCode[20] = c.gain;
+    settings().eqQIndex[20] = c.q;
     update(20);
-    EXPECT_EQ(display().BandHandles[20], handle) << c.freq;
+    EXPECT_EQ(display().bandHandles[20], handle) << c.freq;
     EXPECT_EQ(graphs().rows().bandCurves[20], row) << c.freq;
   }
 }

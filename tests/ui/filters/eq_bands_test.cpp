@@ -35,13 +35,13 @@ TEST_F(EqBandsTest, TypedTextsTakeTheNearestCodeAndShowItsTableValue) {
     typeAndEnter(e, c.typed);
     EXPECT_EQ(e.text(), c.shown);
     const DeviceSettings& s = settings();
-    const int stored = c.field == BandField::Freq   ? s.EqFreqCode[b]
-                       : c.field == BandField::Gain ? s.EqGainCode[b]
-                                                    : s.EqQIndex[b];
+    const int stored = c.field == BandField::Freq   ? s.eqFreqCode[b]
+                       : c.field == BandField::Gain ? s.eqGainCode[b]
+                                                    : s.eqQIndex[b];
     EXPECT_EQ(stored, c.code);
-    EXPECT_EQ(display().CurrentBand, b);
+    EXPECT_EQ(display().currentBand, b);
     EXPECT_TRUE(pending(eqBandSlot(b)));
-    EXPECT_EQ(display().EditTextSnapshot, c.shown);
+    EXPECT_EQ(display().editTextSnapshot, c.shown);
     leave();
   }
 }
@@ -124,8 +124,8 @@ TEST_F(EqBandsTest, ATypeChoiceStoresRedrawsAndQueues) {
   setBand(32, 147, 6.0);
   const Bitmap withPeak = eq(5);
   bands().eqBandAt(32).type.userSelect(4);  // "HS12"
-  EXPECT_EQ(settings().EqBandType[32], 4);
-  EXPECT_EQ(display().CurrentBand, 32);
+  EXPECT_EQ(settings().eqBandType[32], 4);
+  EXPECT_EQ(display().currentBand, 32);
   EXPECT_TRUE(pending(eqBandSlot(32)));
   EXPECT_EQ(frame(eqBandSlot(32)).at(13), 4);
   EXPECT_FALSE(test::samePixels(eq(5), withPeak));
@@ -133,7 +133,7 @@ TEST_F(EqBandsTest, ATypeChoiceStoresRedrawsAndQueues) {
   // Code setting the position runs nothing.
   clearPending();
   bands().eqBandAt(32).type.setItemIndex(1);
-  EXPECT_EQ(settings().EqBandType[32], 4);
+  EXPECT_EQ(settings().eqBandType[32], 4);
   EXPECT_TRUE(nothingPending());
 }
 
@@ -142,10 +142,10 @@ TEST_F(EqBandsTest, HiddenChannelsFieldsApplyThroughTheirOwnBand) {
   for (int b : {18, 23, 60, 71}) {
     SCOPED_TRACE(b);
     Edit& e = bands().eqBandAt(b).gain;
-    window->pages().fields.ForcedApply(e, "3", kProgramMarker);
+    window->pages().fields.forcedApply(e, "3", kProgramMarker);
     EXPECT_EQ(e.text(), "3.0");
-    EXPECT_EQ(settings().EqGainCode[std::size_t(b)], 8222);
-    EXPECT_EQ(display().BandHandles[std::size_t(b)].y, 89);
+    EXPECT_EQ(settings().eqGainCode[std::size_t(b)], 8222);
+    EXPECT_EQ(display().bandHandles[std::size_t(b)].y, 89);
     EXPECT_TRUE(pending(eqBandSlot(b)));
   }
 }

@@ -26,7 +26,7 @@ std::vector<int> rowsOf(const Bitmap& b, int x, Color c) {
 using EqGraphTest = test::FiltersFixture;
 
 TEST_F(EqGraphTest, EveryGraphShowsGridLineAndHandlesAfterStart) {
-  EXPECT_EQ(display().CurrentBand, 66);
+  EXPECT_EQ(display().currentBand, 66);
   const int gainRows[] = {47, 78, 108, 139, 169, 200, 230, 261};
   struct Column {
     int x;
@@ -62,7 +62,7 @@ TEST_F(EqGraphTest, EveryGraphShowsGridLineAndHandlesAfterStart) {
 
     for (int k = 0; k < 6; ++k) {
       const Point h = k == 0 ? Point{120, 108} : Point{handleX[k], 109};
-      EXPECT_EQ(display().BandHandles[std::size_t(6 * ch + k)], h);
+      EXPECT_EQ(display().bandHandles[std::size_t(6 * ch + k)], h);
       for (int y = h.y - 4; y < h.y + 4; ++y)
         for (int x = h.x - 4; x < h.x + 4; ++x) ASSERT_EQ(g.pixel(x, y), kBandColors[k]) << k;
       EXPECT_NE(g.pixel(h.x + 4, h.y + 4), kBandColors[k]) << k;
@@ -89,7 +89,7 @@ TEST_F(EqGraphTest, ALabelGoesAboveItsHandleUpToRow116AndBelowAfter) {
     int labelTop;
   };
   const Case cases[] = {{1, {700, 116}, 98}, {2, {780, 117}, 121}};
-  for (const Case& c : cases) display().BandHandles[std::size_t(c.band)] = c.handle;
+  for (const Case& c : cases) display().bandHandles[std::size_t(c.band)] = c.handle;
   update(0);
 
   for (const Case& c : cases) {
@@ -115,13 +115,13 @@ TEST_F(EqGraphTest, TheLineSumsEnabledBandsAndAlwaysTheCrossovers) {
   const double band = bandAt(24, 561), highpass = crossoverAt(0, 561);
   EXPECT_EQ(rowsOf(eq(4), 561, kRed), std::vector<int>{sumRow(band + highpass, kEqSpan)});
 
-  settings().BandEnableMask[4] = 62;  // band 1 bypassed
+  settings().bandEnableMask[4] = 62;  // band 1 bypassed
   update(24);
   EXPECT_EQ(rowsOf(eq(4), 561, kRed), std::vector<int>{sumRow(highpass, kEqSpan)});
   EXPECT_EQ(bandAt(24, 561), band);  // still computed
 
   setBand(6, 147, 12.0);  // In B, all bands bypassed: flat
-  settings().BandEnableMask[1] = 0;
+  settings().bandEnableMask[1] = 0;
   update(6);
   for (int x : {600, 700, 900}) EXPECT_EQ(rowsOf(eq(1), x, kRed), std::vector<int>{108}) << x;
 }
@@ -132,10 +132,10 @@ TEST_F(EqGraphTest, AnUnknownTypeLeavesTheGraphWithoutItsLine) {
   setBand(8, 147, 9.0, 5);
   for (int x : {600, 700, 900}) EXPECT_TRUE(rowsOf(eq(1), x, kRed).empty()) << x;
   EXPECT_EQ(graphs().rows().bandCurves[8], row);
-  EXPECT_EQ(display().BandHandles[8], (Point{561, 52}));  // the handle still moves
+  EXPECT_EQ(display().bandHandles[8], (Point{561, 52}));  // the handle still moves
   EXPECT_EQ(eq(1).pixel(561, 52), kBandColors[2]);
 
-  settings().EqBandType[8] = 0;
+  settings().eqBandType[8] = 0;
   update(8);
   EXPECT_EQ(rowsOf(eq(1), 700, kRed), std::vector<int>{108});
 }
@@ -144,14 +144,14 @@ TEST_F(EqGraphTest, ACurrentBandOutsideTheBandsDrawsAndWritesNothing) {
   setBand(0, 147, 6.0);
   std::vector<Bitmap> before;
   for (int ch = 0; ch < kChannels; ++ch) before.push_back(eq(ch));
-  const auto handles = display().BandHandles;
+  const auto handles = display().bandHandles;
   for (int b : {-1, 72, 1000}) {
-    display().CurrentBand = b;
+    display().currentBand = b;
     graphs().updateBandCurve(0);
     graphs().computePeakingCurve();
     graphs().computeLowShelfCurve();
   }
-  EXPECT_EQ(display().BandHandles, handles);
+  EXPECT_EQ(display().bandHandles, handles);
   for (int ch = 0; ch < kChannels; ++ch)
     EXPECT_TRUE(std::equal(before[std::size_t(ch)].data(),
                            before[std::size_t(ch)].data() + 948 * 315, eq(ch).data()))

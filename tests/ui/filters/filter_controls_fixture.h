@@ -28,12 +28,12 @@ struct FilterControlsFixture : FiltersFixture {
   LinkState& link() { return window->model().link; }
 
   // The builders queue; with the link's timers off nothing is written.
-  void openPort() { link().PortOpen = true; }
-  bool pending(int slot) { return link().PendingSend[std::size_t(slot)]; }
+  void openPort() { link().portOpen = true; }
+  bool pending(int slot) { return link().pendingSend[std::size_t(slot)]; }
   const Bytes& frame(int slot) { return window->link().queue().slotFrame(slot); }
-  void clearPending() { link().PendingSend.fill(false); }
+  void clearPending() { link().pendingSend.fill(false); }
   bool nothingPending() {
-    for (bool f : link().PendingSend)
+    for (bool f : link().pendingSend)
       if (f) return false;
     return true;
   }

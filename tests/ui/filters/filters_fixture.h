@@ -18,15 +18,15 @@ struct FiltersFixture : WindowFixture {
 
   // Sets a band's codes and redraws it the way every caller does.
   void setBand(int b, int freqCode, double dB, int type = 0, int qIndex = 4) {
-    settings().EqFreqCode[std::size_t(b)] = freqCode;
-    settings().EqGainCode[std::size_t(b)] = gainCode(dB);
-    settings().EqBandType[std::size_t(b)] = type;
-    settings().EqQIndex[std::size_t(b)] = qIndex;
+    settings().eqFreqCode[std::size_t(b)] = freqCode;
+    settings().eqGainCode[std::size_t(b)] = gainCode(dB);
+    settings().eqBandType[std::size_t(b)] = type;
+    settings().eqQIndex[std::size_t(b)] = qIndex;
     update(b);
   }
   void update(int b) {
-    display().CurrentBand = b;
-    graphs().updateBandCurve(settings().EqBandType[std::size_t(b)]);
+    display().currentBand = b;
+    graphs().updateBandCurve(settings().eqBandType[std::size_t(b)]);
   }
   double bandAt(int b, int x) {
     return graphs().rows().bandCurves[std::size_t(b)][std::size_t(x - 41)];
@@ -34,9 +34,9 @@ struct FiltersFixture : WindowFixture {
 
   // A crossover at a code and type, computed as its handlers do.
   void setCrossover(int i, int freqCode, int type) {
-    settings().CrossoverFreqCode[std::size_t(i)] = freqCode;
-    settings().CrossoverType[std::size_t(i)] = type;
-    display().CurrentCrossover = i;
+    settings().crossoverFreqCode[std::size_t(i)] = freqCode;
+    settings().crossoverType[std::size_t(i)] = type;
+    display().currentCrossover = i;
     if (i % 2 == 0)
       graphs().computeHighpassCurve(type);
     else

@@ -93,7 +93,7 @@ TEST_F(ViewPageTest, OnlyTheViewPageRedrawsOnAPageChangeButABoxAlways) {
 
 TEST_F(ViewPageTest, BypassedBandsStillShapeTheView) {
   setBand(24, 147, 12.0, 0, 42);  // Out 1 band 1, then bypassed
-  settings().BandEnableMask[4] = 62;
+  settings().bandEnableMask[4] = 62;
   update(24);
   setCrossover(1, 147, 0);  // and its low-pass
   for (int ch : kShown)

@@ -22,9 +22,9 @@ struct ControlRefreshTest : test::PagesFixture {
 
   // What a received or loaded program does to the window, port flag and all.
   void takeIn() {
-    TakeInProgramImage(
-        model(), image, ImageSource::kFile, [this] { window->RefreshControlsFirstHalf(); },
-        [this] { window->RefreshControlsSecondHalf(); });
+    takeInProgramImage(
+        model(), image, ImageSource::kFile, [this] { window->refreshControlsFirstHalf(); },
+        [this] { window->refreshControlsSecondHalf(); });
   }
   std::uint8_t& at(sim::Field f, int index, std::size_t within = 0) {
     return image[sim::offsetOf(f, index) + within];
@@ -47,14 +47,14 @@ TEST_F(ControlRefreshTest, GainsPassThroughTheFieldsClampAndSelectTheLastFader) 
   takeIn();
   for (const Case& c : cases) {
     EXPECT_EQ(pages().gain.gainField(c.channel).text(), c.shown) << c.channel;
-    EXPECT_EQ(settings().ChannelGainCode[std::size_t(c.channel + 1)], c.stored) << c.channel;
+    EXPECT_EQ(settings().channelGainCode[std::size_t(c.channel + 1)], c.stored) << c.channel;
   }
-  EXPECT_EQ(display().SelectedFader, 12);
-  EXPECT_EQ(display().PreviousFader, 11);
-  EXPECT_EQ(display().EditTextSnapshot, kProgramMarker);
-  EXPECT_TRUE(display().SnapshotArmed);
-  EXPECT_EQ(display().CurrentBand, 71);
-  EXPECT_FALSE(model().link.PortOpen);
+  EXPECT_EQ(display().selectedFader, 12);
+  EXPECT_EQ(display().previousFader, 11);
+  EXPECT_EQ(display().editTextSnapshot, kProgramMarker);
+  EXPECT_TRUE(display().snapshotArmed);
+  EXPECT_EQ(display().currentBand, 71);
+  EXPECT_FALSE(model().link.portOpen);
 }
 
 TEST_F(ControlRefreshTest, DelaysShowInTheCurrentUnitAndClampThere) {
@@ -80,7 +80,7 @@ TEST_F(ControlRefreshTest, DelaysShowInTheCurrentUnitAndClampThere) {
     sim::setDelaySamples(image, 8, c.samples);
     takeIn();
     EXPECT_EQ(pages().delays.delayField(8).text(), c.shown) << int(c.unit) << " " << c.samples;
-    EXPECT_EQ(settings().DelaySamples[9], c.stored) << int(c.unit) << " " << c.samples;
+    EXPECT_EQ(settings().delaySamples[9], c.stored) << int(c.unit) << " " << c.samples;
   }
 }
 
@@ -107,7 +107,7 @@ TEST_F(ControlRefreshTest, MasksSetEveryGlyphAndMuteAndPolarityStateHiddenOnesIn
     EXPECT_TRUE(sameBitmap(buttons.muteButton(i).glyph(), muteWant)) << i;
   }
   // The masks stay as received.
-  EXPECT_EQ(settings().PolarityMask, (std::array<int, 2>{0b100101, 0b010010}));
+  EXPECT_EQ(settings().polarityMask, (std::array<int, 2>{0b100101, 0b010010}));
 }
 
 TEST_F(ControlRefreshTest, RoutesAndLimitersOutsideTheirListsShowNoSelection) {
@@ -126,7 +126,7 @@ TEST_F(ControlRefreshTest, RoutesAndLimitersOutsideTheirListsShowNoSelection) {
   EXPECT_EQ(route.routeList(2).itemIndex(), -1);
   EXPECT_EQ(route.routeList(7).itemIndex(), 7);
   // The route handler reads the lists back.
-  EXPECT_EQ(settings().RouteSource, (std::array<int, 8>{4, 0, -1, 0, 0, 0, 3, 7}));
+  EXPECT_EQ(settings().routeSource, (std::array<int, 8>{4, 0, -1, 0, 0, 0, 3, 7}));
   LimitersPage& lim = pages().limiters;
   EXPECT_EQ(lim.limiter(0).threshold.text(), "-20dB");
   EXPECT_EQ(lim.limiter(0).attack.text(), "50ms");
@@ -134,13 +134,13 @@ TEST_F(ControlRefreshTest, RoutesAndLimitersOutsideTheirListsShowNoSelection) {
   EXPECT_EQ(lim.limiter(1).threshold.itemIndex(), -1);
   EXPECT_EQ(lim.limiter(2).threshold.text(), "+20dB");
   // No limiter handler runs: the model keeps what came in.
-  EXPECT_EQ(settings().LimiterRelease[4], 7);
-  EXPECT_EQ(settings().LimiterThreshold[5], 85);
-  EXPECT_EQ(settings().LimiterThreshold[0], 99);
+  EXPECT_EQ(settings().limiterRelease[4], 7);
+  EXPECT_EQ(settings().limiterThreshold[5], 85);
+  EXPECT_EQ(settings().limiterThreshold[0], 99);
 }
 
 TEST_F(ControlRefreshTest, QueuesNothingEvenWhenThePortWasOpen) {
-  ASSERT_TRUE(model().link.PortOpen);
+  ASSERT_TRUE(model().link.portOpen);
   sim::setGainCode(image, 3, 8000);
   at(sim::Field::kRouteSource, 1) = 2;
   takeIn();
@@ -151,12 +151,12 @@ TEST_F(ControlRefreshTest, AFieldFocusedDuringTheRefreshAppliesWhenLeftUnchanged
   Edit& gain3 = pages().gain.gainField(2);
   gain3.userClick();
   takeIn();
-  model().link.PortOpen = true;
+  model().link.portOpen = true;
   EXPECT_TRUE(queue.none());
   leave();
   EXPECT_EQ(gain3.text(), "0.0 dB");
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 2"});
-  EXPECT_EQ(display().SelectedFader, 3);
+  EXPECT_EQ(display().selectedFader, 3);
 }
 
 TEST_F(ControlRefreshTest, EqFieldsAndTypeListsShowTheJoinedAndClampedCodes) {
@@ -186,11 +186,11 @@ TEST_F(ControlRefreshTest, EqFieldsAndTypeListsShowTheJoinedAndClampedCodes) {
     EXPECT_EQ(bands.eqBandAt(c.band).q.text(), c.qShown) << c.band;
     EXPECT_EQ(bands.eqBandAt(c.band).type.itemIndex(), c.listShown) << c.band;
     // A type past the list stays in the model.
-    EXPECT_EQ(settings().EqBandType[std::size_t(c.band)], c.type) << c.band;
+    EXPECT_EQ(settings().eqBandType[std::size_t(c.band)], c.type) << c.band;
   }
-  EXPECT_EQ(settings().EqFreqCode[7], 11);
-  EXPECT_EQ(settings().EqGainCode[40], 7892);
-  EXPECT_EQ(settings().EqQIndex[7], 78);
+  EXPECT_EQ(settings().eqFreqCode[7], 11);
+  EXPECT_EQ(settings().eqGainCode[40], 7892);
+  EXPECT_EQ(settings().eqQIndex[7], 78);
 }
 
 TEST_F(ControlRefreshTest, CrossoversShowClampedCodesAndRunTheirTypeHandlers) {
@@ -211,7 +211,7 @@ TEST_F(ControlRefreshTest, CrossoversShowClampedCodesAndRunTheirTypeHandlers) {
     sim::setCrossoverFreqCode(image, c.filter, c.code);
     at(sim::Field::kCrossover, c.filter, sim::crossover::kType) = std::uint8_t(c.type);
   }
-  settings().CrossoverType.fill(5);  // the previous program's
+  settings().crossoverType.fill(5);  // the previous program's
   const Bitmap out4 = window->filters().eqGraph(7).bitmap();
   takeIn();
   // Only its high-pass changed, and its graph shows it.
@@ -219,9 +219,9 @@ TEST_F(ControlRefreshTest, CrossoversShowClampedCodesAndRunTheirTypeHandlers) {
   Crossovers& crossovers = pages().filters.crossovers;
   for (const Case& c : cases) {
     EXPECT_EQ(crossovers.crossoverAt(c.filter).frequency.text(), c.shown) << c.filter;
-    EXPECT_EQ(settings().CrossoverFreqCode[std::size_t(c.filter)], c.clamped) << c.filter;
+    EXPECT_EQ(settings().crossoverFreqCode[std::size_t(c.filter)], c.clamped) << c.filter;
     EXPECT_EQ(crossovers.crossoverAt(c.filter).type.itemIndex(), c.listShown) << c.filter;
-    EXPECT_EQ(settings().CrossoverType[std::size_t(c.filter)], c.type) << c.filter;
+    EXPECT_EQ(settings().crossoverType[std::size_t(c.filter)], c.type) << c.filter;
   }
   // Past their lists: no selection shown.
   for (int filter : {3, 4}) {
@@ -230,7 +230,7 @@ TEST_F(ControlRefreshTest, CrossoversShowClampedCodesAndRunTheirTypeHandlers) {
   takeIn();
   EXPECT_EQ(crossovers.crossoverAt(3).type.itemIndex(), -1);
   EXPECT_EQ(crossovers.crossoverAt(4).type.itemIndex(), -1);
-  EXPECT_EQ(display().CurrentCrossover, 15);
+  EXPECT_EQ(display().currentCrossover, 15);
   EXPECT_TRUE(queue.none());
 }
 
@@ -245,8 +245,8 @@ TEST_F(ControlRefreshTest, BypassBoxesShowClearBitsAndKeepTheBitsAboveThem) {
     EXPECT_TRUE(bands.eqBandAt(66 + k).bypass.checked()) << k;
     EXPECT_FALSE(bands.eqBandAt(k).bypass.checked()) << k;
   }
-  EXPECT_EQ(settings().BandEnableMask[2], 0b11000101);
-  EXPECT_EQ(settings().BandEnableMask[11], 0);
+  EXPECT_EQ(settings().bandEnableMask[2], 0b11000101);
+  EXPECT_EQ(settings().bandEnableMask[11], 0);
   EXPECT_TRUE(queue.none());
 }
 
@@ -276,15 +276,15 @@ TEST_F(ControlRefreshTest, GraphsEndTheSameWhateverProgramCameBefore) {
   ScriptedDialogs dialogs2{&vt2.pump};
   MainWindow fresh(vt2.pump, dialogs2, [] { return std::optional<std::vector<PortEntry>>(); });
   fresh.prepareFirstShow();
-  TakeInProgramImage(
-      fresh.model(), image, ImageSource::kFile, [&] { fresh.RefreshControlsFirstHalf(); },
-      [&] { fresh.RefreshControlsSecondHalf(); });
+  takeInProgramImage(
+      fresh.model(), image, ImageSource::kFile, [&] { fresh.refreshControlsFirstHalf(); },
+      [&] { fresh.refreshControlsSecondHalf(); });
   for (int ch = 0; ch < 12; ++ch) {
     EXPECT_TRUE(
         sameBitmap(window->filters().eqGraph(ch).bitmap(), fresh.filters().eqGraph(ch).bitmap()))
         << ch;
   }
-  EXPECT_EQ(display().BandHandles, fresh.model().display.BandHandles);
+  EXPECT_EQ(display().bandHandles, fresh.model().display.bandHandles);
 }
 
 TEST_F(ControlRefreshTest, TheViewGraphIsRedrawnOnlyWhileItsPageIsShown) {

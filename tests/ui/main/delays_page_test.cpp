@@ -17,8 +17,8 @@ struct DelaysPageTest : test::PagesFixture {
   }
   DelaysPage& delays() { return pages().delays; }
   // Channel ch 0..11; the model keeps the delays and knobs by channel number 1..12.
-  int samples(int ch) { return settings().DelaySamples[std::size_t(ch + 1)]; }
-  int pointer(int ch) { return display().DelayKnobs[std::size_t(ch + 1)].x + 12; }
+  int samples(int ch) { return settings().delaySamples[std::size_t(ch + 1)]; }
+  int pointer(int ch) { return display().delayKnobs[std::size_t(ch + 1)].x + 12; }
   void unit(codec::DelayUnit u) { delays().unitButton(u).userClick(); }
   void enter(int ch, std::string_view text) {
     Edit& e = delays().delayField(ch);
@@ -36,7 +36,7 @@ struct DelaysPageTest : test::PagesFixture {
 
 TEST_F(DelaysPageTest, StartsAtZeroInMillisecondsWithEveryKnobDrawn) {
   EXPECT_TRUE(delays().unitButton(kMilliseconds).checked());
-  EXPECT_EQ(settings().DelayUnit, kMilliseconds);
+  EXPECT_EQ(settings().delayUnit, kMilliseconds);
   const SourcePictures& p = window->pictures();
   for (int ch = 0; ch < 12; ++ch) {
     EXPECT_EQ(delays().delayField(ch).text(), "0.00 mS");
@@ -84,8 +84,8 @@ TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
     enter(4, c.typed);
     EXPECT_EQ(delays().delayField(4).text(), c.shown) << c.typed;
     EXPECT_EQ(samples(4), c.samples) << c.typed;
-    EXPECT_EQ(pointer(4), codec::DelaySamplesToSliderX(c.samples)) << c.typed;
-    EXPECT_EQ(display().EditTextSnapshot, c.shown);
+    EXPECT_EQ(pointer(4), codec::delaySamplesToSliderX(c.samples)) << c.typed;
+    EXPECT_EQ(display().editTextSnapshot, c.shown);
     EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 4"}) << c.typed;
   }
   EXPECT_EQ(pointer(4), 16);
@@ -153,7 +153,7 @@ TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
 TEST_F(DelaysPageTest, MovesBeyondTheEndsLeaveTheKnobWhereItWas) {
   dragTo(6, {200, 240});
   EXPECT_EQ(pointer(6), 200);
-  EXPECT_EQ(samples(6), codec::SliderXToDelaySamples(200));
+  EXPECT_EQ(samples(6), codec::sliderXToDelaySamples(200));
   dragTo(6, {3});
   EXPECT_EQ(pointer(6), 200);
 }
@@ -172,24 +172,24 @@ TEST_F(DelaysPageTest, APressBesideTheKnobMovesNothingButAppliesTheField) {
 
 TEST_F(DelaysPageTest, TheUnitSwitchRewritesEveryFieldAndNothingElse) {
   enter(0, "1");
-  settings().DelaySamples[12] = 112;  // Out 8, a hidden row, as a program leaves it
+  settings().delaySamples[12] = 112;  // Out 8, a hidden row, as a program leaves it
   leave();
   queue.take();
-  const auto knobs = display().DelayKnobs;
-  const auto before = settings().DelaySamples;
-  const std::string snapshot = display().EditTextSnapshot;
+  const auto knobs = display().delayKnobs;
+  const auto before = settings().delaySamples;
+  const std::string snapshot = display().editTextSnapshot;
   unit(kMetres);
-  EXPECT_EQ(settings().DelayUnit, kMetres);
+  EXPECT_EQ(settings().delayUnit, kMetres);
   EXPECT_EQ(delays().delayField(0).text(), "0.34 Mt");
   EXPECT_EQ(delays().delayField(11).text(), "0.80 Mt");
   for (int ch = 1; ch <= 10; ++ch) EXPECT_EQ(delays().delayField(ch).text(), "0.00 Mt");
   unit(kFeet);
   EXPECT_EQ(delays().delayField(0).text(), "1.13 Ft");
   for (int n = 1; n <= 12; ++n) {
-    EXPECT_EQ(settings().DelaySamples[std::size_t(n)], before[std::size_t(n)]);
-    EXPECT_EQ(display().DelayKnobs[std::size_t(n)], knobs[std::size_t(n)]);
+    EXPECT_EQ(settings().delaySamples[std::size_t(n)], before[std::size_t(n)]);
+    EXPECT_EQ(display().delayKnobs[std::size_t(n)], knobs[std::size_t(n)]);
   }
-  EXPECT_EQ(display().EditTextSnapshot, snapshot);
+  EXPECT_EQ(display().editTextSnapshot, snapshot);
   unit(kFeet);  // a press on the checked button does nothing
   EXPECT_TRUE(queue.none());
 }
@@ -207,10 +207,10 @@ TEST_F(DelaysPageTest, TheProgramRefreshPathDerivesSamplesFromTheText) {
                         {kMilliseconds, 47999, "999.97 mS", 47999}};
   for (const Case& c : cases) {
     unit(c.unit);
-    const double v = c.unit == kMetres ? codec::DelaySamplesToMetres(c.received)
-                     : c.unit == kFeet ? codec::DelaySamplesToFeet(c.received)
-                                       : codec::DelaySamplesToMs(c.received);
-    pages().fields.ForcedApply(delays().delayField(8), codec::FormatDecimals(v, 2), kProgramMarker);
+    const double v = c.unit == kMetres ? codec::delaySamplesToMetres(c.received)
+                     : c.unit == kFeet ? codec::delaySamplesToFeet(c.received)
+                                       : codec::delaySamplesToMs(c.received);
+    pages().fields.forcedApply(delays().delayField(8), codec::formatDecimals(v, 2), kProgramMarker);
     EXPECT_EQ(delays().delayField(8).text(), c.shown);
     EXPECT_EQ(samples(8), c.stored);
   }
@@ -219,7 +219,7 @@ TEST_F(DelaysPageTest, TheProgramRefreshPathDerivesSamplesFromTheText) {
 TEST_F(DelaysPageTest, TheKnobsPointerColumnStandsOnTheDelay) {
   enter(4, "500");
   const Bitmap& b = delays().delaySlider(4).bitmap();
-  const int x = codec::DelaySamplesToSliderX(24000);
+  const int x = codec::delaySamplesToSliderX(24000);
   EXPECT_EQ(x, 120);
   for (int y = 9; y <= 20; ++y) EXPECT_EQ(b.pixel(x, y), colors::white) << y;
   const Bitmap& knob = window->pictures().outputDelayKnob;

@@ -11,12 +11,12 @@ TEST(KeyFilter, EachKindPassesItsOwnSet) {
                            FieldKind::EqFreq,      FieldKind::EqGain,
                            FieldKind::EqQ,         FieldKind::CrossoverFreq};
   for (FieldKind k : all) {
-    for (char c : std::string_view("0123456789.\b\r")) EXPECT_TRUE(KeyPasses(k, c)) << int(c);
+    for (char c : std::string_view("0123456789.\b\r")) EXPECT_TRUE(keyPasses(k, c)) << int(c);
     // Letters, space, comma, plus, Ctrl+C, Ctrl+V, Esc.
-    for (char c : std::string_view("aE ,+\x03\x16\x1b")) EXPECT_FALSE(KeyPasses(k, c)) << int(c);
+    for (char c : std::string_view("aE ,+\x03\x16\x1b")) EXPECT_FALSE(keyPasses(k, c)) << int(c);
   }
   const bool minus[] = {true, false, false, true, false, false};
-  for (std::size_t i = 0; i < std::size(all); ++i) EXPECT_EQ(KeyPasses(all[i], '-'), minus[i]);
+  for (std::size_t i = 0; i < std::size(all); ++i) EXPECT_EQ(keyPasses(all[i], '-'), minus[i]);
 }
 
 TEST(UnitSuffix, OnlyTheFirstMatchingSuffixComesOff) {
@@ -31,7 +31,7 @@ TEST(UnitSuffix, OnlyTheFirstMatchingSuffixComesOff) {
       {FieldKind::ChannelDelay, "3mS", "3"},       {FieldKind::ChannelDelay, "3 Mt", "3"},
       {FieldKind::ChannelDelay, "3 dB", "3 dB"},   {FieldKind::EqGain, "3 dB", "3 dB"},
   };
-  for (const Case& c : cases) EXPECT_EQ(StripUnitSuffix(c.kind, c.text), c.stripped) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(stripUnitSuffix(c.kind, c.text), c.stripped) << c.text;
 }
 
 struct EditFieldsTest : test::PagesFixture {
@@ -55,8 +55,8 @@ TEST_F(EditFieldsTest, TypedGainTexts) {
     gain1().userEdit(c.typed, 0);  // pasted, so the space and the letters arrive too
     gain1().userKey('\r');
     EXPECT_EQ(gain1().text(), c.shown) << c.typed;
-    EXPECT_EQ(settings().ChannelGainCode[1], c.code) << c.typed;
-    EXPECT_EQ(display().EditTextSnapshot, c.shown);
+    EXPECT_EQ(settings().channelGainCode[1], c.code) << c.typed;
+    EXPECT_EQ(display().editTextSnapshot, c.shown);
     EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"}) << c.typed;
   }
 }
@@ -69,8 +69,8 @@ TEST_F(EditFieldsTest, ATextThatIsNoNumberGetsBackTheRememberedText) {
     gain1().userEdit(bad, 0);
     gain1().userKey('\r');
     EXPECT_EQ(gain1().text(), "-6.0 dB") << bad;
-    EXPECT_EQ(settings().ChannelGainCode[1], 8132);
-    EXPECT_EQ(display().EditTextSnapshot, "-6.0 dB");
+    EXPECT_EQ(settings().channelGainCode[1], 8132);
+    EXPECT_EQ(display().editTextSnapshot, "-6.0 dB");
   }
   gain1().userEdit("", 0);
   leave();
@@ -81,12 +81,12 @@ TEST_F(EditFieldsTest, ATextThatIsNoNumberGetsBackTheRememberedText) {
 TEST_F(EditFieldsTest, EnterAppliesAgainButLeavingUnchangedQueuesNothing) {
   clickAndType(gain1(), "5\r");
   EXPECT_EQ(gain1().text(), "5.0 dB");
-  EXPECT_EQ(display().SelectedFader, 1);
+  EXPECT_EQ(display().selectedFader, 1);
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
   gain1().userKey('\r');
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
   leave();
-  EXPECT_TRUE(display().SnapshotArmed);
+  EXPECT_TRUE(display().snapshotArmed);
   EXPECT_TRUE(queue.none());
   // Entering a field and leaving it untouched, in each kind of this page.
   for (Edit* e : {&pages().gain.gainField(2), &pages().delays.delayField(1)}) {
@@ -118,7 +118,7 @@ TEST_F(EditFieldsTest, AnEqLikeFieldAppliesOnEnterOnlyWhenChanged) {
   pages().fields.bind(eq, {FieldKind::EqFreq,
                            [&](Edit& e, double v) {
                              ++applied;
-                             e.setText(codec::FormatDecimals(v, 1));
+                             e.setText(codec::formatDecimals(v, 1));
                            },
                            [&] { ++selected; }});
   eq.userClick();
@@ -141,11 +141,11 @@ TEST_F(EditFieldsTest, ForcedApplyAlwaysApplies) {
   gain1().userKey('\r');
   leave();
   queue.take();
-  pages().fields.ForcedApply(gain1(), "-3.5", kProgramMarker);
+  pages().fields.forcedApply(gain1(), "-3.5", kProgramMarker);
   EXPECT_EQ(gain1().text(), "-3.5 dB");
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
-  EXPECT_EQ(display().EditTextSnapshot, kProgramMarker);
-  EXPECT_TRUE(display().SnapshotArmed);
+  EXPECT_EQ(display().editTextSnapshot, kProgramMarker);
+  EXPECT_TRUE(display().snapshotArmed);
 }
 
 TEST_F(EditFieldsTest, TheFocusedFieldAfterAForcedApplyElsewhere) {
@@ -153,7 +153,7 @@ TEST_F(EditFieldsTest, TheFocusedFieldAfterAForcedApplyElsewhere) {
   typeInto(gain2, "4");
   gain2.userKey('\r');
   queue.take();
-  pages().fields.ForcedApply(gain1(), "1", kCopyMarker);
+  pages().fields.forcedApply(gain1(), "1", kCopyMarker);
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
   // Its own text no longer matches the remembered one, so leaving applies again.
   leave();
@@ -162,17 +162,17 @@ TEST_F(EditFieldsTest, TheFocusedFieldAfterAForcedApplyElsewhere) {
   // A text that is no number shows what the field last showed, never the marker.
   typeInto(gain2, "2");
   gain2.userKey('\r');
-  pages().fields.ForcedApply(gain1(), "0", kProgramMarker);
+  pages().fields.forcedApply(gain1(), "0", kProgramMarker);
   gain2.userEdit("-", 0);
   gain2.userKey('\r');
   EXPECT_EQ(gain2.text(), "2.0 dB");
-  EXPECT_EQ(settings().ChannelGainCode[2], 8212);
+  EXPECT_EQ(settings().channelGainCode[2], 8212);
 }
 
 TEST_F(EditFieldsTest, ANeverAppliedFieldRestoresItsLayoutText) {
   Edit& gain4 = pages().gain.gainField(4);
   gain4.userClick();
-  pages().fields.ForcedApply(gain1(), "0", kProgramMarker);
+  pages().fields.forcedApply(gain1(), "0", kProgramMarker);
   gain4.userEdit("..", 0);
   leave();
   EXPECT_EQ(gain4.text(), "12.0 dB");

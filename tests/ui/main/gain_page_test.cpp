@@ -11,7 +11,7 @@ namespace {
 struct GainPageTest : test::PagesFixture {
   GainPage& gain() { return pages().gain; }
   // Channel ch 0..11; the model keeps the knobs by channel number 1..12.
-  int knobTop(int ch) { return display().FaderKnobs[std::size_t(ch + 1)].y; }
+  int knobTop(int ch) { return display().faderKnobs[std::size_t(ch + 1)].y; }
   // Press inside the knob of fader ch and drag it through the rows given.
   void drag(int ch, std::initializer_list<int> rows) {
     Picture& f = gain().fader(ch);
@@ -31,9 +31,9 @@ TEST_F(GainPageTest, StartsWithEveryKnobAtTheTopAndNothingSelected) {
     EXPECT_EQ(knobTop(ch), 16);
     const Bitmap& normal = ch < 4 ? pics().inputKnob : pics().outputKnob;
     EXPECT_EQ(knobBody(ch), normal.pixel(3, 4)) << ch;
-    EXPECT_EQ(settings().ChannelGainCode[std::size_t(ch + 1)], 0);
+    EXPECT_EQ(settings().channelGainCode[std::size_t(ch + 1)], 0);
   }
-  EXPECT_EQ(display().SelectedFader, 0);
+  EXPECT_EQ(display().selectedFader, 0);
   for (int hidden : {3, 10, 11}) EXPECT_FALSE(gain().strip(hidden).visible());
   EXPECT_EQ(gain().strip(4).left(), 371);
   EXPECT_EQ(get<Label>("gainTitles[0]").caption(), " Input A ");
@@ -55,7 +55,7 @@ TEST_F(GainPageTest, TypedGainsPlaceTheSelectedKnob) {
     EXPECT_EQ(f.pixel(32, c.top + 11), colors::white) << c.typed;
     EXPECT_EQ(f.pixel(27, c.top - 1), pics().faderBackground.pixel(27, c.top - 1)) << c.typed;
   }
-  EXPECT_EQ(display().SelectedFader, 6);
+  EXPECT_EQ(display().selectedFader, 6);
 }
 
 TEST_F(GainPageTest, SelectingAnotherFaderRedrawsTheOldOneWithItsNormalKnob) {
@@ -63,14 +63,14 @@ TEST_F(GainPageTest, SelectingAnotherFaderRedrawsTheOldOneWithItsNormalKnob) {
   gain().gainField(1).userKey('\r');
   typeInto(gain().gainField(6), "3");
   gain().gainField(6).userKey('\r');
-  EXPECT_EQ(display().PreviousFader, 2);
-  EXPECT_EQ(display().SelectedFader, 7);
+  EXPECT_EQ(display().previousFader, 2);
+  EXPECT_EQ(display().selectedFader, 7);
   EXPECT_EQ(knobBody(1), pics().inputKnob.pixel(3, 4));
   EXPECT_EQ(knobBody(6), pics().selectedKnob.pixel(3, 4));
   // Leaving with a changed text that means the same value selects all the same.
   typeInto(gain().gainField(1), "0.0");
   leave();
-  EXPECT_EQ(display().SelectedFader, 2);
+  EXPECT_EQ(display().selectedFader, 2);
   EXPECT_EQ(knobBody(6), pics().outputKnob.pixel(3, 4));
 }
 
@@ -78,9 +78,9 @@ TEST_F(GainPageTest, DragToRow94ThenEnterSnapsTheKnob) {
   drag(4, {40, 94});
   EXPECT_EQ(gain().gainField(4).text(), "-0.1 dB");
   EXPECT_EQ(knobTop(4), 83);
-  EXPECT_EQ(settings().ChannelGainCode[5], 8191);
-  EXPECT_EQ(display().SelectedFader, 5);
-  EXPECT_FALSE(display().Dragging);
+  EXPECT_EQ(settings().channelGainCode[5], 8191);
+  EXPECT_EQ(display().selectedFader, 5);
+  EXPECT_FALSE(display().dragging);
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 4"});
   gain().gainField(4).userClick();
   gain().gainField(4).userKey('\r');
@@ -104,7 +104,7 @@ TEST_F(GainPageTest, TheTravelGives287ValuesAndEveryMoveQueues) {
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
   EXPECT_EQ(gain().gainField(0).text(), "-40.0 dB");
   EXPECT_EQ(knobTop(0), 302);  // the moves beyond the travel left it there
-  EXPECT_EQ(settings().ChannelGainCode[1], 7792);
+  EXPECT_EQ(settings().channelGainCode[1], 7792);
   drag(0, {27});
   EXPECT_EQ(gain().gainField(0).text(), "12.0 dB");
 }
@@ -115,8 +115,8 @@ TEST_F(GainPageTest, APressBesideTheKnobOnlyTakesTheFocus) {
   for (Point p : misses) gain().fader(0).userMouseDown(MouseButton::Left, kHeld, p.x, p.y);
   EXPECT_EQ(gain().gainField(1).text(), "-7.0 dB");  // the field applied first
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 1"});
-  EXPECT_EQ(display().SelectedFader, 2);
-  EXPECT_FALSE(display().Dragging);
+  EXPECT_EQ(display().selectedFader, 2);
+  EXPECT_FALSE(display().dragging);
   gain().fader(0).userMouseMove(kHeld, 30, 100);
   EXPECT_EQ(knobTop(0), 16);
   EXPECT_TRUE(queue.none());
@@ -129,29 +129,29 @@ TEST_F(GainPageTest, ADragMovesOnlyThePressedFaderWhileAButtonIsHeld) {
   EXPECT_EQ(knobTop(8), 16);
   // The release went elsewhere (a message box took it): the next move ends the drag.
   f.userMouseMove(0, 30, 150);
-  EXPECT_FALSE(display().Dragging);
+  EXPECT_FALSE(display().dragging);
   f.userMouseMove(kHeld, 30, 150);
   EXPECT_EQ(knobTop(7), 16);
   EXPECT_TRUE(queue.none());
 }
 
 TEST_F(GainPageTest, WithThePortClosedEverythingChangesButNothingIsQueued) {
-  model().link.PortOpen = false;
+  model().link.portOpen = false;
   typeInto(gain().gainField(2), "-20");
   gain().gainField(2).userKey('\r');
   drag(4, {200});
-  EXPECT_EQ(settings().ChannelGainCode[3], 7992);
+  EXPECT_EQ(settings().channelGainCode[3], 7992);
   EXPECT_EQ(knobTop(2), 192);
-  EXPECT_EQ(settings().ChannelGainCode[5], codec::GainTextToCodeExact(gain().gainField(4).text()));
+  EXPECT_EQ(settings().channelGainCode[5], codec::gainTextToCodeExact(gain().gainField(4).text()));
   EXPECT_NE(gain().gainField(4).text(), "12.0 dB");
   EXPECT_TRUE(queue.none());
   EXPECT_TRUE(window->link().queue().slotFrame(gainSlot(2)).empty());
 }
 
 TEST_F(GainPageTest, HiddenStripsStillApplyForcedValues) {
-  pages().fields.ForcedApply(gain().gainField(11), "-12", kProgramMarker);
+  pages().fields.forcedApply(gain().gainField(11), "-12", kProgramMarker);
   EXPECT_EQ(gain().gainField(11).text(), "-12.0 dB");
-  EXPECT_EQ(settings().ChannelGainCode[12], 8072);
+  EXPECT_EQ(settings().channelGainCode[12], 8072);
   EXPECT_EQ(knobTop(11), 148);
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 11"});
 }

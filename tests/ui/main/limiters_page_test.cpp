@@ -61,18 +61,18 @@ TEST_F(LimitersPageTest, AChoiceStoresItsCodeAndQueuesItsOutput) {
     } else {
       choose(c.output, c.which, c.item);
     }
-    const auto& entry = c.which == LimiterList::Threshold ? settings().LimiterThreshold
-                        : c.which == LimiterList::Attack  ? settings().LimiterAttack
-                                                          : settings().LimiterRelease;
+    const auto& entry = c.which == LimiterList::Threshold ? settings().limiterThreshold
+                        : c.which == LimiterList::Attack  ? settings().limiterAttack
+                                                          : settings().limiterRelease;
     EXPECT_EQ(entry[std::size_t(c.channel)], c.code) << c.item;
     EXPECT_EQ(queue.take(), std::vector<std::string>{"limiter " + std::to_string(c.output + 1)});
   }
   // Choosing "-20dB" again stores 44 although the list shows it from the start.
   choose(0, LimiterList::Threshold, "-20dB");
-  EXPECT_EQ(settings().LimiterThreshold[4], 44);
+  EXPECT_EQ(settings().limiterThreshold[4], 44);
   // Nothing else of the model moved.
   EXPECT_EQ(settings().limiterOpaqueByte[6], 0);
-  EXPECT_EQ(settings().LimiterRelease[6], 0);
+  EXPECT_EQ(settings().limiterRelease[6], 0);
 }
 
 TEST_F(LimitersPageTest, BeforeAnyProgramTheOtherLimiterBytesAreZero) {

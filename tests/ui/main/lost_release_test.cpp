@@ -29,19 +29,19 @@ const DragTarget kTargets[] = {
      [](LostRelease& f) -> Picture& { return f.pages().gain.fader(0); },
      {30, 28},
      {30, 200},
-     [](LostRelease& f) { return f.settings().ChannelGainCode[1]; }},
+     [](LostRelease& f) { return f.settings().channelGainCode[1]; }},
     {"delay slider of In A",
      "delaysPage",
      [](LostRelease& f) -> Picture& { return f.pages().delays.delaySlider(0); },
      {0, 0},
      {500, 30},
-     [](LostRelease& f) { return f.settings().DelaySamples[1]; }},
+     [](LostRelease& f) { return f.settings().delaySamples[1]; }},
     {"EQ graph of Out 1",
      "channelPages[4]",
      [](LostRelease& f) -> Picture& { return f.window->filters().eqGraph(4); },
      {0, 0},
      {700, 250},
-     [](LostRelease& f) { return f.settings().EqFreqCode[24]; }},
+     [](LostRelease& f) { return f.settings().eqFreqCode[24]; }},
 };
 
 struct Loss {
@@ -59,10 +59,10 @@ const Loss kLosses[] = {
 // Where a press grabs the knob or handle as it stands now.
 Point grabPoint(LostRelease& f, const DragTarget& t) {
   if (t.page == std::string_view("delaysPage")) {
-    const Point k = f.display().DelayKnobs[1];
+    const Point k = f.display().delayKnobs[1];
     return {k.x + 12, k.y + 7};
   }
-  if (t.page == std::string_view("channelPages[4]")) return f.display().BandHandles[24];
+  if (t.page == std::string_view("channelPages[4]")) return f.display().bandHandles[24];
   return t.grab;
 }
 
@@ -74,9 +74,9 @@ TEST_F(LostRelease, APressBesideTheKnobAfterALostReleaseDragsNothing) {
       Picture& p = t.picture(*this);
       const Point g = grabPoint(*this, t);
       p.userMouseDown(MouseButton::Left, kHeld, g.x, g.y);
-      ASSERT_TRUE(display().Dragging);
+      ASSERT_TRUE(display().dragging);
       l.lose(*this, p);
-      EXPECT_FALSE(display().Dragging);
+      EXPECT_FALSE(display().dragging);
       queue.take();
       const int before = t.value(*this);
       p.userMouseDown(MouseButton::Left, kHeld, t.beside.x, t.beside.y);

@@ -26,8 +26,8 @@ TEST_F(MainWindowTest, StartsOnTheGainPageWithTheLinkClosed) {
   EXPECT_FALSE(s.lockPanel.visible());
   EXPECT_EQ(s.pageControl.activePage(), &s.gainPage);
   EXPECT_EQ(s.pageControl.rect(), (Rect{16, 61, 1097, 555}));
-  EXPECT_TRUE(window->model().display.SnapshotArmed);
-  EXPECT_EQ(window->model().settings.EqFreqCode[5], 147);
+  EXPECT_TRUE(window->model().display.snapshotArmed);
+  EXPECT_EQ(window->model().settings.eqFreqCode[5], 147);
 
   std::vector<std::string> tabs;
   for (TabSheet* page : s.pageControl.pages()) {
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, WaitPanelLeavesTheListsTheirOwnEnabledFlags) {
   s.waitProgress.setPercent(55);
   s.portList.setEnabled(false);  // as a program dump leaves it
 
-  window->ShowWaitPanel(true);
+  window->showWaitPanel(true);
   EXPECT_TRUE(s.waitPanel.visible());
   EXPECT_EQ(s.waitProgress.percent(), 0);
   EXPECT_FALSE(s.pageControl.enabled());
@@ -91,16 +91,16 @@ TEST_F(MainWindowTest, WaitPanelLeavesTheListsTheirOwnEnabledFlags) {
   EXPECT_FALSE(s.deviceIdList.effectivelyEnabled());
   EXPECT_TRUE(s.deviceIdList.enabled());
 
-  window->HideWaitPanel(true);
+  window->hideWaitPanel(true);
   EXPECT_FALSE(s.waitPanel.visible());
   EXPECT_TRUE(s.pageControl.enabled());
   EXPECT_TRUE(s.deviceIdList.effectivelyEnabled());
   EXPECT_FALSE(s.portList.enabled());
 
-  window->ShowWaitPanel(false);  // the all-programs transfers keep the top bar
+  window->showWaitPanel(false);  // the all-programs transfers keep the top bar
   EXPECT_TRUE(s.topBar.enabled());
   EXPECT_FALSE(s.pageControl.enabled());
-  window->HideWaitPanel(false);
+  window->hideWaitPanel(false);
   EXPECT_TRUE(s.pageControl.enabled());
 }
 
@@ -174,8 +174,8 @@ TEST_F(MainWindowTest, AMuteButtonOfTheRouteDiagramShowsTheGainPage) {
 TEST_F(MainWindowTest, ClosingEndsPausesAndSilencesDialogsOnce) {
   int closes = 0;
   window->onClose = [&] { ++closes; };
-  window->Close();
-  window->Close();
+  window->close();
+  window->close();
   EXPECT_EQ(closes, 1);
   Tick before = vt.clock.now();
   vt.pump.pauseWithMessages(8000);

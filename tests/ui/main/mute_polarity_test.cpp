@@ -24,7 +24,7 @@ TEST_F(MutePolarityTest, EachButtonTogglesItsOwnBit) {
                              std::to_string(c.element) + "]";
     GlyphButton& b = get<GlyphButton>(name);
     auto& states = c.polarity ? settings().polarityInverted : settings().channelMuted;
-    auto& masks = c.polarity ? settings().PolarityMask : settings().MuteMask;
+    auto& masks = c.polarity ? settings().polarityMask : settings().muteMask;
     const Bitmap& off = c.polarity ? p.polarityNormalGlyph : p.muteOffGlyph;
     const Bitmap& on = c.polarity ? p.polarityInvertedGlyph : p.muteOnGlyph;
     EXPECT_EQ(b.glyph().pixel(2, 2), off.pixel(2, 2)) << name;
@@ -43,9 +43,9 @@ TEST_F(MutePolarityTest, EachButtonTogglesItsOwnBit) {
 
 TEST_F(MutePolarityTest, BitsOfOneMaskAccumulate) {
   for (int ch : {0, 4, 5}) pages().mutePolarity.muteButton(ch).click();
-  EXPECT_EQ(settings().MuteMask[0], 32 + 8 + 4);
+  EXPECT_EQ(settings().muteMask[0], 32 + 8 + 4);
   pages().mutePolarity.muteButton(4).click();
-  EXPECT_EQ(settings().MuteMask[0], 32 + 4);
+  EXPECT_EQ(settings().muteMask[0], 32 + 4);
 }
 
 TEST_F(MutePolarityTest, ButtonsSitInTheirStripsAndInputPolarityIsHidden) {

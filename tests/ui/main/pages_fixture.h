@@ -19,7 +19,7 @@ struct PendingSlots {
   std::vector<std::string> take() {
     std::vector<std::string> marked;
     for (int slot = 1; slot <= kPendingSlots; ++slot) {
-      bool& flag = model->link.PendingSend[std::size_t(slot)];
+      bool& flag = model->link.pendingSend[std::size_t(slot)];
       if (!flag) continue;
       flag = false;
       if (slot < kFirstDelaySlot) {
@@ -47,7 +47,7 @@ struct PagesFixture : WindowFixture {
   void SetUp() override {
     WindowFixture::SetUp();
     queue.model = &window->model();
-    window->model().link.PortOpen = true;
+    window->model().link.portOpen = true;
   }
   ChannelPages& pages() { return window->pages(); }
   Model& model() { return window->model(); }

@@ -71,9 +71,9 @@ TEST_F(ProgramFileMemoTest, ReadingEndsAtAZeroByteSplitsEveryLineBreakAndCutsLon
   };
   for (const Case& c : cases) {
     write(path("in"), c.bytes);
-    EXPECT_EQ(LoadMemoLines(memo, path("in")), FileLoad{}) << c.name;
+    EXPECT_EQ(loadMemoLines(memo, path("in")), FileLoad{}) << c.name;
     EXPECT_EQ(memo.count(), c.lines) << c.name;
-    EXPECT_EQ(JoinedMemoLines(memo), c.joined) << c.name;
+    EXPECT_EQ(joinedMemoLines(memo), c.joined) << c.name;
   }
 }
 
@@ -82,18 +82,18 @@ TEST_F(ProgramFileMemoTest, WritingPutsCrLfAfterEveryLineAndOverwrites) {
   memo.add("F0000102");
   memo.add("");
   memo.add("ab\xC3\xA9");  // é, one byte in the file
-  EXPECT_EQ(SaveMemoLines(memo, path("out")), std::nullopt);
+  EXPECT_EQ(saveMemoLines(memo, path("out")), std::nullopt);
   EXPECT_EQ(read(path("out")), "F0000102\r\n\r\nab\xE9\r\n");
   memo.clear();
-  EXPECT_EQ(SaveMemoLines(memo, path("out")), std::nullopt);
+  EXPECT_EQ(saveMemoLines(memo, path("out")), std::nullopt);
   EXPECT_EQ(read(path("out")), "");
 }
 
 TEST_F(ProgramFileMemoTest, FilesThatCannotBeOpenedGiveTheSystemsText) {
-  EXPECT_EQ(SaveMemoLines(memo, path("no/such/dir")), "No such file or directory");
-  EXPECT_EQ(SaveMemoLines(memo, dir.string()), "Is a directory");
+  EXPECT_EQ(saveMemoLines(memo, path("no/such/dir")), "No such file or directory");
+  EXPECT_EQ(saveMemoLines(memo, dir.string()), "Is a directory");
   memo.add("kept");
-  const ProgramFileText missing = ReadProgramFileText(dialogs, memo, path("missing"));
+  const ProgramFileText missing = readProgramFileText(dialogs, memo, path("missing"));
   EXPECT_EQ(missing.joined, "");
   EXPECT_FALSE(missing.unfit);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No such file or directory"});
@@ -136,7 +136,7 @@ TEST_F(ProgramFileMemoTest, OnlyBoundedTextOfARegularFileIsRead) {
     SCOPED_TRACE(c.path);
     memo.clear();
     memo.add("before");
-    EXPECT_EQ(LoadMemoLines(memo, c.path), c.load);
+    EXPECT_EQ(loadMemoLines(memo, c.path), c.load);
     std::vector<std::string> after;
     for (int i = 0; i < memo.count(); ++i) after.push_back(memo.line(i));
     EXPECT_EQ(after, c.memoAfter);
@@ -144,7 +144,7 @@ TEST_F(ProgramFileMemoTest, OnlyBoundedTextOfARegularFileIsRead) {
   ::close(sock);
 
   memo.clear();
-  const ProgramFileText above = ReadProgramFileText(dialogs, memo, path("above"));
+  const ProgramFileText above = readProgramFileText(dialogs, memo, path("above"));
   EXPECT_TRUE(above.unfit);
   EXPECT_EQ(above.joined, "");
   EXPECT_TRUE(dialogs.messages().empty());  // the caller names the damage
@@ -153,17 +153,17 @@ TEST_F(ProgramFileMemoTest, OnlyBoundedTextOfARegularFileIsRead) {
 TEST_F(ProgramFileMemoTest, TheSingleProgramSaveOffersItsNameAndKeepsTheLastChosen) {
   memo.add("an older line");
   dialogs.answerNext({std::nullopt});
-  SaveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F000012A030302F7");
+  saveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F000012A030302F7");
   EXPECT_EQ(memo.count(), 1);  // a cancel touches nothing
   EXPECT_TRUE(fs::is_empty(dir));
 
   dialogs.answerNext({path("mine")});
-  SaveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F000012A030302F7");
+  saveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F000012A030302F7");
   EXPECT_EQ(read(path("mine")), "F000012A030302F7\r\n");
   EXPECT_EQ(memo.lines(), std::vector<std::string>{"F000012A030302F7"});
 
   dialogs.answerNext({path("gone/x")});
-  SaveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F0F7");
+  saveProgramFile(dialogs, fileDialogs.saveProgram, memo, "F0F7");
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No such file or directory"});
 
   const auto& asked = dialogs.fileDialogs();

@@ -28,7 +28,7 @@ struct RoutePageTest : test::PagesFixture {
 };
 
 TEST_F(RoutePageTest, AfterStartEveryShownOutputHangsOnBusA) {
-  EXPECT_EQ(settings().RouteSource, (std::array<int, 8>{0, 0, 0, 0, 0, 0, 3, 3}));
+  EXPECT_EQ(settings().routeSource, (std::array<int, 8>{0, 0, 0, 0, 0, 0, 3, 3}));
   for (int y : {40, 96, 153, 210, 267, 324}) {
     EXPECT_EQ(squaresOn(y), 1u) << y;
     EXPECT_EQ(diagram().pixel(310, y), kLine) << y;
@@ -40,7 +40,7 @@ TEST_F(RoutePageTest, AfterStartEveryShownOutputHangsOnBusA) {
 TEST_F(RoutePageTest, BAndCForOut1) {
   route().routeList(0).userSelect(4);
   EXPECT_EQ(route().routeList(0).text(), "B+C");
-  EXPECT_EQ(settings().RouteSource, (std::array<int, 8>{4, 0, 0, 0, 0, 0, 3, 3}));
+  EXPECT_EQ(settings().routeSource, (std::array<int, 8>{4, 0, 0, 0, 0, 0, 3, 3}));
   EXPECT_EQ(queue.take(), std::vector<std::string>{"route"});
   const Bitmap& d = diagram();
   EXPECT_EQ(squaresOn(40), 6u);
@@ -68,7 +68,7 @@ TEST_F(RoutePageTest, OffLeavesTheRowEmptyAndOthersAreRedrawn) {
   }
   EXPECT_EQ(diagram().pixel(600, 96), kLine);  // its stub stays
   EXPECT_EQ(squaresOn(40), 6u);                // Out 1 was drawn again
-  EXPECT_EQ(settings().RouteSource[1], 7);
+  EXPECT_EQ(settings().routeSource[1], 7);
 }
 
 TEST_F(RoutePageTest, Out3ConnectsOneRowAboveItsStub) {
@@ -82,12 +82,12 @@ TEST_F(RoutePageTest, Out3ConnectsOneRowAboveItsStub) {
 
 TEST_F(RoutePageTest, TheHandlerReReadsEveryList) {
   route().routeList(7).setItemIndex(5);  // hidden; set from code without a handler
-  EXPECT_EQ(settings().RouteSource[7], 3);
+  EXPECT_EQ(settings().routeSource[7], 3);
   route().routeList(3).userSelect(2);
-  EXPECT_EQ(settings().RouteSource, (std::array<int, 8>{0, 0, 0, 2, 0, 0, 3, 5}));
+  EXPECT_EQ(settings().routeSource, (std::array<int, 8>{0, 0, 0, 2, 0, 0, 3, 5}));
   route().routeList(4).setItemIndex(-1);
   route().routeChanged();
-  EXPECT_EQ(settings().RouteSource[4], -1);
+  EXPECT_EQ(settings().routeSource[4], -1);
   EXPECT_EQ(squaresOn(267), 0u);
 }
 
