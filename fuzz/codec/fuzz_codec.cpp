@@ -45,42 +45,42 @@ void CheckAgainstOracle(const std::string& text, const std::optional<double>& va
 }
 
 void CheckNumber(const std::string& text) {
-  const auto value = TextToNumber(text);
+  const auto value = textToNumber(text);
   if (text.size() <= 64) CheckAgainstOracle(text, value);
   if (!value) {
-    Check(!ChannelGainTextToCode(text) && !EqGainTextToCode(text) && !FreqTextToEqCode(text) &&
-          !FreqTextToCrossoverCode(text) && !QTextToIndex(text));
+    Check(!channelGainTextToCode(text) && !eqGainTextToCode(text) && !freqTextToEqCode(text) &&
+          !freqTextToCrossoverCode(text) && !qTextToIndex(text));
     return;
   }
   Check(std::isfinite(*value));
 
   // What the formatter writes reads back as the same text, within half a last decimal.
   for (int decimals = 1; decimals <= 3; ++decimals) {
-    const std::string shown = FormatDecimals(*value, decimals);
-    const auto again = TextToNumber(shown);
+    const std::string shown = formatDecimals(*value, decimals);
+    const auto again = textToNumber(shown);
     Check(again.has_value());
     Check(std::fabs(*again - *value) <=
           0.5 * std::pow(10.0, -decimals) + std::fabs(*value) * 1e-15);
-    Check(FormatDecimals(*again, decimals) == shown);
+    Check(formatDecimals(*again, decimals) == shown);
   }
 
   // Every field ends up on a code in its range whose canonical text keeps that code.
-  const int channelGain = *ChannelGainTextToCode(text);
+  const int channelGain = *channelGainTextToCode(text);
   Check(channelGain >= kChannelGainCodeMin && channelGain <= kChannelGainCodeMax);
-  Check(ChannelGainTextToCode(FormatDecimals(GainTable[channelGain - kGainCodeFirst], 1)) ==
+  Check(channelGainTextToCode(formatDecimals(GainTable[channelGain - kGainCodeFirst], 1)) ==
         channelGain);
-  const int eqGain = *EqGainTextToCode(text);
+  const int eqGain = *eqGainTextToCode(text);
   Check(eqGain >= kEqGainCodeMin && eqGain <= kEqGainCodeMax);
-  Check(EqGainTextToCode(FormatDecimals(GainTable[eqGain - kGainCodeFirst], 1)) == eqGain);
-  const int eqFreq = *FreqTextToEqCode(text);
+  Check(eqGainTextToCode(formatDecimals(GainTable[eqGain - kGainCodeFirst], 1)) == eqGain);
+  const int eqFreq = *freqTextToEqCode(text);
   Check(eqFreq >= kEqFreqCodeMin && eqFreq <= kEqFreqCodeMax);
-  Check(FreqTextToEqCode(FormatDecimals(FrequencyTable[eqFreq - kFrequencyCodeFirst], 1)) ==
+  Check(freqTextToEqCode(formatDecimals(FrequencyTable[eqFreq - kFrequencyCodeFirst], 1)) ==
         eqFreq);
-  const int crossover = *FreqTextToCrossoverCode(text);
+  const int crossover = *freqTextToCrossoverCode(text);
   Check(crossover >= kFrequencyCodeFirst && crossover <= kFrequencyCodeLast);
-  const int q = *QTextToIndex(text);
+  const int q = *qTextToIndex(text);
   Check(q >= 0 && q <= kQIndexMax);
-  Check(QTextToIndex(FormatDecimals(QTable[q], 3)) == q);
+  Check(qTextToIndex(formatDecimals(QTable[q], 3)) == q);
 }
 
 bool AllHex(std::string_view text) {
@@ -88,7 +88,7 @@ bool AllHex(std::string_view text) {
 }
 
 void CheckHex(const std::string& text) {
-  const auto value = HexToInt(text);
+  const auto value = hexToInt(text);
   if (!text.empty() && AllHex(text)) {
     const std::size_t first = text.find_first_not_of('0');
     const std::size_t digits = first == std::string::npos ? 0 : text.size() - first;
@@ -99,22 +99,22 @@ void CheckHex(const std::string& text) {
   if (value) {
     char buffer[16];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, *value, 16).ptr;
-    Check(HexToInt(std::string_view(buffer, static_cast<std::size_t>(end - buffer))) == value);
+    Check(hexToInt(std::string_view(buffer, static_cast<std::size_t>(end - buffer))) == value);
   }
 
-  const auto bits = HexTextToBinaryText(text, "x");
+  const auto bits = hexTextToBinaryText(text, "x");
   Check(bits.has_value() == AllHex(text));
   if (bits) {
     Check(bits->size() == 4 * text.size() + 1 && bits->back() == 'x');
     Check(bits->find_first_not_of("01", 0) == bits->size() - 1);
     if (value)
-      Check(BinaryTextToNumber(std::string_view(*bits).substr(0, bits->size() - 1)) == *value);
+      Check(binaryTextToNumber(std::string_view(*bits).substr(0, bits->size() - 1)) == *value);
   }
   if (value) {
-    const std::string binary = NumberToBinaryText(*value);
+    const std::string binary = numberToBinaryText(*value);
     Check(binary.back() == ' ');
-    Check(BinaryTextToNumber(std::string_view(binary).substr(0, binary.size() - 1)) == *value);
-    Check(BinaryTextToNumber(binary) == 2.0 * *value);
+    Check(binaryTextToNumber(std::string_view(binary).substr(0, binary.size() - 1)) == *value);
+    Check(binaryTextToNumber(binary) == 2.0 * *value);
   }
 }
 

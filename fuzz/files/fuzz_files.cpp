@@ -100,13 +100,13 @@ struct Rig {
     window->prepareFirstShow();
     window->shell().connectButton.userClick();
     vt.pump.runFor(3000);
-    Check(window->model().link.PortOpen && window->link().timers().meterPoll.enabled());
+    Check(window->model().link.portOpen && window->link().timers().meterPoll.enabled());
     window->showPage(window->shell().systemPage);
   }
 
   // Connected, polling and showing the pages: ready for the next load.
   bool ready() {
-    return window->model().link.PortOpen && window->link().timers().meterPoll.enabled() &&
+    return window->model().link.portOpen && window->link().timers().meterPoll.enabled() &&
            window->shell().pageControl.visible() && window->shell().pageControl.enabled();
   }
 

@@ -32,7 +32,7 @@ int HexDigit(char c) {
 
 // Whatever the text, the reader either refuses it or gives the value of each pair.
 void CheckReader(std::string_view text) {
-  const std::optional<ProgramImageBytes> image = ReadProgramImageHex(text);
+  const std::optional<ProgramImageBytes> image = readProgramImageHex(text);
   if (!image) return;
   Check(text.size() >= kImageHexEnd);
   for (std::size_t d = 0; d < kProgramImageSize; ++d) {
@@ -56,35 +56,35 @@ std::string ReplyText(const ProgramImageBytes& image) {
 }
 
 void CheckTakeIn(const ProgramImageBytes& image, ImageSource source) {
-  const std::optional<ProgramImageBytes> read = ReadProgramImageHex(ReplyText(image));
+  const std::optional<ProgramImageBytes> read = readProgramImageHex(ReplyText(image));
   Check(read && *read == image);
 
   Model m;
   m.setStartValues();
-  m.link.PortOpen = true;
-  m.settings.PresetNumber = -5;
-  const ImageTailEffects effects = TakeInProgramImage(m, image, source, nullptr, nullptr);
+  m.link.portOpen = true;
+  m.settings.presetNumber = -5;
+  const ImageTailEffects effects = takeInProgramImage(m, image, source, nullptr, nullptr);
   const DeviceSettings& s = m.settings;
 
-  Check(!m.link.PortOpen);
-  Check(s.ProgramName.size() == 20);
+  Check(!m.link.portOpen);
+  Check(s.programName.size() == 20);
   for (int k = 0; k < kCrossovers; ++k)
-    Check(InRange(s.CrossoverFreqCode[k], codec::kFrequencyCodeFirst, codec::kFrequencyCodeLast));
+    Check(InRange(s.crossoverFreqCode[k], codec::kFrequencyCodeFirst, codec::kFrequencyCodeLast));
   for (int b = 0; b < kBands; ++b) {
-    Check(InRange(s.EqFreqCode[b], codec::kEqFreqCodeMin, codec::kEqFreqCodeMax));
-    Check(InRange(s.EqQIndex[b], 0, codec::kQIndexMax));
-    Check(InRange(s.EqGainCode[b], codec::kEqGainCodeMin, codec::kEqGainCodeMax));
-    Check(InRange(s.EqBandType[b], 0, 255));
+    Check(InRange(s.eqFreqCode[b], codec::kEqFreqCodeMin, codec::kEqFreqCodeMax));
+    Check(InRange(s.eqQIndex[b], 0, codec::kQIndexMax));
+    Check(InRange(s.eqGainCode[b], codec::kEqGainCodeMin, codec::kEqGainCodeMax));
+    Check(InRange(s.eqBandType[b], 0, 255));
   }
   // Unclamped joins stay within what their groups can carry.
   for (int c = 1; c <= kChannels; ++c) {
-    Check(InRange(s.ChannelGainCode[c], 0, 0x7FFF));
-    Check(InRange(s.DelaySamples[c], 0, 0x3FFFFF));
+    Check(InRange(s.channelGainCode[c], 0, 0x7FFF));
+    Check(InRange(s.delaySamples[c], 0, 0x3FFFFF));
   }
-  Check(s.DeviceLocked == image[652]);
+  Check(s.deviceLocked == image[652]);
   Check(effects.showLockScreen == (source == ImageSource::kProcessor && image[652] == 1));
   Check(effects.presetLabel.has_value() == (source == ImageSource::kProcessor));
-  Check(s.PresetNumber == (source == ImageSource::kProcessor ? image[653] : -5));
+  Check(s.presetNumber == (source == ImageSource::kProcessor ? image[653] : -5));
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ struct Rig {
           port = p.get();
           return p;
         });
-    link->serial().ProcessReceiveBuffer = [this] {
-      link->dispatcher().ProcessReceiveBuffer();
-      const std::string& buf = model.link.ReceiveHexBuffer;
+    link->serial().processReceiveBuffer = [this] {
+      link->dispatcher().processReceiveBuffer();
+      const std::string& buf = model.link.receiveHexBuffer;
       if (buf.size() >= 2000 || buf.size() % 2 != 0) std::abort();
       for (char c : buf) {
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) std::abort();
@@ -56,11 +56,11 @@ struct Rig {
   }
 
   void ensureOpen() {
-    if (model.link.PortOpen && !port->broken()) return;
-    link->serial().CloseCommPort();
+    if (model.link.portOpen && !port->broken()) return;
+    link->serial().closeCommPort();
     model.link.portPath = "/dev/fuzz";
-    link->serial().OpenCommPort();
-    link->serial().StartCommReader();
+    link->serial().openCommPort();
+    link->serial().startCommReader();
   }
 };
 
@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (control & 0x80) piece = {0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00};
     piece.insert(piece.end(), data + i, data + i + n);
     i += n;
-    rig.model.transfer.SaveAllPending = ((control >> 5) & 1) != 0;
-    rig.model.transfer.SaveToPcPending = ((control >> 6) & 1) != 0 && !(control & 0x80);
+    rig.model.transfer.saveAllPending = ((control >> 5) & 1) != 0;
+    rig.model.transfer.saveToPcPending = ((control >> 6) & 1) != 0 && !(control & 0x80);
     rig.ensureOpen();
     rig.port->arrive(piece);
     rig.vt.pump.runFor(control & 0x40 ? 600 : 20);
