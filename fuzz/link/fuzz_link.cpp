@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/link/device_link.h"
+#include "testing/owned_transfer_timers.h"
 #include "testing/recorded_link_events.h"
 #include "testing/scripted_dialogs.h"
 #include "testing/scripted_port.h"
@@ -21,13 +22,7 @@ struct Rig {
   test::VirtualTime vt;
   ScriptedDialogs dialogs{&vt.pump};
   test::RecordedLinkEvents events;
-  Timer recallTimeout{vt.timers, "recallTimeout", 8000},
-      recallProgress{vt.timers, "recallProgress", 400},
-      storeProgress{vt.timers, "storeProgress", 400}, loadProgress{vt.timers, "loadProgress", 400},
-      saveAllRequestTimer{vt.timers, "saveAllRequestTimer", 700},
-      loadAllUploadTimer{vt.timers, "loadAllUploadTimer", 1000},
-      unlockRefusal{vt.timers, "unlockRefusal", 10}, copyProgress{vt.timers, "copyProgress", 400},
-      pcTimeout{vt.timers, "saveToPcTimeout", 2000}, allTimeout{vt.timers, "saveAllTimeout", 16000};
+  test::OwnedTransferTimers transfers{vt.timers};
   test::ScriptedPort* port = nullptr;
   Model model;
   std::unique_ptr<DeviceLink> link;
@@ -35,10 +30,7 @@ struct Rig {
   Rig() {
     model.setStartValues();
     link = std::make_unique<DeviceLink>(
-        model, vt.pump, dialogs, events,
-        TransferTimers{recallTimeout, recallProgress, storeProgress, loadProgress,
-                       saveAllRequestTimer, loadAllUploadTimer, unlockRefusal, copyProgress,
-                       pcTimeout, allTimeout},
+        model, vt.pump, dialogs, events, transfers.refs(),
         [] { return std::optional<std::vector<PortEntry>>(std::vector<PortEntry>{}); },
         [this](SerialPort::NotifySink sink) {
           auto p = std::make_unique<test::ScriptedPort>(std::move(sink), vt.host, vt.timers);

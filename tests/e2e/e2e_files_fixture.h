@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/e2e_system_fixture.h"
 
@@ -38,6 +40,23 @@ struct Files : SystemEndToEnd {
     std::ofstream(p, std::ios::binary) << text;
   }
   Button& button(const char* name) { return named<Button>(name); }
+
+  // A load given this answer to its dialog shows these messages, keeps the
+  // page control usable, sends nothing and lets polling go on.
+  void expectLoadRefused(const char* loadButton, std::optional<std::string> answer,
+                         const std::vector<std::string>& messages) {
+    dialogs.clear();
+    dialogs.answerNext({std::move(answer)});
+    const Tick t0 = vt.clock.now();
+    button(loadButton).userClick();
+    EXPECT_EQ(dialogs.messages(), messages);
+    EXPECT_FALSE(shell().waitPanel.visible());
+    EXPECT_TRUE(shell().pageControl.enabled());
+    vt.pump.runFor(1200);
+    EXPECT_GE(pollsSince(t0), 1u);
+    EXPECT_TRUE(received(sim::cmd::kProgramWrite, t0).empty());
+    EXPECT_TRUE(received(sim::cmd::kPresetWrite, t0).empty());
+  }
 
   static sim::ProgramImage fileProgram() {
     sim::ProgramImage im = sim::defaultProgram();

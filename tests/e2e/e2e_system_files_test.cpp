@@ -116,18 +116,9 @@ TEST_F(Files, DamagedOrCancelledLoadsSendNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    dialogs.clear();
     if (c.text) writeFile(path("bad"), *c.text);
-    dialogs.answerNext({c.text ? std::optional<std::string>(path("bad")) : std::nullopt});
-    const Tick t0 = vt.clock.now();
-    button(c.button).userClick();
-    EXPECT_EQ(dialogs.messages(), c.messages);
-    EXPECT_FALSE(shell().waitPanel.visible());
-    EXPECT_TRUE(shell().pageControl.enabled());
-    vt.pump.runFor(1200);
-    EXPECT_GE(pollsSince(t0), 1u);
-    EXPECT_TRUE(received(sim::cmd::kProgramWrite, t0).empty());
-    EXPECT_TRUE(received(sim::cmd::kPresetWrite, t0).empty());
+    expectLoadRefused(c.button, c.text ? std::optional<std::string>(path("bad")) : std::nullopt,
+                      c.messages);
   }
 }
 
@@ -161,17 +152,7 @@ TEST_F(Files, StreamsDirectoriesAndHugeFilesSendNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.button) + " " + c.path);
-    dialogs.clear();
-    dialogs.answerNext({c.path});
-    const Tick t0 = vt.clock.now();
-    button(c.button).userClick();
-    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.message});
-    EXPECT_FALSE(shell().waitPanel.visible());
-    EXPECT_TRUE(shell().pageControl.enabled());
-    vt.pump.runFor(1200);
-    EXPECT_GE(pollsSince(t0), 1u);
-    EXPECT_TRUE(received(sim::cmd::kProgramWrite, t0).empty());
-    EXPECT_TRUE(received(sim::cmd::kPresetWrite, t0).empty());
+    expectLoadRefused(c.button, c.path, {c.message});
   }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "sim/wire.h"
+#include "testing/owned_transfer_timers.h"
 #include "testing/recorded_link_events.h"
 #include "testing/scripted_dialogs.h"
 #include "testing/scripted_port.h"
@@ -21,13 +22,7 @@ struct DeviceLinkTest : ::testing::Test {
   test::VirtualTime vt;
   ScriptedDialogs dialogs{&vt.pump};
   test::RecordedLinkEvents events;
-  Timer recallTimeout{vt.timers, "recallTimeout", 8000},
-      recallProgress{vt.timers, "recallProgress", 400},
-      storeProgress{vt.timers, "storeProgress", 400}, loadProgress{vt.timers, "loadProgress", 400},
-      saveAllRequestTimer{vt.timers, "saveAllRequestTimer", 700},
-      loadAllUploadTimer{vt.timers, "loadAllUploadTimer", 1000},
-      unlockRefusal{vt.timers, "unlockRefusal", 10}, copyProgress{vt.timers, "copyProgress", 400},
-      pcTimeout{vt.timers, "saveToPcTimeout", 2000}, allTimeout{vt.timers, "saveAllTimeout", 16000};
+  test::OwnedTransferTimers transfers{vt.timers};
   std::vector<PortEntry> ports{{"ttyUSB0", "/dev/ttyUSB0"}};
   test::ScriptedPort* port = nullptr;
   Model model;
@@ -35,9 +30,7 @@ struct DeviceLinkTest : ::testing::Test {
                   vt.pump,
                   dialogs,
                   events,
-                  TransferTimers{recallTimeout, recallProgress, storeProgress, loadProgress,
-                                 saveAllRequestTimer, loadAllUploadTimer, unlockRefusal,
-                                 copyProgress, pcTimeout, allTimeout},
+                  transfers.refs(),
                   [this] { return std::optional<std::vector<PortEntry>>(ports); },
                   [this](SerialPort::NotifySink sink) {
                     auto p =
