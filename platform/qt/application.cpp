@@ -4,6 +4,7 @@
 
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/quit_on_signal.h"
 #include "platform/time/qt_event_host.h"
 
 namespace z9k::qt {
@@ -11,6 +12,7 @@ namespace z9k::qt {
 struct Application::State {
   State(int& argc, char** argv) : app(argc, argv) { host.attach(pump); }
   QApplication app;
+  QuitOnSignal quitOnSignal;
   SteadyClock clock;
   TimerService timers{clock};
   QtEventHost host;
@@ -38,7 +40,10 @@ int Application::run(Form& form, std::function<void(int)> onResize,
   view.window().onCloseRequest = std::move(onCloseRequest);
   state_->dialogs.setParent(&view.window());
   view.window().show();
+  // A signal takes the close button's path, so the program ends as it would there.
+  state_->quitOnSignal.setAction([&view] { view.window().close(); });
   const int code = state_->app.exec();
+  state_->quitOnSignal.setAction({});
   state_->dialogs.setParent(nullptr);
   return code;
 }

@@ -24,7 +24,8 @@ class Application {
 
   // Shows the form's window (build it once the form is complete) and runs the
   // event loop until quit(). The window reports size changes with its outer
-  // width and hands its close button to onCloseRequest.
+  // width and hands its close button to onCloseRequest; SIGTERM, SIGINT and
+  // SIGHUP close the window in the same way.
   int run(Form& form, std::function<void(int outerWidth)> onResize,
           std::function<void()> onCloseRequest);
 
