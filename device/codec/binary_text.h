@@ -1,5 +1,5 @@
-// Numbers as texts of binary digits, the way the frame builders and the image decoder
-// cut codes into groups: number to digits, digits to number, hex digits to binary ones.
+// Numbers as texts of binary digits, and hex as binary digits. The editor's own
+// code does not call them; only their tests and the codec fuzzer do.
 #pragma once
 
 #include <optional>

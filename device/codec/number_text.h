@@ -1,5 +1,5 @@
-// The one parser and formatter of numbers for every field: full stop as the decimal
-// separator whatever the user's locale, and "0.0"-style texts rounded half away from zero.
+// Reading and writing the numbers of every field, independent of the user's
+// locale, so the same text means the same value on every machine.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// A push button: Caption and OnClick. A user click takes the focus first;
-// click() is the direct call from code, which moves no focus.
+// A push button with a caption and onClick. The user's click focuses the
+// button before the handler runs; click() from code leaves the focus alone.
 #pragma once
 
 #include "platform/controls/control.h"

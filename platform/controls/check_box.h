@@ -1,5 +1,5 @@
-// A check box. Unlike the other controls, setting Checked from code runs
-// OnClick, synchronously and only when the state changes.
+// A check box. It is the one control whose handler also runs for a change made
+// from code: setChecked runs onClick at once, and only if the state flips.
 #pragma once
 
 #include "platform/controls/control.h"
@@ -12,7 +12,7 @@ class CheckBox final : public Control {
   explicit CheckBox(const ControlInit& init) : Control(init, kKind) {}
 
   bool checked() const { return checked_; }
-  // OnClick runs once, after the change, and reads the new state.
+  // onClick runs once, after the change, and reads the new state.
   void setChecked(bool on);
 
   Handler onClick;

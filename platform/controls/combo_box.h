@@ -1,5 +1,5 @@
 // A drop-down list without typing: items, the selected position (-1 for none),
-// and OnChange, which only a selection by the user runs.
+// and onChange, which only a selection by the user runs.
 #pragma once
 
 #include <string>
@@ -35,7 +35,7 @@ class ComboBox final : public Control {
 
   Handler onChange;
 
-  // The user picked item i from the list; OnChange runs when the selection changed.
+  // The user picked item i from the list; onChange runs when the selection changed.
   void userSelect(int i);
 
  private:

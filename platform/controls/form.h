@@ -1,12 +1,11 @@
-// A window of the control model: it owns its controls and the registry from
-// layout name to control, and holds the window's one logical focus.
+// A window of the control model: it owns its controls, finds them by role
+// name, and keeps the one logical focus that the pages' enter and exit
+// handlers depend on.
 //
-// The focus moves only on a press on a focusable control, Tab, setFocus, a tab
-// click, or the focused control (or an ancestor) being hidden or disabled.
-// Window deactivation, a message box or file dialog, and a list's popup are
-// not focus moves: they run no OnExit or OnEnter, so there is nothing here for
-// them, and the views must not report them. Everything here runs on the main
-// thread.
+// Only the user's own moves shift that focus (a press, Tab, a tab click) or
+// code that asks for it, or the holder disappearing. The window losing
+// activation, a dialog or a list's popup leaves it where it is, so the views
+// filter those out before they reach this class. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -70,8 +69,8 @@ class Form {
   // nullptr: the window itself holds the focus.
   Control* focused() const { return focused_; }
 
-  // Runs the old control's OnExit, then the new one's OnEnter, before it
-  // returns. A control that cannot take the focus is refused. An OnExit that
+  // Runs the old control's onExit, then the new one's onEnter, before it
+  // returns. A control that cannot take the focus is refused. An onExit that
   // moves the focus itself wins over the move that ran it. Returns whether
   // target holds the focus afterwards.
   bool setFocus(Control& target);
@@ -92,7 +91,7 @@ class Form {
   friend class Control;
   friend class PageControl;
   // The focused control was hidden or disabled (itself or an ancestor): its
-  // OnExit runs and the focus parks on the window, with no OnEnter elsewhere.
+  // onExit runs and the focus parks on the window, with no onEnter elsewhere.
   void checkFocus();
   void checkNew(const std::string& name, ControlKind kind, Container& parent) const;
   void adopt(std::unique_ptr<Control> c);

@@ -1,4 +1,4 @@
-// A page control: tab sheets of which one, the active page, shows. OnChange
+// A page control: tab sheets of which one, the active page, shows. onChange
 // runs on every real change of the active page, from the user or from code.
 #pragma once
 
@@ -19,13 +19,13 @@ class PageControl final : public Container {
   TabSheet* activePage() const { return active_; }
   int activePageIndex() const;
   // From code, hidden tabs included. A focused control on the old page loses
-  // the focus (its OnExit runs), then OnChange runs.
+  // the focus (its onExit runs), then onChange runs.
   void setActivePage(TabSheet& page);
 
   Handler onChange;
 
   // A click on a page's tab: the focus moves to the page control first, so a
-  // focused field's OnExit runs, then the page changes, then OnChange. Hidden
+  // focused field's onExit runs, then the page changes, then onChange. Hidden
   // tabs cannot be clicked. Returns whether the tab was reached.
   bool userSelectTab(TabSheet& page);
   // Ctrl+Tab (forward) or Ctrl+Shift+Tab: the next or previous page whose tab

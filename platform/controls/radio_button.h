@@ -1,4 +1,4 @@
-// A radio button: the buttons of one parent are exclusive, and OnClick runs
+// A radio button: the buttons of one parent are exclusive, and onClick runs
 // only when a button turns checked. Only the checked button of a group is a
 // tab stop, so Tab lands on it.
 #pragma once
@@ -13,7 +13,7 @@ class RadioButton final : public Control {
   explicit RadioButton(const ControlInit& init);
 
   bool checked() const { return checked_; }
-  // Turning checked unchecks the siblings silently, then runs OnClick.
+  // Turning checked unchecks the siblings silently, then runs onClick.
   void setChecked(bool on);
 
   Handler onClick;

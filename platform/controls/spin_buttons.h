@@ -1,6 +1,6 @@
-// A vertical pair of spin buttons. Each half fires once on release over it and,
-// while held, after 400 ms and then every 100 ms, on the timer service, so
-// virtual time drives the repeat in tests. It never takes the focus.
+// A vertical pair of spin buttons that never takes the focus. A half fires on
+// release, and keeps firing while held; the repeat runs on the timer service
+// rather than in the view, so tests drive it on the virtual clock.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The view of a push button: a press takes the model's focus first, and the
-// click (release over the button, or Space) runs the model's OnClick.
+// click (release over the button, or Space) runs the model's onClick.
 #pragma once
 
 #include <QPushButton>

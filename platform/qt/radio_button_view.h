@@ -1,5 +1,5 @@
 // The view of a radio button. Qt's own exclusivity is off: the model unchecks
-// the siblings, runs OnClick only on the change to checked, and the views follow.
+// the siblings, runs onClick only on the change to checked, and the views follow.
 #pragma once
 
 #include <QRadioButton>

@@ -12,7 +12,7 @@ enum BandType : int { kPeq = 0, kLs6 = 1, kLs12 = 2, kHs6 = 3, kHs12 = 4 };
 // The peaking routine's columns take pi with these digits.
 inline constexpr double kPeakingPi = 3.141592;
 
-// fc in Hz, g in dB, bandwidth in octaves. At g = 0 the section is exactly flat.
+// fc in Hz, g in dB, bandwidth in octaves. A gain of 0 gives a flat section.
 Section peakingSection(double fc, double g, double bandwidth);
 // LS6 when type is 1, LS12 for any other type; HS6 when type is 3, else HS12.
 // Both are exactly flat when g is 0.

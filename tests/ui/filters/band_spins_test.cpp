@@ -86,7 +86,7 @@ TEST_F(BandSpinsTest, TheFocusedFieldKeepsFocusAndSnapshotSoLeavingAppliesOnceMo
   EXPECT_EQ(settings().eqFreqCode[0], 12);
   EXPECT_TRUE(pending(eqBandSlot(0)));
 
-  // Away and back to the entered value leaves nothing to apply.
+  // Spinning up and down again returns to the applied text: no frame.
   e.userClick();
   click(bands().eqBandAt(0).frequencySpin, true);
   click(bands().eqBandAt(0).frequencySpin, false);

@@ -190,7 +190,7 @@ TEST_F(DelaysPageTest, TheUnitSwitchRewritesEveryFieldAndNothingElse) {
     EXPECT_EQ(display().delayKnobs[std::size_t(n)], knobs[std::size_t(n)]);
   }
   EXPECT_EQ(display().editTextSnapshot, snapshot);
-  unit(kFeet);  // a press on the checked button does nothing
+  unit(kFeet);  // already checked: no change, no frame
   EXPECT_TRUE(queue.none());
 }
 
