@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/time/event_pump.h"
-#include "platform/time/virtual_host.h"
+#include "testing/virtual_host.h"
 
 namespace z9k::test {
 

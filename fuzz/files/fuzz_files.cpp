@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/fake_serial_port.h"
 #include "testing/scripted_dialogs.h"
 #include "testing/time_fixture.h"
-#include "sim/fake_serial_port.h"
 #include "ui/main/main_window.h"
 #include "ui/system/pc_files.h"
 

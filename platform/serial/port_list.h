@@ -1,5 +1,7 @@
-// The serial ports of the machine as the kernel names them, plus symlinks in the
-// device directory that lead to a terminal, sorted for the port list.
+// The serial ports of the machine as the kernel names them (ttyUSB0, ttyACM0,
+// ttyS0 only where a real UART stands behind it), plus symlinks in the device
+// directory that lead to a terminal, sorted for the port list. The symlinks let a
+// virtual port linked into /dev (which needs root) show as a real one.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,12 @@
-// The serial port on a POSIX terminal device: exclusive open (UUCP lock file,
-// flock and TIOCEXCL), raw 9600 8N1 line, a reader thread that only signals
-// arrivals, bounded writes, a close that never hangs.
+// The serial port on a POSIX terminal device: exclusive open, raw 9600 8N1 line,
+// a reader thread that only signals arrivals, bounded writes, a close that never
+// hangs.
+//
+// Exclusive means three locks, the ones other serial programs take: a UUCP lock
+// file (uucp_lock.h), an advisory flock on the device and the terminal's exclusive
+// mode (TIOCEXCL). A port with any of them taken does not open, except that root
+// is not stopped by exclusive mode; an open port holds all three. A program that
+// takes none of them is not seen and shares the port.
 #pragma once
 
 #include <atomic>

@@ -1,5 +1,7 @@
 // The UUCP lock file that serial terminals take for a port: LCK..<name> in the
-// lock directory, holding the holder's PID in HDB form ("%10d\n").
+// lock directory, name being what the port list shows (LCK..ttyUSB9 for
+// /dev/ttyUSB9, a link included), holding the holder's PID in HDB form ("%10d\n").
+// A file that holds no PID counts as held.
 #pragma once
 
 #include <string>

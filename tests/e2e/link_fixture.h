@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/link/serial_link.h"
-#include "sim/fake_serial_port.h"
+#include "testing/fake_serial_port.h"
 #include "tests/ui/main/window_fixture.h"
 
 namespace z9k::test {

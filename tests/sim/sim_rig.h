@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/time/virtual_host.h"
 #include "sim/processor.h"
+#include "testing/virtual_host.h"
 
 namespace z9k::sim::test {
 

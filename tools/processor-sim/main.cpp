@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "sim/pty_processor.h"
+#include "tools/processor-sim/terminal_link.h"
 
 namespace {
 
@@ -47,15 +48,6 @@ std::optional<Options> parse(int argc, char** argv) {
   return options;
 }
 
-// Only what an earlier run left behind may be replaced: a link into /dev/pts
-// whose terminal has gone. A live one may belong to another simulator.
-bool leftBehind(const fs::path& link) {
-  std::error_code ec;
-  if (!fs::is_symlink(fs::symlink_status(link, ec))) return false;
-  const fs::path target = fs::read_symlink(link, ec);
-  return !ec && target.parent_path() == "/dev/pts" && !fs::exists(target, ec);
-}
-
 bool pointsTo(const fs::path& link, const fs::path& target) {
   std::error_code ec;
   return fs::is_symlink(fs::symlink_status(link, ec)) && fs::read_symlink(link, ec) == target;
@@ -76,38 +68,31 @@ int run(const Options& options) {
   for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, s);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  z9k::sim::PtyProcessor sim;
-  sim.withProcessor([&](z9k::sim::Processor& p) {
-    if (options.model) p.state().model = *options.model;
-    if (options.locked) p.state().program[z9k::sim::offsetOf(z9k::sim::Field::kLocked)] = 1;
-  });
-  giveToSudoUser(sim.slavePath());
-
+  std::optional<z9k::sim::PtyProcessor> sim;
   const fs::path link = options.link;
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(link, ec))) {
-    if (!leftBehind(link)) {
-      std::fprintf(stderr,
-                   "processor-sim: %s exists and is not a link this tool left; not replacing it\n",
-                   link.c_str());
-      return 1;
-    }
-    fs::remove(link, ec);
-  }
-  fs::create_symlink(sim.slavePath(), link, ec);
-  if (ec) {
-    std::fprintf(stderr, "processor-sim: cannot link %s: %s\n", link.c_str(), ec.message().c_str());
+  const std::optional<std::string> error = z9k::sim::linkTerminal(link, [&] {
+    sim.emplace();
+    sim->withProcessor([&](z9k::sim::Processor& p) {
+      if (options.model) p.state().model = *options.model;
+      if (options.locked) p.state().program[z9k::sim::offsetOf(z9k::sim::Field::kLocked)] = 1;
+    });
+    giveToSudoUser(sim->slavePath());
+    return sim->slavePath();
+  });
+  if (error) {
+    std::fprintf(stderr, "processor-sim: %s\n", error->c_str());
     return 1;
   }
 
   std::printf("Simulated processor on %s, linked as %s%s.\nCtrl+C stops it.\n",
-              sim.slavePath().c_str(), link.c_str(),
+              sim->slavePath().c_str(), link.c_str(),
               options.locked ? " (locked, password 000000)" : "");
   std::fflush(stdout);
 
   int received = 0;
   sigwait(&stopSignals, &received);
-  if (pointsTo(link, sim.slavePath())) fs::remove(link, ec);
+  std::error_code ec;
+  if (pointsTo(link, sim->slavePath())) fs::remove(link, ec);
   return 0;
 }
 

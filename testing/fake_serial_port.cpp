@@ -1,4 +1,4 @@
-#include "sim/fake_serial_port.h"
+#include "testing/fake_serial_port.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/time/virtual_host.h"
+#include "testing/virtual_host.h"
 
 #include <algorithm>
 #include <utility>

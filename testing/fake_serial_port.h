@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/serial/serial_port.h"
-#include "platform/time/virtual_host.h"
 #include "sim/processor.h"
+#include "testing/virtual_host.h"
 
 namespace z9k::sim {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/time/clock.h"
 #include "platform/time/event_host.h"
+#include "testing/virtual_clock.h"
 
 namespace z9k {
 
