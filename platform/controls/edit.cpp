@@ -51,6 +51,18 @@ std::string_view Edit::fitting(std::string_view text, int room) const {
   return text.substr(0, end);
 }
 
+std::optional<std::string_view> Edit::admitted(std::size_t from, std::size_t removed,
+                                               std::string_view inserted) const {
+  if (!takes(inserted)) return std::nullopt;
+  if (maxLength_ == 0) return inserted;
+  const int room =
+      maxLength_ - weight(text_) + weight(std::string_view(text_).substr(from, removed));
+  const std::string_view fits = fitting(inserted, room);
+  // A full field refuses what is typed or pasted rather than losing another character.
+  if (fits.empty() && !inserted.empty()) return std::nullopt;
+  return fits;
+}
+
 void Edit::setText(std::string_view s) {
   s = utf8::untilNul(s);
   if (s == text_ && selStart_ == 0 && selLength_ == 0) return;
@@ -98,6 +110,13 @@ void Edit::setAlignment(Alignment a) {
   notifyView();
 }
 
+void Edit::typeOver(std::string_view typed) {
+  const std::size_t from = utf8::offsetOf(text_, std::size_t(selStart_));
+  const std::size_t to = utf8::offsetOf(text_, std::size_t(selStart_ + selLength_));
+  const std::optional<std::string_view> taken = admitted(from, to - from, typed);
+  if (taken && !taken->empty()) replaceSelection(*taken);
+}
+
 void Edit::replaceSelection(std::string_view with) {
   const std::size_t from = utf8::offsetOf(text_, std::size_t(selStart_));
   const std::size_t to = utf8::offsetOf(text_, std::size_t(selStart_ + selLength_));
@@ -119,12 +138,13 @@ char Edit::userKey(char key) {
     }
     if (selLength_ > 0) replaceSelection({});
   } else if (byte >= 0x20 && byte != 0x7F) {
-    // A full field refuses the character rather than losing another one.
-    const std::string typed = utf8::fromLatin1(byte);
-    const int room = maxLength_ - weight(text_) + weight(selectedText());
-    if (takes(typed) && (maxLength_ == 0 || weight(typed) <= room)) replaceSelection(typed);
+    typeOver(utf8::fromLatin1(byte));
   }
   return key;
+}
+
+void Edit::userText(std::string_view text) {
+  if (reachable() && takesTypedText()) typeOver(utf8::untilNul(text));
 }
 
 void Edit::userEdit(std::string_view text, int caret) {
@@ -132,20 +152,13 @@ void Edit::userEdit(std::string_view text, int caret) {
   text = utf8::untilNul(text);
   const TextChange change =
       changeBetween(text_, text, utf8::offsetOf(text, std::size_t(std::max(caret, 0))));
-  std::string_view inserted = change.inserted;
-  if (!takes(inserted)) return;
-  if (maxLength_ > 0) {
-    const int room = maxLength_ - weight(text_) +
-                     weight(std::string_view(text_).substr(change.from, change.removed));
-    const std::string_view fits = fitting(inserted, room);
-    if (fits.size() < inserted.size()) {
-      // Like a typed character, a paste of which nothing fits changes nothing.
-      if (fits.empty()) return;
-      inserted = fits;
-      caret = int(utf8::length(text.substr(0, change.from)) + utf8::length(fits));
-    }
+  const std::optional<std::string_view> inserted =
+      admitted(change.from, change.removed, change.inserted);
+  if (!inserted) return;
+  if (inserted->size() < change.inserted.size()) {
+    caret = int(utf8::length(text.substr(0, change.from)) + utf8::length(*inserted));
   }
-  text_ = text_.substr(0, change.from) + std::string(inserted) +
+  text_ = text_.substr(0, change.from) + std::string(*inserted) +
           text_.substr(change.from + change.removed);
   selStart_ = std::clamp(caret, 0, length());
   selLength_ = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,13 @@ class Edit final : public Control {
   // the field, 0 when it was dropped: the view then also cancels the
   // keystroke's copy, paste, cut or undo, and performs them otherwise.
   char userKey(char key);
+  // Text typed whole rather than as one character: a key beyond Latin-1, or
+  // an input method's commit. It replaces the selection as a paste would,
+  // within the charset and the limit, where takesTypedText() holds.
+  void userText(std::string_view text);
+  // OnKeyPress sees one-byte characters only, so a field with a key filter
+  // takes no typed text; nor does a password field, which shows none.
+  bool takesTypedText() const { return !onKeyPress && passwordChar_ == 0; }
   // An edit the view made itself (paste, cut, undo, Delete): runs no handler.
   void userEdit(std::string_view text, int caret);
   void userRelease() override;  // OnClick
@@ -63,6 +71,12 @@ class Edit final : public Control {
   bool takes(std::string_view text) const;
   // The longest front of `text`, in whole characters, that weighs at most room.
   std::string_view fitting(std::string_view text, int room) const;
+  // What of `inserted` may replace `removed` bytes at byte `from`: none when
+  // the charset refuses a character of it or nothing of it fits the limit.
+  std::optional<std::string_view> admitted(std::size_t from, std::size_t removed,
+                                           std::string_view inserted) const;
+  // Replaces the selection with what of `typed` is admitted.
+  void typeOver(std::string_view typed);
   void replaceSelection(std::string_view with);
 
   std::string text_;

@@ -1,5 +1,7 @@
 #include "platform/qt/edit_view.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -33,7 +35,7 @@ Qt::Alignment toQt(Alignment a) {
 EditView::EditView(Edit& edit, QWidget* parent)
     : QLineEdit(parent), ControlView(edit), edit_(edit) {
   setFocusPolicy(Qt::StrongFocus);
-  // A drop, like an input method's commit, would put text in past the key filter.
+  // A drop would put text in past the key filter.
   setAcceptDrops(false);
   // Edits the widget makes itself: Delete, and paste, cut or undo once the
   // filter let their keystroke through.
@@ -56,11 +58,16 @@ void EditView::selectionToModel() {
   edit_.setSelection(start, charsBefore(t, to) - start);
 }
 
+EditView::ModelText EditView::modelText() const {
+  return {edit_.text(), edit_.selStart(), edit_.selLength()};
+}
+
 void EditView::mirrorState() {
   if (quiet_) return;  // whoever set it mirrors when done
   mirrorCommon(Background::Base);
+  if (composingOver_ && *composingOver_ != modelText()) cancelComposition();
   const QString t = toQString(edit_.text());
-  if (text() != t) setText(t);
+  if (!composingOver_ && text() != t) setText(t);
 
   const char password = edit_.passwordChar();
   const EchoMode echo = password ? Password : Normal;
@@ -73,6 +80,8 @@ void EditView::mirrorState() {
   }
   if (alignment() != toQt(edit_.alignment())) setAlignment(toQt(edit_.alignment()));
 
+  // Any selection change would commit the pre-edit.
+  if (composingOver_) return;
   // A field out of focus keeps its selection in the model but shows none.
   const int from = utf16Offset(t, edit_.selStart());
   const int to = edit_.focused() ? utf16Offset(t, edit_.selStart() + edit_.selLength()) : from;
@@ -89,12 +98,41 @@ void EditView::mirrorState() {
 }
 
 QVariant EditView::inputMethodQuery(Qt::InputMethodQuery query) const {
-  if (query == Qt::ImEnabled) return false;
+  if (query == Qt::ImEnabled) return edit_.takesTypedText();
   return QLineEdit::inputMethodQuery(query);
 }
 
+// The pre-edit is the widget's alone; the model sees only the commit.
 void EditView::inputMethodEvent(QInputMethodEvent* e) {
-  e->ignore();
+  if (!edit_.takesTypedText()) {
+    e->ignore();
+    return;
+  }
+  const QString committed = e->commitString();
+  {
+    const QScopedValueRollback quiet(quiet_, true);
+    if (!committed.isEmpty()) edit_.userText(toUtf8(committed));
+    QLineEdit::inputMethodEvent(e);
+  }
+  composingOver_.reset();
+  if (!e->preeditString().isEmpty()) {
+    composingOver_ = modelText();
+    // Past a commit the widget must hold the model's text. Where the model
+    // took less, or the input method replaced text around the caret, which
+    // the model does not do, the new pre-edit goes and the model's text shows.
+    const bool changed = !committed.isEmpty() || e->replacementLength() > 0;
+    if (changed && toUtf8(text()) != edit_.text()) cancelComposition();
+  }
+  mirror();
+}
+
+// Before the mirror moves the widget's caret, which would commit the pre-edit.
+void EditView::cancelComposition() {
+  composingOver_.reset();
+  QGuiApplication::inputMethod()->reset();
+  QInputMethodEvent none;
+  const QScopedValueRollback quiet(quiet_, true);
+  QLineEdit::inputMethodEvent(&none);
 }
 
 bool EditView::event(QEvent* e) {
@@ -113,8 +151,8 @@ void EditView::keyPressEvent(QKeyEvent* e) {
     case KeyChar::Kind::None:
       QLineEdit::keyPressEvent(e);
       return;
-    case KeyChar::Kind::Unrepresentable:
-      e->accept();
+    case KeyChar::Kind::Text:
+      typeText(e);
       return;
     case KeyChar::Kind::Char:
       typeChar(e, k.ch);
@@ -147,6 +185,19 @@ void EditView::typeChar(QKeyEvent* e, char ch) {
   } else {
     e->accept();  // dropped, or already typed
   }
+  mirror();
+}
+
+void EditView::typeText(QKeyEvent* e) {
+  selectionToModel();
+  {
+    const QScopedValueRollback quiet(quiet_, true);
+    const std::string before = edit_.text();
+    edit_.userText(toUtf8(e->text()));
+    // As for a character: the widget's undo history holds the edit.
+    if (edit_.text() != before) QLineEdit::keyPressEvent(e);
+  }
+  e->accept();
   mirror();
 }
 

@@ -31,7 +31,7 @@ KeyChar keyCharOf(const QKeyEvent& e) {
   // Delete has the text "\x7f" on X11; it deletes rather than types.
   const char16_t first = text.front().unicode();
   if (first < 0x20 || first == 0x7F) return {};
-  if (text.size() != 1 || first > 0xFF) return {KeyChar::Kind::Unrepresentable, 0};
+  if (text.size() != 1 || first > 0xFF) return {KeyChar::Kind::Text, 0};
   return typed(first);
 }
 

@@ -130,6 +130,7 @@ TEST_F(ControlsTest, ACharsetWeighsTypedAndPastedCharactersAndRefusesSome) {
     int viewCaret;
     const char* textAfter;
     int caretAfter;
+    const char* typedWhole = nullptr;  // last, text typed whole
   };
   const Case cases[] = {
       {"typing stops at the limit", "", 0, 0, "\xE9\xE9\xE9", nullptr, 0, "\xC3\xA9\xC3\xA9", 2},
@@ -157,6 +158,14 @@ TEST_F(ControlsTest, ACharsetWeighsTypedAndPastedCharactersAndRefusesSome) {
        "b",
        3, "ab", 1},
       {"a deletion over the limit goes through", "abcdefgh", 0, 0, "", "abcdefg", 7, "abcdefg", 7},
+      {"text typed whole replaces the selection", "abcd", 1, 2, "", nullptr, 0,
+       "a\xC3\xA9"
+       "d",
+       2, "\xC3\xA9"},
+      {"text typed whole is cut at the limit in whole characters", "ab", 2, 0, "", nullptr, 0,
+       "ab\xC3\xA9", 3, "\xC3\xA9\xC3\xA9"},
+      {"text typed whole with a refused character changes nothing", "ab", 1, 0, "", nullptr, 0,
+       "ab", 1, "x\xC2\xA4"},
   };
   int n = 0;
   for (const Case& tc : cases) {
@@ -168,9 +177,38 @@ TEST_F(ControlsTest, ACharsetWeighsTypedAndPastedCharactersAndRefusesSome) {
     e.setSelection(tc.selStart, tc.selLength);
     for (const char* k = tc.typed; *k != 0; ++k) e.userKey(*k);
     if (tc.viewText) e.userEdit(tc.viewText, tc.viewCaret);
+    if (tc.typedWhole) e.userText(tc.typedWhole);
     EXPECT_EQ(e.text(), tc.textAfter);
     EXPECT_EQ(e.selStart(), tc.caretAfter);
   }
+}
+
+TEST_F(ControlsTest, TextTypedWholePassesNoKeyFilterAndNoPasswordField) {
+  int filtered = 0;
+  struct Case {
+    const char* what;
+    KeyHandler filter;
+    char passwordChar;
+    const char* textAfter;
+  };
+  const Case cases[] = {
+      {"a plain field takes it", {}, 0, "a\xE4\xB8\xAD"},
+      {"a key filter cannot see it", [&](Control*, char&) { ++filtered; }, 0, "a"},
+      {"a password field shows none", {}, '*', "a"},
+  };
+  int n = 0;
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    auto& e = form.add<Edit>("fields[" + std::to_string(n++) + "]");
+    e.setText("a");
+    e.setSelection(1, 0);
+    e.onKeyPress = tc.filter;
+    e.setPasswordChar(tc.passwordChar);
+    e.userText("\xE4\xB8\xAD");  // U+4E2D
+    EXPECT_EQ(e.text(), tc.textAfter);
+    EXPECT_EQ(e.takesTypedText(), std::string(tc.textAfter) != "a");
+  }
+  EXPECT_EQ(filtered, 0);
 }
 
 TEST_F(ControlsTest, TextsSetIntoControlsEndAtTheFirstZeroByte) {

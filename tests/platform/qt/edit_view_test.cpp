@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -80,13 +81,83 @@ TEST_F(EditViewTest, KeysWithoutACharacterEditTheWidgetAndTheModel) {
   EXPECT_EQ(seen, (std::vector<int>{'x'}));
 }
 
-TEST_F(EditViewTest, ACharacterNoFieldCanHoldIsSwallowed) {
-  edit.setText("abc");
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x4E2D)));
-  QApplication::sendEvent(&line(), &press);
-  EXPECT_EQ(edit.text(), "abc");
-  EXPECT_EQ(line().text(), "abc");
+void typeKey(QWidget& w, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(&w, &press);
+}
+
+// Where the caret stands, behind any pre-edit.
+int caretX(const QLineEdit& w) {
+  return w.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+}
+
+void inputMethod(QWidget& w, const QString& preedit, const QString& commit = {}) {
+  QInputMethodEvent e(preedit, {});
+  e.setCommitString(commit);
+  QApplication::sendEvent(&w, &e);
+}
+
+TEST_F(EditViewTest, TextBeyondLatin1GoesOnlyIntoAFieldWithoutAKeyFilter) {
+  for (bool filtered : {true, false}) {
+    SCOPED_TRACE(filtered ? "key filter" : "no filter");
+    if (!filtered) edit.onKeyPress = {};
+    edit.setText("abc");
+    edit.setSelection(3, 0);
+    typeKey(line(), QStringLiteral("中"));
+    inputMethod(line(), {}, QStringLiteral("文"));
+    const std::string expected = filtered ? "abc" : "abc中文";
+    EXPECT_EQ(edit.text(), expected);
+    EXPECT_EQ(line().text().toStdString(), expected);
+    EXPECT_EQ(edit.selStart(), filtered ? 3 : 5);
+  }
   EXPECT_TRUE(seen.empty());
+  // The widget's undo history holds the typed text, and its undo reaches the model.
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "abc");
+}
+
+TEST_F(EditViewTest, APreEditShowsAsInALineEditAndOnlyItsCommitReachesTheModel) {
+  edit.onKeyPress = {};
+  edit.setText("Hall");
+  const int caretAtStart = caretX(line());
+  edit.selectAll();
+  QLineEdit plain;  // what Qt's own line edit shows for the same events
+  plain.setFont(line().font());
+  plain.resize(line().size());
+  plain.setText("Hall");
+  plain.selectAll();
+  auto expectShownAsPlain = [&] {
+    EXPECT_EQ(line().text(), plain.text());
+    EXPECT_EQ(caretX(line()), caretX(plain));
+    EXPECT_EQ(line().hasSelectedText(), plain.hasSelectedText());
+  };
+  for (const char* preedit : {"d", "da", "dating"}) {
+    SCOPED_TRACE(preedit);
+    inputMethod(line(), preedit);
+    inputMethod(plain, preedit);
+    expectShownAsPlain();
+    EXPECT_EQ(edit.text(), "Hall");
+    EXPECT_EQ(edit.selLength(), 4);
+  }
+  inputMethod(line(), {}, QStringLiteral("大厅"));
+  inputMethod(plain, {}, QStringLiteral("大厅"));
+  expectShownAsPlain();
+  EXPECT_EQ(edit.text(), "大厅");
+  EXPECT_EQ(edit.selStart(), 2);
+
+  // A composition given up leaves the field as it was.
+  edit.selectAll();
+  inputMethod(line(), "x");
+  inputMethod(line(), {});
+  EXPECT_EQ(line().text().toStdString(), "大厅");
+  EXPECT_EQ(line().selectedText().toStdString(), "大厅");
+  EXPECT_EQ(edit.selLength(), 2);
+
+  // A text set from code ends a composition and shows without its pre-edit.
+  inputMethod(line(), "y");
+  edit.setText("Hi");
+  EXPECT_EQ(line().text(), "Hi");
+  EXPECT_EQ(caretX(line()), caretAtStart);
 }
 
 struct CommandCase {
@@ -175,10 +246,22 @@ TEST_F(EditViewTest, PasswordFieldsShowStarsAndTakeNoInputMethodOrDrop) {
   edit.setText("abc");
   edit.setPasswordChar('*');
   EXPECT_EQ(line().displayText(), "***");
-  for (bool password : {true, false}) {
-    SCOPED_TRACE(password ? "password" : "plain");
-    edit.setPasswordChar(password ? '*' : 0);
-    EXPECT_FALSE(line().inputMethodQuery(Qt::ImEnabled).toBool());
+  struct Case {
+    const char* what;
+    char passwordChar;
+    bool filtered;
+    bool inputMethod;
+  };
+  const Case cases[] = {
+      {"key filter", 0, true, false},
+      {"password", '*', false, false},
+      {"plain", 0, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    edit.setPasswordChar(c.passwordChar);
+    if (!c.filtered) edit.onKeyPress = {};
+    EXPECT_EQ(line().inputMethodQuery(Qt::ImEnabled).toBool(), c.inputMethod);
     EXPECT_FALSE(line().acceptDrops());
   }
   EXPECT_EQ(line().displayText(), "abc");
