@@ -12,8 +12,8 @@
 
 #include "device/link/serial_link.h"
 #include "platform/qt/form_view.h"
-#include "sim/fake_serial_port.h"
 #include "sim/wire.h"
+#include "testing/fake_serial_port.h"
 #include "testing/scripted_dialogs.h"
 #include "testing/time_fixture.h"
 #include "ui/main/channel_pages.h"
