@@ -38,7 +38,6 @@ class Canvas {
   Brush brush;
   Font font;
 
-  Point penPos() const { return pos_; }
   void moveTo(int x, int y) { pos_ = {x, y}; }
   // From the current point up to (x, y), which is left undrawn and becomes the
   // current point.

@@ -10,10 +10,8 @@ namespace z9k {
 
 class Container : public Control {
  public:
-  // In creation order, which is also the stacking order.
+  // In creation order, which is also the stacking and the Tab order.
   const std::vector<Control*>& children() const { return children_; }
-  // In Tab order.
-  const std::vector<Control*>& tabList() const { return tabList_; }
 
  protected:
   Container(const ControlInit& init, ControlKind kind) : Control(init, kind) {}
@@ -26,11 +24,8 @@ class Container : public Control {
   friend class Control;
   friend class Form;
   void adopt(Control& child);
-  int tabPosition(const Control& child) const;
-  void moveInTabList(Control& child, int position);
 
   std::vector<Control*> children_;
-  std::vector<Control*> tabList_;
 };
 
 }  // namespace z9k

@@ -93,14 +93,6 @@ void Control::setTabStop(bool on) {
   notifyView();
 }
 
-int Control::tabOrder() const {
-  return parent_ ? parent_->tabPosition(*this) : 0;
-}
-
-void Control::setTabOrder(int position) {
-  if (parent_) parent_->moveInTabList(*this, position);
-}
-
 bool Control::takesFocus() const {
   return kindTakesFocus(kind_);
 }

@@ -90,9 +90,6 @@ class Control {
 
   bool tabStop() const { return tabStop_; }
   void setTabStop(bool on);
-  // Position among the parent's children in the Tab sequence.
-  int tabOrder() const;
-  void setTabOrder(int position);
 
   // The kind can hold the focus at all (edits, lists, boxes, buttons, the page control).
   bool takesFocus() const;

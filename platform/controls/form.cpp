@@ -16,7 +16,7 @@ class WindowRoot final : public Container {
 };
 
 void collectTabOrder(const Container& c, std::vector<Control*>& out) {
-  for (Control* child : c.tabList()) {
+  for (Control* child : c.children()) {
     out.push_back(child);
     if (auto* inner = dynamic_cast<const Container*>(child)) collectTabOrder(*inner, out);
   }

@@ -35,13 +35,6 @@ class LedBar final : public Control {
     notifyView();
   }
 
-  // The index of the section a position lies in.
-  static int sectionOf(int p) {
-    int i = 0;
-    while (i + 1 < int(kSections.size()) && p > kSections[std::size_t(i)].end) ++i;
-    return i;
-  }
-
  private:
   int position_ = 0;
 };

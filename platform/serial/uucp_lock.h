@@ -25,7 +25,6 @@ class UucpLock {
   bool acquire(const std::string& dir, const std::string& portName);
   // Removes our file, if we took one and it is still ours.
   void release();
-  bool holdsFile() const { return !path_.empty(); }
 
  private:
   std::string path_;

@@ -24,21 +24,19 @@ TEST_F(ControlsTest, MemoLinesReadAtMostTheir4096FirstCharacters) {
   EXPECT_EQ(memo.count(), 0);
 }
 
-TEST_F(ControlsTest, BarsClampTheirPositionAndTheMeterHasThreeSections) {
+TEST_F(ControlsTest, BarsClampTheirPosition) {
   auto& progress = form.add<ProgressBar>("progress");
   auto& meter = form.add<LedBar>("meter");
   struct Case {
-    int set, reads, section;
+    int set, reads;
   };
-  const Case cases[] = {{-5, 0, 0},  {0, 0, 0},   {72, 72, 0},   {73, 73, 1},
-                        {90, 90, 1}, {91, 91, 2}, {100, 100, 2}, {140, 100, 2}};
+  const Case cases[] = {{-5, 0}, {0, 0}, {72, 72}, {100, 100}, {140, 100}};
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.set);
     progress.setPercent(tc.set);
     meter.setPosition(tc.set);
     EXPECT_EQ(progress.percent(), tc.reads);
     EXPECT_EQ(meter.position(), tc.reads);
-    EXPECT_EQ(LedBar::sectionOf(meter.position()), tc.section);
   }
 }
 

@@ -20,7 +20,7 @@ TEST_F(ControlsTest, ControlsAreFoundByNameAndKind) {
   EXPECT_EQ(&form.get<Container>("window"), &form.window());
 }
 
-TEST_F(ControlsTest, ControlsKeepTheirPlaceTabOrderAndAddress) {
+TEST_F(ControlsTest, ControlsKeepTheirPlaceAndAddress) {
   auto& page = form.add<Panel>("page");
   std::vector<Edit*> freqs;
   for (int i = 0; i < 6; ++i) {
@@ -29,7 +29,6 @@ TEST_F(ControlsTest, ControlsKeepTheirPlaceTabOrderAndAddress) {
   }
   EXPECT_EQ(freqs[5]->rect(), (Rect{39, 165, 92, 22}));
   EXPECT_EQ(&form.get<Edit>("freqs[2]"), freqs[2]);
-  EXPECT_EQ(freqs[3]->tabOrder(), 3);  // creation order within the parent
 
   // Addresses stay put however many controls follow.
   for (int i = 0; i < 500; ++i) form.add<Edit>("fillers[" + std::to_string(i) + "]", page);
