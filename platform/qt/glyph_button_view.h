@@ -3,6 +3,7 @@
 
 #include "platform/controls/glyph_button.h"
 #include "platform/qt/button_view.h"
+#include "platform/qt/glyph_icons.h"
 
 namespace z9k::qt {
 
@@ -15,6 +16,7 @@ class GlyphButtonView final : public ButtonView {
 
  private:
   GlyphButton& button_;
+  GlyphIcons icons_;
 };
 
 }  // namespace z9k::qt
