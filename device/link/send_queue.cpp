@@ -5,6 +5,13 @@
 
 namespace z9k {
 
+namespace {
+// The low byte a frame would carry for a kept value is no data byte.
+bool unsendable(int keptValue) {
+  return (keptValue & 0xFF) >= 0x80;
+}
+}  // namespace
+
 std::optional<SlotRange> slotRangeOf(int slot) {
   for (const SlotRange& r : kSlotRanges) {
     if (slot >= r.firstSlot && slot < r.firstSlot + r.count) return r;
@@ -20,9 +27,21 @@ SendQueue::SendQueue(Model& model, LinkTimers& timers, Writer write)
   timers_.pollRestart.onTimer = [this] { pollRestartFired(); };
 }
 
-void SendQueue::store(int slot, Bytes frame) {
+void SendQueue::store(int slot, Bytes frame, bool waits) {
   buffers_[std::size_t(slot)] = std::move(frame);
+  waitsForPick_[std::size_t(slot)] = waits;
   model_.link.pendingSend[std::size_t(slot)] = true;
+}
+
+bool SendQueue::waitsForPick(int slot) const {
+  return slot >= 1 && slot <= kPendingSlots && waitsForPick_[std::size_t(slot)];
+}
+
+bool SendQueue::anyFrameToSend() const {
+  for (int k = 1; k <= kPendingSlots; ++k) {
+    if (model_.link.pendingSend[std::size_t(k)] && !waitsForPick(k)) return true;
+  }
+  return false;
 }
 
 const Bytes& SendQueue::slotFrame(int slot) const {
@@ -87,15 +106,22 @@ void SendQueue::queueLimiterMessage(int output) {
   const DeviceSettings& s = model_.settings;
   const int channel = 3 + output;
   const auto c = std::size_t(channel);
+  const int threshold = s.limiterThreshold.at(c);
+  const int attack = s.limiterAttack.at(c);
+  const int release = s.limiterRelease.at(c);
+  // The opaque byte goes back as it came, whatever its value.
   store(limiterSlot(output),
-        messages::limiterMessage(s.deviceId, channel, s.limiterThreshold.at(c),
-                                 s.limiterOpaqueByte.at(c), s.limiterAttack.at(c),
-                                 s.limiterRelease.at(c)));
+        messages::limiterMessage(s.deviceId, channel, threshold, s.limiterOpaqueByte.at(c), attack,
+                                 release),
+        unsendable(threshold) || unsendable(attack) || unsendable(release));
 }
 
 void SendQueue::queueRouteMessage() {
   if (!model_.link.portOpen) return;
-  store(kRouteSlot, messages::routeMessage(model_.settings.deviceId, model_.settings));
+  const DeviceSettings& s = model_.settings;
+  bool waits = false;
+  for (int k = 0; k < kOutputs; ++k) waits = waits || unsendable(messages::routeSourceToSend(s, k));
+  store(kRouteSlot, messages::routeMessage(s.deviceId, s), waits);
 }
 
 void SendQueue::queueBandEnableMessage() {
@@ -118,7 +144,8 @@ void SendQueue::queueEqBandCopy(int band) {
   if (!model_.link.portOpen) return;
   store(eqBandSlot(band),
         messages::eqBandMessage(s.deviceId, band, s.eqFreqHigh[b], s.eqFreqOddFlag[b],
-                                s.eqQIndex[b], s.eqGainHigh[b], s.eqGainLow[b], s.eqBandType[b]));
+                                s.eqQIndex[b], s.eqGainHigh[b], s.eqGainLow[b], s.eqBandType[b]),
+        unsendable(s.eqBandType[b]));
 }
 
 void SendQueue::queueCrossoverMessage() {
@@ -130,10 +157,11 @@ void SendQueue::queueCrossoverCopy(int crossover) {
   splitCrossoverFreqCode(crossover);
   if (!model_.link.portOpen) return;
   const auto i = std::size_t(crossover);
-  store(crossoverSlot(crossover),
-        messages::crossoverMessage(model_.settings.deviceId, crossover,
-                                   splits_.crossoverFreqHigh[i], splits_.crossoverFreqOddFlag[i],
-                                   model_.settings.crossoverType[i]));
+  store(
+      crossoverSlot(crossover),
+      messages::crossoverMessage(model_.settings.deviceId, crossover, splits_.crossoverFreqHigh[i],
+                                 splits_.crossoverFreqOddFlag[i], model_.settings.crossoverType[i]),
+      unsendable(model_.settings.crossoverType[i]));
 }
 
 void SendQueue::meterPollFired() {
@@ -151,7 +179,7 @@ void SendQueue::sendScanFired() {
   LinkState& link = model_.link;
   if (!link.portOpen) return;
   for (int k = 1; k <= kPendingSlots; ++k) {
-    if (!link.pendingSend[std::size_t(k)]) continue;
+    if (!link.pendingSend[std::size_t(k)] || waitsForPick(k)) continue;
     link.sendingSlot = k;
     link.pendingSend[std::size_t(k)] = false;
     timers_.sendScan.stop();
@@ -167,9 +195,11 @@ void SendQueue::frameWriteFired() {
   if (!link.portOpen) return;
   timers_.frameWrite.stop();
   // The buffer, not a copy taken at the pick: a value dragged on during the
-  // 200 ms wait goes out in its newest form.
-  link.transmitFrame = slotFrame(link.sendingSlot);
-  write_();
+  // 200 ms wait goes out in its newest form, unless that form waits for a pick.
+  if (!waitsForPick(link.sendingSlot)) {
+    link.transmitFrame = slotFrame(link.sendingSlot);
+    write_();
+  }
   link.sendingSlot = 0;
   timers_.pollRestart.start();
 }

@@ -59,6 +59,9 @@ class SendQueue {
 
   // Each builder splits whatever the port state, then, only while the port is
   // open, builds its frame from the model (device id included) and marks its slot.
+  // A kept route source, crossover type, EQ band type or limiter value of 0x80
+  // or more is no data byte on the line (0xF7 would end the frame): its frame
+  // stays marked but unsent until a pick for that field rebuilds it.
   void queueGainMessage(int channel);    // 0..11
   void queueDelayMessage(int channel);   // 0..11
   void queueLimiterMessage(int output);  // 1..8
@@ -94,10 +97,13 @@ class SendQueue {
 
   // The last frame built for a slot; empty for an unused slot or one never built.
   const Bytes& slotFrame(int slot) const;
+  // Some marked slot holds a frame the scan will send.
+  bool anyFrameToSend() const;
   const SplitArrays& splits() const { return splits_; }
 
  private:
-  void store(int slot, Bytes frame);
+  void store(int slot, Bytes frame, bool waits = false);
+  bool waitsForPick(int slot) const;
   void queueEqBandCopy(int band);
   void queueCrossoverCopy(int crossover);
 
@@ -106,6 +112,7 @@ class SendQueue {
   Writer write_;
   SplitArrays splits_;
   OneBased<Bytes, kPendingSlots> buffers_;
+  OneBased<bool, kPendingSlots> waitsForPick_;
 };
 
 }  // namespace z9k

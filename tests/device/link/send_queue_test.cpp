@@ -136,6 +136,103 @@ TEST_F(SendQueueTest, IndexDispatchersIgnoreIndexesOutsideTheirFamilies) {
   for (bool flag : model.link.pendingSend) EXPECT_FALSE(flag);
 }
 
+// A value the processor gave that no list shows, as the model keeps it.
+struct KeptField {
+  const char* name;
+  int slot;
+  std::size_t frameByte;
+  void (*set)(Model& m, int value);
+  void (*build)(SendQueue& q, Model& m);
+  bool highBytesWait;
+};
+
+const KeptField kKeptFields[] = {
+    {"RouteSource", kRouteSlot, 9,
+     [](Model& m, int v) {
+       m.settings.routeSource[2] = -1;
+       m.settings.receivedRouteSource[2] = v;
+     },
+     [](SendQueue& q, Model&) { q.queueRouteMessage(); }, true},
+    {"CrossoverType", crossoverSlot(0), 10,
+     [](Model& m, int v) { m.settings.crossoverType[0] = v; },
+     [](SendQueue& q, Model& m) {
+       m.display.currentCrossover = 0;
+       q.queueCrossoverMessage();
+     },
+     true},
+    {"EqBandType", eqBandSlot(30), 13, [](Model& m, int v) { m.settings.eqBandType[30] = v; },
+     [](SendQueue& q, Model& m) {
+       m.display.currentBand = 30;
+       q.queueEqBandMessage();
+     },
+     true},
+    {"LimiterThreshold", limiterSlot(2), 8,
+     [](Model& m, int v) { m.settings.limiterThreshold[5] = v; },
+     [](SendQueue& q, Model&) { q.queueLimiterMessage(2); }, true},
+    {"LimiterAttack", limiterSlot(2), 10, [](Model& m, int v) { m.settings.limiterAttack[5] = v; },
+     [](SendQueue& q, Model&) { q.queueLimiterMessage(2); }, true},
+    {"LimiterRelease", limiterSlot(2), 11,
+     [](Model& m, int v) { m.settings.limiterRelease[5] = v; },
+     [](SendQueue& q, Model&) { q.queueLimiterMessage(2); }, true},
+    {"LimiterOpaqueByte", limiterSlot(2), 9,
+     [](Model& m, int v) { m.settings.limiterOpaqueByte[5] = v; },
+     [](SendQueue& q, Model&) { q.queueLimiterMessage(2); }, false},
+};
+
+void PrintTo(const KeptField& f, std::ostream* os) {
+  *os << f.name;
+}
+
+struct KeptValues : SendQueueTest, ::testing::WithParamInterface<std::tuple<KeptField, int>> {};
+
+TEST_P(KeptValues, FromByte0x80OnAFrameWaitsMarkedUntilRebuiltWithoutIt) {
+  const auto& [f, kept] = GetParam();
+  const bool waits = f.highBytesWait && kept >= 0x80;
+  poll();
+  f.set(model, kept);
+  f.build(queue, model);
+  model.display.currentCrossover = 15;  // a slot the scan reaches later
+  queue.queueCrossoverMessage();
+  vt.pump.runFor(1500);
+  std::vector<Sent> frames = queued();
+  ASSERT_EQ(frames.size(), waits ? 1u : 2u);
+  EXPECT_EQ(frames.back().bytes, queue.slotFrame(crossoverSlot(15)));
+  if (!waits) {
+    EXPECT_EQ(frames.front().bytes.at(f.frameByte), kept);
+  }
+  EXPECT_EQ(model.link.pendingSend[std::size_t(f.slot)], waits);
+
+  f.set(model, 3);
+  f.build(queue, model);
+  vt.pump.runFor(1500);
+  frames = queued();
+  EXPECT_EQ(frames.back().bytes.at(f.frameByte), 3);
+  for (bool flag : model.link.pendingSend) EXPECT_FALSE(flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(SendQueue, KeptValues,
+                         ::testing::Combine(::testing::ValuesIn(kKeptFields),
+                                            ::testing::Values(0x7F, 0x80, 0xF7)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+TEST_F(SendQueueTest, AFrameGivenAByteOf0x80OrMoreAfterItsPickIsNotWritten) {
+  poll();
+  vt.pump.runFor(25);
+  model.display.currentCrossover = 4;
+  queue.queueCrossoverMessage();
+  vt.pump.runFor(20);
+  ASSERT_TRUE(timers.frameWrite.enabled());
+  model.settings.crossoverType[4] = 0xF7;
+  queue.queueCrossoverMessage();
+  vt.pump.runFor(1500);
+  EXPECT_TRUE(queued().empty());
+  EXPECT_TRUE(model.link.pendingSend[std::size_t(crossoverSlot(4))]);
+  EXPECT_FALSE(sent.empty());  // the polls go on
+}
+
 TEST_F(SendQueueTest, TheFirstWriteComes200To210MsAfterTheChangeAndThePollAboutASecondAfter) {
   // Whatever the scan's phase when the change comes.
   for (std::uint32_t offset = 0; offset < 10; ++offset) {
