@@ -63,18 +63,20 @@ void SendQueue::splitDelayCode(int n) {
   splits_.delayLow.at(std::size_t(n - 1)) = low;
 }
 
-void SendQueue::splitEqFreqCode(int code) {
-  auto [high, flag] = codec::splitFrequencyCode(code);
-  const auto b = std::size_t(model_.display.currentBand);
-  model_.settings.eqFreqHigh.at(b) = high;
-  model_.settings.eqFreqOddFlag.at(b) = flag;
+void SendQueue::splitEqFreqCode(int band) {
+  DeviceSettings& s = model_.settings;
+  const auto b = std::size_t(band);
+  auto [high, flag] = codec::splitFrequencyCode(s.eqFreqCode.at(b));
+  s.eqFreqHigh.at(b) = high;
+  s.eqFreqOddFlag.at(b) = flag;
 }
 
-void SendQueue::splitEqGainCode(int code) {
-  auto [high, low] = codec::splitSevenBitPair(code);
-  const auto b = std::size_t(model_.display.currentBand);
-  model_.settings.eqGainHigh.at(b) = high;
-  model_.settings.eqGainLow.at(b) = low;
+void SendQueue::splitEqGainCode(int band) {
+  DeviceSettings& s = model_.settings;
+  const auto b = std::size_t(band);
+  auto [high, low] = codec::splitSevenBitPair(s.eqGainCode.at(b));
+  s.eqGainHigh.at(b) = high;
+  s.eqGainLow.at(b) = low;
 }
 
 void SendQueue::splitCrossoverFreqCode(int crossover) {
@@ -129,31 +131,21 @@ void SendQueue::queueBandEnableMessage() {
   store(kBandEnableSlot, messages::bandEnableMessage(model_.settings.deviceId, model_.settings));
 }
 
-void SendQueue::queueEqBandMessage() {
-  const int band = model_.display.currentBand;
-  if (band >= 0 && band < kBands) queueEqBandCopy(band);
-}
-
-// The two splits store into CurrentBand's halves; the one caller passes
-// CurrentBand, so they are this band's.
-void SendQueue::queueEqBandCopy(int band) {
-  DeviceSettings& s = model_.settings;
-  const auto b = std::size_t(band);
-  splitEqFreqCode(s.eqFreqCode.at(b));
-  splitEqGainCode(s.eqGainCode.at(b));
+void SendQueue::queueEqBandMessage(int band) {
+  if (band < 0 || band >= kBands) return;
+  splitEqFreqCode(band);
+  splitEqGainCode(band);
   if (!model_.link.portOpen) return;
+  const DeviceSettings& s = model_.settings;
+  const auto b = std::size_t(band);
   store(eqBandSlot(band),
         messages::eqBandMessage(s.deviceId, band, s.eqFreqHigh[b], s.eqFreqOddFlag[b],
                                 s.eqQIndex[b], s.eqGainHigh[b], s.eqGainLow[b], s.eqBandType[b]),
         unsendable(s.eqBandType[b]));
 }
 
-void SendQueue::queueCrossoverMessage() {
-  const int x = model_.display.currentCrossover;
-  if (x >= 0 && x < kCrossovers) queueCrossoverCopy(x);
-}
-
-void SendQueue::queueCrossoverCopy(int crossover) {
+void SendQueue::queueCrossoverMessage(int crossover) {
+  if (crossover < 0 || crossover >= kCrossovers) return;
   splitCrossoverFreqCode(crossover);
   if (!model_.link.portOpen) return;
   const auto i = std::size_t(crossover);

@@ -67,15 +67,13 @@ class SendQueue {
   void queueLimiterMessage(int output);  // 1..8
   void queueRouteMessage();
   void queueBandEnableMessage();
-  // The band CurrentBand; nothing outside 0..71.
-  void queueEqBandMessage();
-  // The filter CurrentCrossover; nothing outside 0..15.
-  void queueCrossoverMessage();
+  void queueEqBandMessage(int band);          // nothing outside 0..71
+  void queueCrossoverMessage(int crossover);  // nothing outside 0..15
 
   void splitGainCode(int n);   // channel number 1..12
   void splitDelayCode(int n);  // channel number 1..12
-  void splitEqFreqCode(int code);
-  void splitEqGainCode(int code);
+  void splitEqFreqCode(int band);
+  void splitEqGainCode(int band);
   void splitCrossoverFreqCode(int crossover);
 
   // A transfer takes the line: the meter poll, the slot scan and the reply
@@ -104,8 +102,6 @@ class SendQueue {
  private:
   void store(int slot, Bytes frame, bool waits = false);
   bool waitsForPick(int slot) const;
-  void queueEqBandCopy(int band);
-  void queueCrossoverCopy(int crossover);
 
   Model& model_;
   LinkTimers& timers_;
