@@ -12,13 +12,6 @@ bool unsendable(int keptValue) {
 }
 }  // namespace
 
-std::optional<SlotRange> slotRangeOf(int slot) {
-  for (const SlotRange& r : kSlotRanges) {
-    if (slot >= r.firstSlot && slot < r.firstSlot + r.count) return r;
-  }
-  return std::nullopt;
-}
-
 SendQueue::SendQueue(Model& model, LinkTimers& timers, Writer write)
     : model_(model), timers_(timers), write_(std::move(write)) {
   timers_.meterPoll.onTimer = [this] { meterPollFired(); };

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "device/link/link_timers.h"
 #include "device/link/pending_slots.h"
@@ -32,8 +31,6 @@ inline constexpr std::array<SlotRange, 7> kSlotRanges{{
     {SlotFamily::EqBand, kFirstEqBandSlot, kBands, 15},
     {SlotFamily::Crossover, kFirstCrossoverSlot, kCrossovers, 12},
 }};
-
-std::optional<SlotRange> slotRangeOf(int slot);
 
 // The 7-bit groups the builders put into their frames; the EQ halves live in
 // the model, since the program image fills them too.

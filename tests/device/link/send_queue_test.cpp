@@ -83,10 +83,15 @@ TEST_F(SendQueueTest, BuildersFillTheirSlotsFromTheModel) {
   EXPECT_EQ(queue.slotFrame(kBandEnableSlot),
             hexBytes("F0 00 01 2A 03 C8 18 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F F7"));
 
-  for (int slot : {gainSlot(0), delaySlot(11), limiterSlot(8), kRouteSlot, kBandEnableSlot,
-                   eqBandSlot(20), crossoverSlot(3)}) {
-    EXPECT_TRUE(model.link.pendingSend[std::size_t(slot)]) << slot;
-    EXPECT_EQ(queue.slotFrame(slot).size(), slotRangeOf(slot)->frameBytes) << slot;
+  for (const SlotRange& r : kSlotRanges) {
+    int built = 0;
+    for (int slot = r.firstSlot; slot < r.firstSlot + r.count; ++slot) {
+      if (queue.slotFrame(slot).empty()) continue;
+      ++built;
+      EXPECT_TRUE(model.link.pendingSend[std::size_t(slot)]) << slot;
+      EXPECT_EQ(queue.slotFrame(slot).size(), r.frameBytes) << slot;
+    }
+    EXPECT_EQ(built, 1) << r.firstSlot;
   }
   int marked = 0;
   for (bool flag : model.link.pendingSend) marked += flag ? 1 : 0;
