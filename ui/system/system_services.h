@@ -1,7 +1,7 @@
 // What the System page uses of the window and the device link: the model, the
 // page's controls, the shell's memo and wait progress bar, the wait panel, the
-// link's timers and queue, the port, the dialogs, and the field protocol and
-// graphs that the channel copy drives.
+// link's timers and queue, the port, the dialogs, and the field protocol,
+// display state and graphs that the channel copy drives.
 #pragma once
 
 #include "device/files/program_files.h"
