@@ -4,7 +4,6 @@ namespace z9k {
 
 namespace {
 constexpr std::array<int, 6> kStartFreqCode = {11, 44, 68, 91, 123, 147};
-constexpr std::array<int, 6> kStartHandleX = {122, 227, 304, 380, 485, 560};
 }  // namespace
 
 void Model::setStartValues() {
@@ -14,9 +13,6 @@ void Model::setStartValues() {
 
   s.muteAllOnRecall = false;
   s.deviceLocked = 0;
-  display.selectedFader = 0;
-  display.previousFader = 0;
-  display.snapshotArmed = true;
   s.delayUnit = codec::DelayUnit::kMilliseconds;
   s.deviceId = 0;
   link.sendingSlot = 1;
@@ -31,11 +27,6 @@ void Model::setStartValues() {
     s.eqGainCode[b] = 8192;
   }
   for (int b = 0; b < kBands; ++b) s.eqFreqCode[b] = kStartFreqCode[b % 6];
-  for (int b = 0; b < kBands; ++b) display.bandHandles[b] = {kStartHandleX[b % 6], 109};
-  display.delayKnobs.fill({4, 8});
-  display.faderKnobs.fill({24, 16});
-  display.graphWidth = 948;
-  display.graphHeight = 315;
 }
 
 }  // namespace z9k

@@ -1,5 +1,5 @@
-// The program's one copy of the processor's current program, with the link,
-// transfer and display state that several pages share.
+// The program's one copy of the processor's current program, with the state of
+// the link and of the System page's transfers.
 #pragma once
 
 #include <array>
@@ -9,7 +9,6 @@
 
 #include "device/codec/delay.h"
 #include "device/one_based.h"
-#include "platform/canvas/point.h"
 
 namespace z9k {
 
@@ -92,29 +91,10 @@ struct TransferState {
   int copyProgressTicks = 0;
 };
 
-// Display state that several pages share (the bitmaps live with the pages).
-struct DisplayState {
-  std::string editTextSnapshot;
-  bool snapshotArmed = false;
-  bool dragging = false;
-  int currentBand = 0;
-  int currentCrossover = 0;
-  int selectedFader = 0;  // 1..12, 0 = none
-  int previousFader = 0;
-  OneBased<Point, kChannels> faderKnobs;
-  OneBased<Point, kChannels> delayKnobs;
-  std::array<Point, kBands> bandHandles{};
-  int graphWidth = 0;
-  int graphHeight = 0;
-  int graphLeftMargin = 0;
-  int graphRightMargin = 0;
-};
-
 struct Model {
   DeviceSettings settings;
   LinkState link;
   TransferState transfer;
-  DisplayState display;
 
   // Every variable back to 0, false or empty, then the values the start-up
   // sets, in the start-up's order.

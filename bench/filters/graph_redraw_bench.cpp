@@ -32,7 +32,7 @@ void bandChange(benchmark::State& state) {
     // Alternating gain and frequency, as a diagonal drag moves them.
     m.settings.eqGainCode[band] = 8192 + (step % 2 ? 60 : -60);
     m.settings.eqFreqCode[band] = 120 + step % 20;
-    m.display.currentBand = band;
+    w.window.display().currentBand = band;
     w.window.filters().updateBandCurve(type);
     ++step;
   }

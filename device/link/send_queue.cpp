@@ -5,12 +5,12 @@
 
 namespace z9k {
 
-std::optional<SlotRange> slotRangeOf(int slot) {
-  for (const SlotRange& r : kSlotRanges) {
-    if (slot >= r.firstSlot && slot < r.firstSlot + r.count) return r;
-  }
-  return std::nullopt;
+namespace {
+// The low byte a frame would carry for a kept value is no data byte.
+bool unsendable(int keptValue) {
+  return (keptValue & 0xFF) >= 0x80;
 }
+}  // namespace
 
 SendQueue::SendQueue(Model& model, LinkTimers& timers, Writer write)
     : model_(model), timers_(timers), write_(std::move(write)) {
@@ -20,9 +20,21 @@ SendQueue::SendQueue(Model& model, LinkTimers& timers, Writer write)
   timers_.pollRestart.onTimer = [this] { pollRestartFired(); };
 }
 
-void SendQueue::store(int slot, Bytes frame) {
+void SendQueue::store(int slot, Bytes frame, bool waits) {
   buffers_[std::size_t(slot)] = std::move(frame);
+  waitsForPick_[std::size_t(slot)] = waits;
   model_.link.pendingSend[std::size_t(slot)] = true;
+}
+
+bool SendQueue::waitsForPick(int slot) const {
+  return slot >= 1 && slot <= kPendingSlots && waitsForPick_[std::size_t(slot)];
+}
+
+bool SendQueue::anyFrameToSend() const {
+  for (int k = 1; k <= kPendingSlots; ++k) {
+    if (model_.link.pendingSend[std::size_t(k)] && !waitsForPick(k)) return true;
+  }
+  return false;
 }
 
 const Bytes& SendQueue::slotFrame(int slot) const {
@@ -44,18 +56,20 @@ void SendQueue::splitDelayCode(int n) {
   splits_.delayLow.at(std::size_t(n - 1)) = low;
 }
 
-void SendQueue::splitEqFreqCode(int code) {
-  auto [high, flag] = codec::splitFrequencyCode(code);
-  const auto b = std::size_t(model_.display.currentBand);
-  model_.settings.eqFreqHigh.at(b) = high;
-  model_.settings.eqFreqOddFlag.at(b) = flag;
+void SendQueue::splitEqFreqCode(int band) {
+  DeviceSettings& s = model_.settings;
+  const auto b = std::size_t(band);
+  auto [high, flag] = codec::splitFrequencyCode(s.eqFreqCode.at(b));
+  s.eqFreqHigh.at(b) = high;
+  s.eqFreqOddFlag.at(b) = flag;
 }
 
-void SendQueue::splitEqGainCode(int code) {
-  auto [high, low] = codec::splitSevenBitPair(code);
-  const auto b = std::size_t(model_.display.currentBand);
-  model_.settings.eqGainHigh.at(b) = high;
-  model_.settings.eqGainLow.at(b) = low;
+void SendQueue::splitEqGainCode(int band) {
+  DeviceSettings& s = model_.settings;
+  const auto b = std::size_t(band);
+  auto [high, low] = codec::splitSevenBitPair(s.eqGainCode.at(b));
+  s.eqGainHigh.at(b) = high;
+  s.eqGainLow.at(b) = low;
 }
 
 void SendQueue::splitCrossoverFreqCode(int crossover) {
@@ -87,15 +101,22 @@ void SendQueue::queueLimiterMessage(int output) {
   const DeviceSettings& s = model_.settings;
   const int channel = 3 + output;
   const auto c = std::size_t(channel);
+  const int threshold = s.limiterThreshold.at(c);
+  const int attack = s.limiterAttack.at(c);
+  const int release = s.limiterRelease.at(c);
+  // The opaque byte goes back as it came, whatever its value.
   store(limiterSlot(output),
-        messages::limiterMessage(s.deviceId, channel, s.limiterThreshold.at(c),
-                                 s.limiterOpaqueByte.at(c), s.limiterAttack.at(c),
-                                 s.limiterRelease.at(c)));
+        messages::limiterMessage(s.deviceId, channel, threshold, s.limiterOpaqueByte.at(c), attack,
+                                 release),
+        unsendable(threshold) || unsendable(attack) || unsendable(release));
 }
 
 void SendQueue::queueRouteMessage() {
   if (!model_.link.portOpen) return;
-  store(kRouteSlot, messages::routeMessage(model_.settings.deviceId, model_.settings));
+  const DeviceSettings& s = model_.settings;
+  bool waits = false;
+  for (int k = 0; k < kOutputs; ++k) waits = waits || unsendable(messages::routeSourceToSend(s, k));
+  store(kRouteSlot, messages::routeMessage(s.deviceId, s), waits);
 }
 
 void SendQueue::queueBandEnableMessage() {
@@ -103,37 +124,29 @@ void SendQueue::queueBandEnableMessage() {
   store(kBandEnableSlot, messages::bandEnableMessage(model_.settings.deviceId, model_.settings));
 }
 
-void SendQueue::queueEqBandMessage() {
-  const int band = model_.display.currentBand;
-  if (band >= 0 && band < kBands) queueEqBandCopy(band);
-}
-
-// The two splits store into CurrentBand's halves; the one caller passes
-// CurrentBand, so they are this band's.
-void SendQueue::queueEqBandCopy(int band) {
-  DeviceSettings& s = model_.settings;
-  const auto b = std::size_t(band);
-  splitEqFreqCode(s.eqFreqCode.at(b));
-  splitEqGainCode(s.eqGainCode.at(b));
+void SendQueue::queueEqBandMessage(int band) {
+  if (band < 0 || band >= kBands) return;
+  splitEqFreqCode(band);
+  splitEqGainCode(band);
   if (!model_.link.portOpen) return;
+  const DeviceSettings& s = model_.settings;
+  const auto b = std::size_t(band);
   store(eqBandSlot(band),
         messages::eqBandMessage(s.deviceId, band, s.eqFreqHigh[b], s.eqFreqOddFlag[b],
-                                s.eqQIndex[b], s.eqGainHigh[b], s.eqGainLow[b], s.eqBandType[b]));
+                                s.eqQIndex[b], s.eqGainHigh[b], s.eqGainLow[b], s.eqBandType[b]),
+        unsendable(s.eqBandType[b]));
 }
 
-void SendQueue::queueCrossoverMessage() {
-  const int x = model_.display.currentCrossover;
-  if (x >= 0 && x < kCrossovers) queueCrossoverCopy(x);
-}
-
-void SendQueue::queueCrossoverCopy(int crossover) {
+void SendQueue::queueCrossoverMessage(int crossover) {
+  if (crossover < 0 || crossover >= kCrossovers) return;
   splitCrossoverFreqCode(crossover);
   if (!model_.link.portOpen) return;
   const auto i = std::size_t(crossover);
-  store(crossoverSlot(crossover),
-        messages::crossoverMessage(model_.settings.deviceId, crossover,
-                                   splits_.crossoverFreqHigh[i], splits_.crossoverFreqOddFlag[i],
-                                   model_.settings.crossoverType[i]));
+  store(
+      crossoverSlot(crossover),
+      messages::crossoverMessage(model_.settings.deviceId, crossover, splits_.crossoverFreqHigh[i],
+                                 splits_.crossoverFreqOddFlag[i], model_.settings.crossoverType[i]),
+      unsendable(model_.settings.crossoverType[i]));
 }
 
 void SendQueue::meterPollFired() {
@@ -151,7 +164,7 @@ void SendQueue::sendScanFired() {
   LinkState& link = model_.link;
   if (!link.portOpen) return;
   for (int k = 1; k <= kPendingSlots; ++k) {
-    if (!link.pendingSend[std::size_t(k)]) continue;
+    if (!link.pendingSend[std::size_t(k)] || waitsForPick(k)) continue;
     link.sendingSlot = k;
     link.pendingSend[std::size_t(k)] = false;
     timers_.sendScan.stop();
@@ -167,9 +180,11 @@ void SendQueue::frameWriteFired() {
   if (!link.portOpen) return;
   timers_.frameWrite.stop();
   // The buffer, not a copy taken at the pick: a value dragged on during the
-  // 200 ms wait goes out in its newest form.
-  link.transmitFrame = slotFrame(link.sendingSlot);
-  write_();
+  // 200 ms wait goes out in its newest form, unless that form waits for a pick.
+  if (!waitsForPick(link.sendingSlot)) {
+    link.transmitFrame = slotFrame(link.sendingSlot);
+    write_();
+  }
   link.sendingSlot = 0;
   timers_.pollRestart.start();
 }

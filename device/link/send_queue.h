@@ -5,7 +5,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "device/link/link_timers.h"
 #include "device/link/pending_slots.h"
@@ -33,8 +32,6 @@ inline constexpr std::array<SlotRange, 7> kSlotRanges{{
     {SlotFamily::Crossover, kFirstCrossoverSlot, kCrossovers, 12},
 }};
 
-std::optional<SlotRange> slotRangeOf(int slot);
-
 // The 7-bit groups the builders put into their frames; the EQ halves live in
 // the model, since the program image fills them too.
 struct SplitArrays {
@@ -59,20 +56,21 @@ class SendQueue {
 
   // Each builder splits whatever the port state, then, only while the port is
   // open, builds its frame from the model (device id included) and marks its slot.
+  // A kept route source, crossover type, EQ band type or limiter value of 0x80
+  // or more is no data byte on the line (0xF7 would end the frame): its frame
+  // stays marked but unsent until a pick for that field rebuilds it.
   void queueGainMessage(int channel);    // 0..11
   void queueDelayMessage(int channel);   // 0..11
   void queueLimiterMessage(int output);  // 1..8
   void queueRouteMessage();
   void queueBandEnableMessage();
-  // The band CurrentBand; nothing outside 0..71.
-  void queueEqBandMessage();
-  // The filter CurrentCrossover; nothing outside 0..15.
-  void queueCrossoverMessage();
+  void queueEqBandMessage(int band);          // nothing outside 0..71
+  void queueCrossoverMessage(int crossover);  // nothing outside 0..15
 
   void splitGainCode(int n);   // channel number 1..12
   void splitDelayCode(int n);  // channel number 1..12
-  void splitEqFreqCode(int code);
-  void splitEqGainCode(int code);
+  void splitEqFreqCode(int band);
+  void splitEqGainCode(int band);
   void splitCrossoverFreqCode(int crossover);
 
   // A transfer takes the line: the meter poll, the slot scan and the reply
@@ -94,18 +92,20 @@ class SendQueue {
 
   // The last frame built for a slot; empty for an unused slot or one never built.
   const Bytes& slotFrame(int slot) const;
+  // Some marked slot holds a frame the scan will send.
+  bool anyFrameToSend() const;
   const SplitArrays& splits() const { return splits_; }
 
  private:
-  void store(int slot, Bytes frame);
-  void queueEqBandCopy(int band);
-  void queueCrossoverCopy(int crossover);
+  void store(int slot, Bytes frame, bool waits = false);
+  bool waitsForPick(int slot) const;
 
   Model& model_;
   LinkTimers& timers_;
   Writer write_;
   SplitArrays splits_;
   OneBased<Bytes, kPendingSlots> buffers_;
+  OneBased<bool, kPendingSlots> waitsForPick_;
 };
 
 }  // namespace z9k

@@ -13,7 +13,6 @@ TEST(SettingsModel, StartValues) {
   const DeviceSettings& s = m.settings;
 
   for (int ch = 0; ch < kChannels; ++ch) EXPECT_EQ(s.bandEnableMask[ch], 63);
-  EXPECT_TRUE(m.display.snapshotArmed);
   EXPECT_EQ(s.delayUnit, codec::DelayUnit::kMilliseconds);
   EXPECT_EQ(m.link.sendingSlot, 1);
   EXPECT_EQ(s.crossoverFreqCode[0], 10);
@@ -22,24 +21,17 @@ TEST(SettingsModel, StartValues) {
   EXPECT_EQ(s.crossoverFreqCode[15], 255);
 
   const int freq[6] = {11, 44, 68, 91, 123, 147};
-  const int handleX[6] = {122, 227, 304, 380, 485, 560};
   for (int b = 0; b < kBands; ++b) {
     EXPECT_EQ(s.eqFreqCode[b], freq[b % 6]) << b;
     EXPECT_EQ(s.eqQIndex[b], 4);
     EXPECT_EQ(s.eqGainCode[b], 8192);
     EXPECT_EQ(s.eqBandType[b], 0);
-    EXPECT_EQ(m.display.bandHandles[b], (Point{handleX[b % 6], 109}));
   }
   for (int ch = 1; ch <= kChannels; ++ch) {
     EXPECT_EQ(s.channelGainCode[ch], 0);  // no gain until a program arrives
     EXPECT_EQ(s.delaySamples[ch], 0);
-    EXPECT_EQ(m.display.faderKnobs[ch], (Point{24, 16}));
-    EXPECT_EQ(m.display.delayKnobs[ch], (Point{4, 8}));
   }
   EXPECT_FALSE(m.link.pendingSend[200]);
-  EXPECT_EQ(m.display.graphWidth, 948);
-  EXPECT_EQ(m.display.graphHeight, 315);
-  EXPECT_EQ(m.display.graphLeftMargin, 0);
 }
 
 TEST(OneBased, HoldsElementOneToNAndRefusesTheRest) {

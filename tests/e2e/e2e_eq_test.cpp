@@ -79,7 +79,7 @@ TEST_F(EqEndToEnd, ABypassBoxSendsTheTwelveMasks) {
 TEST_F(EqEndToEnd, ADraggedHandleSendsOneFrameWithTheNewestValues) {
   window->showPage(shell().channelPage(4));  // Out 1
   Picture& graph = window->filters().eqGraph(4);
-  const Point h = model().display.bandHandles[26];
+  const Point h = display().bandHandles[26];
   const Tick t0 = vt.clock.now();
   graph.userMouseDown(MouseButton::Left, kLeftHeld, h.x, h.y);
   for (int i = 1; i <= 20; ++i)
@@ -108,7 +108,7 @@ TEST_F(EqEndToEnd, ACrossoverTypeSendsTheFilter) {
 TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
   window->showPage(shell().channelPage(4));
   Picture& g = window->filters().eqGraph(4);
-  const Point h = model().display.bandHandles[26];
+  const Point h = display().bandHandles[26];
   g.userMouseDown(MouseButton::Left, kLeftHeld, h.x, h.y);
   g.userMouseMove(kLeftHeld, 400, 120);
   const Tick t0 = vt.clock.now();
@@ -118,7 +118,7 @@ TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
   const auto out8Band = sim().state().program[sim::offsetOf(sim::Field::kEqBand, 71)];
   g.userMouseMove(kLeftHeld, 600, 90);
   g.userMouseUp(MouseButton::Left, 0, 600, 90);
-  EXPECT_EQ(model().display.currentBand, 26);
+  EXPECT_EQ(display().currentBand, 26);
   EXPECT_FALSE(link().pendingSend[std::size_t(eqBandSlot(71))]);
   vt.pump.runFor(1500);
   const auto frames = received(0x07, t0);

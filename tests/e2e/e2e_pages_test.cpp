@@ -43,7 +43,7 @@ TEST_F(PagesEndToEnd, TypedGainReachesTheProcessorAtTheQueuesPace) {
   const Tick t0 = vt.clock.now();
   typeAndEnter(pages().gain.gainField(0), "5");
   EXPECT_EQ(pages().gain.gainField(0).text(), "5.0 dB");
-  EXPECT_EQ(model().display.selectedFader, 1);
+  EXPECT_EQ(display().selectedFader, 1);
   vt.pump.runFor(1500);
   const auto gains = received(0x06, t0);
   ASSERT_EQ(gains.size(), 1u);
@@ -57,7 +57,7 @@ TEST_F(PagesEndToEnd, ADraggedFaderSendsItsLastRowOnce) {
   window->showPage(shell().gainPage);
   const Tick t0 = vt.clock.now();
   Picture& fader = pages().gain.fader(4);
-  fader.userMouseDown(MouseButton::Left, kLeftHeld, 30, model().display.faderKnobs[5].y + 12);
+  fader.userMouseDown(MouseButton::Left, kLeftHeld, 30, display().faderKnobs[5].y + 12);
   for (int y : {40, 60, 80, 94}) fader.userMouseMove(kLeftHeld, 30, y);
   fader.userMouseUp(MouseButton::Left, 0, 30, 94);
   EXPECT_EQ(pages().gain.gainField(4).text(), "-0.1 dB");

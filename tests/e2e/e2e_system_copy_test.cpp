@@ -58,7 +58,7 @@ TEST_F(Copy, InputGainBringsTheTextAndTheMuteThroughTheQueue) {
   sys().inputCopy.okButton.userClick();
   EXPECT_TRUE(waitShown());
   EXPECT_EQ(named<Edit>("gainFields[1]").text(), "-3.5 dB");
-  EXPECT_EQ(model().display.selectedFader, 2);
+  EXPECT_EQ(display().selectedFader, 2);
   EXPECT_TRUE(model().settings.channelMuted[1]);
   const std::uint32_t closed = panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), (std::vector<int>{sim::cmd::kGain, sim::cmd::kRoute}));
@@ -161,7 +161,7 @@ TEST_F(Copy, OutputGainMatchesMuteAndPolarityInOneRouteFrame) {
   const Tick t0 = vt.clock.now();
   sys().outputCopy.okButton.userClick();
   EXPECT_EQ(named<Edit>("gainFields[4]").text(), "-3.5 dB");
-  EXPECT_EQ(model().display.selectedFader, 5);
+  EXPECT_EQ(display().selectedFader, 5);
   EXPECT_TRUE(model().settings.channelMuted[4]);
   EXPECT_TRUE(model().settings.polarityInverted[0]);
   panelClosesAfter(t0);
@@ -194,7 +194,7 @@ TEST_F(Copy, OutputCrossoversKeepTheirCodesAtBothEnds) {
   EXPECT_EQ(named<Edit>("crossover[0].lowPass.frequency").text(), ">21900");
   EXPECT_EQ(model().settings.crossoverFreqCode[0], 68);
   EXPECT_EQ(model().settings.crossoverFreqCode[1], 255);
-  EXPECT_EQ(model().display.currentCrossover, 1);
+  EXPECT_EQ(display().currentCrossover, 1);
   panelClosesAfter(t0);
   const auto crossovers = received(sim::cmd::kCrossover, t0);
   ASSERT_EQ(crossovers.size(), 2u);

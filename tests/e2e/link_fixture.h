@@ -46,6 +46,7 @@ struct LinkFixture : ::testing::Test {
 
   sim::Processor& sim() { return line.processor(); }
   Model& model() { return window->model(); }
+  DisplayState& display() { return window->display(); }
   LinkState& link() { return window->model().link; }
   LinkTimers& timers() { return window->link().timers(); }
   ShellControls& shell() { return window->shell(); }

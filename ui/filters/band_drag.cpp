@@ -35,7 +35,7 @@ void BandDrag::graphPressed(int ch, int x, int y) {
   ctx_.shell.pageControl.setFocus();
   // A press off every handle drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
-  DisplayState& d = ctx_.model.display;
+  DisplayState& d = ctx_.display;
   for (int b = kBandsPerChannel * ch; b < kBandsPerChannel * (ch + 1); ++b) {
     const Point h = d.bandHandles[std::size_t(b)];
     if (std::abs(x - h.x) < kHitRadius && std::abs(y - h.y) < kHitRadius) {
@@ -48,7 +48,7 @@ void BandDrag::graphPressed(int ch, int x, int y) {
 
 void BandDrag::graphMouseMoved(int ch, ShiftState shift, int x, int y) {
   if (!ctx_.drag.moveActs(ctx_.graphs.eqGraph(ch), shift)) return;
-  DisplayState& d = ctx_.model.display;
+  DisplayState& d = ctx_.display;
   DeviceSettings& s = ctx_.model.settings;
   // The band pressed on this graph; the curve and the queued frame act on the
   // current band, which a program taken in meanwhile may have moved.
@@ -71,7 +71,7 @@ void BandDrag::graphMouseMoved(int ch, ShiftState shift, int x, int y) {
     ctx_.fields.noteShown(e);
   }
   ctx_.graphs.updateBandCurve(s.eqBandType[std::size_t(b)]);
-  ctx_.queue.queueEqBandMessage();
+  ctx_.queue.queueEqBandMessage(b);
 }
 
 void BandDrag::graphReleased() {

@@ -37,20 +37,20 @@ BandSpins::BandSpins(FilterContext& ctx, EqBands& bands) : ctx_(ctx), bands_(ban
 }
 
 void BandSpins::step(BandField value, int b, bool up) {
-  ctx_.model.display.currentBand = b;
+  ctx_.display.currentBand = b;
   const StepRule& r = rule(value);
   int& code = (ctx_.model.settings.*r.codes)[std::size_t(b)];
   const int next = code + (up ? r.upDelta : -r.upDelta);
   if (next < r.low || next > r.high) return;
   code = next;
   ctx_.graphs.updateBandCurve(ctx_.model.settings.eqBandType[std::size_t(b)]);
-  ctx_.queue.queueEqBandMessage();
+  ctx_.queue.queueEqBandMessage(b);
 }
 
 void BandSpins::spinClicked(BandField value, int b, bool up) {
   step(value, b, up);
   const StepRule& r = rule(value);
-  const int band = ctx_.model.display.currentBand;
+  const int band = ctx_.display.currentBand;
   Edit& e = bands_.eqBandAt(band).field(value);
   e.setText(r.text((ctx_.model.settings.*r.codes)[std::size_t(band)]));
   ctx_.fields.noteShown(e);

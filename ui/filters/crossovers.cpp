@@ -149,8 +149,8 @@ void Crossovers::makeInputGroup(int ch) {
 // the frequency those codes stand for, so a later apply keeps what was spun
 // instead of restoring the text from before the spin.
 void Crossovers::select(Edit& e, int i) {
-  ctx_.model.display.currentCrossover = i;
-  if (e.text() == ctx_.model.display.editTextSnapshot) return;
+  ctx_.display.currentCrossover = i;
+  if (e.text() == ctx_.display.editTextSnapshot) return;
   const int code = ctx_.model.settings.crossoverFreqCode[std::size_t(i)];
   if ((code == kLowCode || code == kHighCode) && e.text() == crossoverText(code))
     e.setText(eqFreqText(code));
@@ -162,7 +162,7 @@ void Crossovers::applyFreq(Edit& e, int i) {
   ctx_.model.settings.crossoverFreqCode[std::size_t(i)] = code;
   e.setText(crossoverText(code));
   redrawOutputGraph(i);
-  ctx_.queue.queueCrossoverMessage();
+  ctx_.queue.queueCrossoverMessage(i);
 }
 
 void Crossovers::redrawOutputGraph(int i) {
@@ -177,28 +177,28 @@ void Crossovers::redrawOutputGraph(int i) {
 }
 
 void Crossovers::crossoverTypeChanged(int i) {
-  ctx_.model.display.currentCrossover = i;
+  ctx_.display.currentCrossover = i;
   const ComboBox& list = crossoverAt(i).type;
   int& type = ctx_.model.settings.crossoverType[std::size_t(i)];
   // A list showing no selection keeps the type the processor holds.
   if (list.itemIndex() >= 0) type = list.itemIndex();
   redrawOutputGraph(i);
-  ctx_.queue.queueCrossoverMessage();
+  ctx_.queue.queueCrossoverMessage(i);
 }
 
 void Crossovers::stepFrequency(int i, bool up) {
-  ctx_.model.display.currentCrossover = i;
+  ctx_.display.currentCrossover = i;
   int& code = ctx_.model.settings.crossoverFreqCode[std::size_t(i)];
   const int next = code + (up ? 1 : -1);
   if (next < kLowCode || next > kHighCode) return;
   code = next;
   redrawOutputGraph(i);
-  ctx_.queue.queueCrossoverMessage();
+  ctx_.queue.queueCrossoverMessage(i);
 }
 
 void Crossovers::spinClicked(int i, bool up) {
   stepFrequency(i, up);
-  const int current = ctx_.model.display.currentCrossover;
+  const int current = ctx_.display.currentCrossover;
   Edit& e = crossoverAt(current).frequency;
   e.setText(crossoverText(ctx_.model.settings.crossoverFreqCode[std::size_t(current)]));
   ctx_.fields.noteShown(e);

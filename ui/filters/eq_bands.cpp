@@ -101,7 +101,7 @@ void EqBands::makeGroup(int ch) {
       e.setText(which == BandField::Freq   ? eqFreqText(kStartFreqCodes[std::size_t(row)])
                 : which == BandField::Gain ? eqGainText(kStartGainCode)
                                            : qText(kStartQIndex));
-      FieldBinding binding{kKinds[w], {}, [this, b] { ctx_.model.display.currentBand = b; }};
+      FieldBinding binding{kKinds[w], {}, [this, b] { ctx_.display.currentBand = b; }};
       switch (which) {
         case BandField::Freq:
           binding.convert = [this, b](Edit& f, double) { applyFreq(f, b); };
@@ -156,14 +156,14 @@ void EqBands::applyFreq(Edit& e, int b) {
   const int code = codec::freqTextToEqCode(e.text()).value();
   ctx_.model.settings.eqFreqCode[std::size_t(b)] = code;
   e.setText(eqFreqText(code));
-  ctx_.queue.queueEqBandMessage();
+  ctx_.queue.queueEqBandMessage(b);
   redraw(b);
 }
 
 void EqBands::applyGain(Edit& e, int b) {
   const int code = codec::eqGainTextToCode(e.text()).value();
   ctx_.model.settings.eqGainCode[std::size_t(b)] = code;
-  ctx_.queue.queueEqBandMessage();
+  ctx_.queue.queueEqBandMessage(b);
   redraw(b);
   e.setText(eqGainText(code));
 }
@@ -172,16 +172,16 @@ void EqBands::applyQ(Edit& e, int b) {
   const int index = codec::qTextToIndex(e.text()).value();
   ctx_.model.settings.eqQIndex[std::size_t(b)] = index;
   e.setText(qText(index));
-  ctx_.queue.queueEqBandMessage();
+  ctx_.queue.queueEqBandMessage(b);
   redraw(b);
 }
 
 void EqBands::bandTypeChanged(int b) {
-  ctx_.model.display.currentBand = b;
+  ctx_.display.currentBand = b;
   const int type = eqBandAt(b).type.itemIndex();
   ctx_.model.settings.eqBandType[std::size_t(b)] = type;
   ctx_.graphs.updateBandCurve(type);
-  ctx_.queue.queueEqBandMessage();
+  ctx_.queue.queueEqBandMessage(b);
 }
 
 void EqBands::bypassClicked(int b) {
@@ -190,7 +190,7 @@ void EqBands::bypassClicked(int b) {
   int& mask = ctx_.model.settings.bandEnableMask[std::size_t(ch)];
   mask = codec::setMaskBit(mask, bit, 8, eqBandAt(b).bypass.checked() ? 0 : 1);
   // The first band's row is unchanged; the redraw sums the new mask.
-  ctx_.model.display.currentBand = kBandsPerChannel * ch;
+  ctx_.display.currentBand = kBandsPerChannel * ch;
   redraw(kBandsPerChannel * ch);
   ctx_.queue.queueBandEnableMessage();
 }

@@ -1,11 +1,13 @@
 // What the EQ band and crossover controls are built with: the window's form,
-// model and shell, the response graphs, the shared field protocol and drag.
+// model, display state and shell, the response graphs, the shared field
+// protocol and drag.
 #pragma once
 
 #include "device/settings_model.h"
 #include "platform/controls/form.h"
 #include "ui/filters/filter_graphs.h"
 #include "ui/filters/filter_queue.h"
+#include "ui/shared/display_state.h"
 #include "ui/shared/drag_state.h"
 #include "ui/shared/edit_fields.h"
 #include "ui/shared/shell_controls.h"
@@ -15,6 +17,7 @@ namespace z9k {
 struct FilterContext {
   Form& form;
   Model& model;
+  DisplayState& display;
   ShellControls& shell;
   FilterGraphs& graphs;
   EditFields& fields;

@@ -35,8 +35,10 @@ bool hasColumns(int width) {
 
 }  // namespace
 
-FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, Model& model)
+FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, const Model& model,
+                           DisplayState& display)
     : model_(model),
+      display_(display),
       shell_(shell),
       panels_(createGraphPanels(form, shell)),
       viewBoxes_(createViewBoxes(form, shell.viewPage)),
@@ -53,13 +55,13 @@ FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, Model& model)
 }
 
 codec::GraphGeometry FilterGraphs::geometry() const {
-  const DisplayState& d = model_.display;
+  const DisplayState& d = display_;
   return {d.graphWidth, d.graphHeight, d.graphLeftMargin, d.graphRightMargin};
 }
 
 void FilterGraphs::buildGrids() {
-  model_.display.graphWidth = kEqGraphWidth;
-  model_.display.graphHeight = kEqGraphHeight;
+  display_.graphWidth = kEqGraphWidth;
+  display_.graphHeight = kEqGraphHeight;
   buildEqGridBitmap(kEqGraphWidth, kEqGraphHeight);
   buildViewGridBitmap(kEqGraphWidth, kViewGraphHeight);
   viewCanvas_.draw(0, 0, viewGrid_.bitmap);
@@ -68,34 +70,34 @@ void FilterGraphs::buildGrids() {
 
 void FilterGraphs::drawFirstCurves() {
   for (int ch = 0; ch < kChannels; ++ch) {
-    model_.display.currentBand = 6 * ch;
+    display_.currentBand = 6 * ch;
     updateBandCurve(kPeq);
   }
 }
 
 void FilterGraphs::buildEqGridBitmap(int width, int height) {
   eqGrid_ = buildGridPicture(width, height, GridKind::Eq);
-  model_.display.graphLeftMargin = eqGrid_.leftMargin;
-  model_.display.graphRightMargin = eqGrid_.rightMargin;
+  display_.graphLeftMargin = eqGrid_.leftMargin;
+  display_.graphRightMargin = eqGrid_.rightMargin;
 }
 
 void FilterGraphs::buildViewGridBitmap(int width, int height) {
   viewGrid_ = buildGridPicture(width, height, GridKind::View);
-  model_.display.graphLeftMargin = viewGrid_.leftMargin;
-  model_.display.graphRightMargin = viewGrid_.rightMargin;
+  display_.graphLeftMargin = viewGrid_.leftMargin;
+  display_.graphRightMargin = viewGrid_.rightMargin;
 }
 
 bool FilterGraphs::bandInRange() const {
-  const int b = model_.display.currentBand;
+  const int b = display_.currentBand;
   return b >= 0 && b < kBands;
 }
 
 void FilterGraphs::updateBandCurve(int type) {
   if (!bandInRange()) return;
-  const int b = model_.display.currentBand;
+  const int b = display_.currentBand;
   const DeviceSettings& s = model_.settings;
   const codec::GraphGeometry g = geometry();
-  model_.display.bandHandles[std::size_t(b)] = {
+  display_.bandHandles[std::size_t(b)] = {
       codec::freqToGraphX(frequencyOf(s.eqFreqCode[std::size_t(b)]), g),
       codec::gainDbToGraphY(gainOf(s.eqGainCode[std::size_t(b)]), g)};
   const int ch = b / 6;
@@ -119,7 +121,7 @@ void FilterGraphs::updateBandCurve(int type) {
 }
 
 void FilterGraphs::computeBandRow(const Section& section, double pi) {
-  const int b = model_.display.currentBand;
+  const int b = display_.currentBand;
   const codec::GraphGeometry g = geometry();
   if (hasColumns(g.width))
     fillRow(rows_->bandCurves[std::size_t(b)], std::span(&section, 1), g, pi);
@@ -129,28 +131,28 @@ void FilterGraphs::computeBandRow(const Section& section, double pi) {
 // The curves take fc and g from the handle's pixel, not from the codes.
 void FilterGraphs::computePeakingCurve() {
   if (!bandInRange()) return;
-  const std::size_t b = std::size_t(model_.display.currentBand);
-  const Point h = model_.display.bandHandles[b];
+  const std::size_t b = std::size_t(display_.currentBand);
+  const Point h = display_.bandHandles[b];
   const double fc = columnFrequency(h.x, geometry());
-  const double gain = handleGainDb(h.y, model_.display.graphHeight);
+  const double gain = handleGainDb(h.y, display_.graphHeight);
   computeBandRow(peakingSection(fc, gain, bandwidthOf(model_.settings.eqQIndex[b])), kPeakingPi);
 }
 
 void FilterGraphs::computeLowShelfCurve() {
   if (!bandInRange()) return;
-  const std::size_t b = std::size_t(model_.display.currentBand);
-  const Point h = model_.display.bandHandles[b];
+  const std::size_t b = std::size_t(display_.currentBand);
+  const Point h = display_.bandHandles[b];
   computeBandRow(lowShelfSection(model_.settings.eqBandType[b], columnFrequency(h.x, geometry()),
-                                 handleGainDb(h.y, model_.display.graphHeight)),
+                                 handleGainDb(h.y, display_.graphHeight)),
                  kPi);
 }
 
 void FilterGraphs::computeHighShelfCurve() {
   if (!bandInRange()) return;
-  const std::size_t b = std::size_t(model_.display.currentBand);
-  const Point h = model_.display.bandHandles[b];
+  const std::size_t b = std::size_t(display_.currentBand);
+  const Point h = display_.bandHandles[b];
   computeBandRow(highShelfSection(model_.settings.eqBandType[b], columnFrequency(h.x, geometry()),
-                                  handleGainDb(h.y, model_.display.graphHeight)),
+                                  handleGainDb(h.y, display_.graphHeight)),
                  kPi);
 }
 
@@ -164,7 +166,7 @@ void FilterGraphs::computeLowpassCurve(int type) {
 
 void FilterGraphs::computeCrossoverRow(CrossoverSections (*sectionsOf)(int type, double f),
                                        int type) {
-  const int i = model_.display.currentCrossover;
+  const int i = display_.currentCrossover;
   if (i < 0 || i >= kCrossovers) return;
   const codec::GraphGeometry g = geometry();
   const double f = frequencyOf(model_.settings.crossoverFreqCode[std::size_t(i)]);
@@ -176,8 +178,7 @@ void FilterGraphs::drawChannelSumCurve(int ch) {
   Canvas& c = canvases_.at(std::size_t(ch));
   c.pen.color = colors::red;
   const ChannelSum sum(*rows_, ch, model_.settings.bandEnableMask[std::size_t(ch)]);
-  drawSumLine(c, model_.display.graphWidth, model_.display.graphHeight - 38,
-              [&](int x) { return sum.at(x); });
+  drawSumLine(c, display_.graphWidth, display_.graphHeight - 38, [&](int x) { return sum.at(x); });
 }
 
 void FilterGraphs::drawEqGrid(int ch) {
@@ -185,15 +186,14 @@ void FilterGraphs::drawEqGrid(int ch) {
 }
 
 void FilterGraphs::drawBandHandles(int ch) {
-  const auto& all = model_.display.bandHandles;
+  const auto& all = display_.bandHandles;
   z9k::drawBandHandles(canvases_.at(std::size_t(ch)),
                        std::span<const Point, 6>(all.data() + 6 * ch, 6));
   eqGraph(ch).invalidate();
 }
 
 void FilterGraphs::redrawViewGraph() {
-  z9k::redrawViewGraph(viewCanvas_, viewGrid_.bitmap, viewBoxes_, *rows_,
-                       model_.display.graphWidth);
+  z9k::redrawViewGraph(viewCanvas_, viewGrid_.bitmap, viewBoxes_, *rows_, display_.graphWidth);
   viewGraph().invalidate();
 }
 

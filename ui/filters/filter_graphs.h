@@ -14,6 +14,7 @@
 #include "ui/filters/graph_panels.h"
 #include "ui/filters/response_rows.h"
 #include "ui/filters/view_page.h"
+#include "ui/shared/display_state.h"
 #include "ui/shared/shell_controls.h"
 
 namespace z9k {
@@ -22,7 +23,7 @@ class FilterGraphs {
  public:
   // Makes the graph panels and the view page's controls and binds the view
   // boxes and the page control's change to the view redraw.
-  FilterGraphs(Form& form, ShellControls& shell, Model& model);
+  FilterGraphs(Form& form, ShellControls& shell, const Model& model, DisplayState& display);
   FilterGraphs(const FilterGraphs&) = delete;
   FilterGraphs& operator=(const FilterGraphs&) = delete;
 
@@ -76,7 +77,8 @@ class FilterGraphs {
   void computeBandRow(const Section& section, double pi);
   void computeCrossoverRow(CrossoverSections (*sectionsOf)(int type, double f), int type);
 
-  Model& model_;
+  const Model& model_;
+  DisplayState& display_;
   ShellControls& shell_;
   GraphPanels panels_;
   ViewBoxes viewBoxes_;

@@ -7,9 +7,9 @@ namespace z9k {
 class FilterQueue {
  public:
   virtual ~FilterQueue() = default;
-  virtual void queueEqBandMessage() = 0;  // the band CurrentBand
+  virtual void queueEqBandMessage(int band) = 0;
   virtual void queueBandEnableMessage() = 0;
-  virtual void queueCrossoverMessage() = 0;  // the filter CurrentCrossover
+  virtual void queueCrossoverMessage(int crossover) = 0;
 };
 
 }  // namespace z9k

@@ -6,12 +6,17 @@
 namespace z9k {
 
 ChannelPages::ChannelPages(MainWindow& window)
-    : fields(window.model().display),
-      drag(window.model().display),
+    : fields(window.display()),
+      drag(window.display()),
       queue_(window),
-      ctx_{window.form(), window.model(), window.shell(), window.pictures(), fields, drag, queue_},
-      filterCtx_{window.form(), window.model(), window.shell(), window.filters(),
-                 fields,        drag,           queue_},
+      ctx_{
+          window.form(), window.model(), window.display(), window.shell(), window.pictures(),
+          fields,        drag,           queue_,
+      },
+      filterCtx_{
+          window.form(), window.model(), window.display(), window.shell(), window.filters(),
+          fields,        drag,           queue_,
+      },
       gain(ctx_),
       mutePolarity(ctx_, gain),
       delays(ctx_),
@@ -35,14 +40,14 @@ void ChannelPages::LinkQueue::queueRouteMessage() {
   window_.link().queue().queueRouteMessage();
 }
 
-void ChannelPages::LinkQueue::queueEqBandMessage() {
-  window_.link().queue().queueEqBandMessage();
+void ChannelPages::LinkQueue::queueEqBandMessage(int band) {
+  window_.link().queue().queueEqBandMessage(band);
 }
 void ChannelPages::LinkQueue::queueBandEnableMessage() {
   window_.link().queue().queueBandEnableMessage();
 }
-void ChannelPages::LinkQueue::queueCrossoverMessage() {
-  window_.link().queue().queueCrossoverMessage();
+void ChannelPages::LinkQueue::queueCrossoverMessage(int crossover) {
+  window_.link().queue().queueCrossoverMessage(crossover);
 }
 
 void ChannelPages::drawMeterScales() {

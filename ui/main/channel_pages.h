@@ -45,9 +45,9 @@ class ChannelPages final : public ChannelControls {
     void queueDelayMessage(int channel) override;
     void queueLimiterMessage(int output) override;
     void queueRouteMessage() override;
-    void queueEqBandMessage() override;
+    void queueEqBandMessage(int band) override;
     void queueBandEnableMessage() override;
-    void queueCrossoverMessage() override;
+    void queueCrossoverMessage(int crossover) override;
 
    private:
     MainWindow& window_;

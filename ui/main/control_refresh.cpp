@@ -142,7 +142,7 @@ void refreshControlsSecondHalf(MainWindow& w) {
   FilterGraphs& graphs = w.filters();
   refreshEqFields(w);
   for (int b = 0; b < kBands; ++b) {
-    m.display.currentBand = b;
+    w.display().currentBand = b;
     graphs.updateBandCurve(m.settings.eqBandType[std::size_t(b)]);
   }
   Crossovers& crossovers = w.pages().filters.crossovers;

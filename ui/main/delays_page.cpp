@@ -132,7 +132,7 @@ void DelaysPage::drawSlider(int ch) {
   Picture& pic = delaySlider(ch);
   Canvas c(pic.bitmap());
   c.draw(0, 0, ctx_.pictures.delaySliderBackground);
-  c.draw(ctx_.model.display.delayKnobs[number(ch)].x, kKnobY,
+  c.draw(ctx_.display.delayKnobs[number(ch)].x, kKnobY,
          ch < 4 ? ctx_.pictures.inputDelayKnob : ctx_.pictures.outputDelayKnob);
   pic.invalidate();
 }
@@ -145,7 +145,7 @@ void DelaysPage::sliderPressed(int ch, int x, int y) {
   ctx_.shell.pageControl.setFocus();
   // A press beside the knob drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
-  const Point k = ctx_.model.display.delayKnobs[number(ch)];
+  const Point k = ctx_.display.delayKnobs[number(ch)];
   if (!(x > k.x && x < k.x + 24 && y > k.y && y < k.y + 14)) return;
   ctx_.drag.begin(delaySlider(ch));
   drawSlider(ch);
@@ -154,7 +154,7 @@ void DelaysPage::sliderPressed(int ch, int x, int y) {
 void DelaysPage::sliderMouseMoved(int ch, ShiftState shift, int x, int) {
   if (!ctx_.drag.moveActs(delaySlider(ch), shift)) return;
   if (x < kSliderLeft || x > kSliderRight) return;
-  ctx_.model.display.delayKnobs[number(ch)].x = x - kPointerColumn;
+  ctx_.display.delayKnobs[number(ch)].x = x - kPointerColumn;
   drawSlider(ch);
   const int samples = codec::sliderXToDelaySamples(x);
   ctx_.model.settings.delaySamples[number(ch)] = samples;
@@ -183,8 +183,7 @@ void DelaysPage::applyDelay(int ch, Edit& e, double v) {
   // can differ from s by a sample.
   const int shown = codec::delayTextToSamples(e.text(), unit).value();
   ctx_.model.settings.delaySamples[number(ch)] = shown;
-  ctx_.model.display.delayKnobs[number(ch)].x =
-      codec::delaySamplesToSliderX(shown) - kPointerColumn;
+  ctx_.display.delayKnobs[number(ch)].x = codec::delaySamplesToSliderX(shown) - kPointerColumn;
   drawSlider(ch);
   ctx_.queue.queueDelayMessage(ch);
 }

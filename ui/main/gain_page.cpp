@@ -77,7 +77,7 @@ void GainPage::drawFader(int ch, const Bitmap& knob) {
   Picture& pic = fader(ch);
   Canvas c(pic.bitmap());
   c.draw(0, 0, ctx_.pictures.faderBackground);
-  c.draw(kKnobX, ctx_.model.display.faderKnobs[number(ch)].y, knob);
+  c.draw(kKnobX, ctx_.display.faderKnobs[number(ch)].y, knob);
   pic.invalidate();
 }
 
@@ -86,12 +86,12 @@ void GainPage::drawFaders() {
 }
 
 void GainPage::redrawPreviousFader() {
-  const int p = ctx_.model.display.previousFader;
+  const int p = ctx_.display.previousFader;
   if (p >= 1 && p <= kChannels) drawFader(p - 1, normalKnob(p - 1));
 }
 
 void GainPage::selectFader(int ch) {
-  DisplayState& d = ctx_.model.display;
+  DisplayState& d = ctx_.display;
   d.previousFader = d.selectedFader;
   d.selectedFader = int(number(ch));
   if (d.previousFader != d.selectedFader) redrawPreviousFader();
@@ -103,7 +103,7 @@ void GainPage::faderPressed(int ch, int x, int y) {
   ctx_.shell.pageControl.setFocus();
   // A press beside the knob drags nothing, whatever drag a lost release left.
   ctx_.drag.end();
-  const int top = ctx_.model.display.faderKnobs[number(ch)].y;
+  const int top = ctx_.display.faderKnobs[number(ch)].y;
   if (!(x > kKnobX && x < kKnobX + 17 && y > top && y < top + 25)) return;
   selectFader(ch);
   ctx_.drag.begin(fader(ch));
@@ -112,7 +112,7 @@ void GainPage::faderPressed(int ch, int x, int y) {
 void GainPage::faderMouseMoved(int ch, ShiftState shift, int, int y) {
   if (!ctx_.drag.moveActs(fader(ch), shift)) return;
   if (y < kTravelTop || y > kTravelBottom) return;
-  ctx_.model.display.faderKnobs[number(ch)].y = y - kKnobLine;
+  ctx_.display.faderKnobs[number(ch)].y = y - kKnobLine;
   drawFader(ch, ctx_.pictures.selectedKnob);
   Edit& e = gainField(ch);
   e.setText(dbText(codec::faderYToGainDb(y)));
@@ -131,7 +131,7 @@ void GainPage::applyGain(int ch, Edit& e) {
   const int code = codec::channelGainTextToCode(e.text()).value();
   ctx_.model.settings.channelGainCode[number(ch)] = code;
   e.setText(dbText(codec::GainTable[std::size_t(code - codec::kGainCodeFirst)]));
-  ctx_.model.display.faderKnobs[number(ch)].y = codec::gainTextToFaderY(e.text()).value();
+  ctx_.display.faderKnobs[number(ch)].y = codec::gainTextToFaderY(e.text()).value();
   selectFader(ch);
   ctx_.queue.queueGainMessage(ch);
 }

@@ -24,7 +24,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
       listPorts_(std::move(listPorts)),
       form_(pump.timers()),
       shell_(createShellControls(form_)),
-      filters_(form_, shell_, model_),
+      filters_(form_, shell_, model_, display_),
       // Before the link, which finds the meters the pages make.
       pages_(std::make_unique<ChannelPages>(*this)),
       system_(createSystemControls(form_, shell_.systemPage, shell_.lockPanel)),
@@ -48,7 +48,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
   system_.storeList.onChange = [this](Control*) { storeSlotChanged(); };
   // The System page.
   systemPage_ = std::make_unique<SystemPage>(SystemServices{
-      model_, form_, system_, shell_.programFileMemo, shell_.waitProgress, systemTimers_,
+      model_, display_, form_, system_, shell_.programFileMemo, shell_.waitProgress, systemTimers_,
       link_->timers(), link_->serial(), linkDisplay_, dialogs_, pages_->fields, filters_,
       pages_->filters, *pages_, link_->queue(), fileDialogs_, link_->connection()});
   dialogs_.beforeModal = [this] { pages_->drag.end(); };
@@ -87,6 +87,7 @@ void MainWindow::prepareFirstShow() {
   pc.setActivePage(shell_.gainPage);
   pc.setRect({pc.left(), pc.top(), 1097, 555});
   model_.setStartValues();
+  display_.setStartValues();
   filters_.buildGrids();
   pictures_ = makeSourcePictures();
   Canvas(shell_.waitPicture.bitmap()).draw(0, 0, pictures_.waitBackground);

@@ -15,6 +15,7 @@
 #include "ui/filters/filter_graphs.h"
 #include "ui/main/link_display.h"
 #include "ui/main/source_pictures.h"
+#include "ui/shared/display_state.h"
 #include "ui/shared/shell_controls.h"
 #include "ui/system/lock_screen.h"
 #include "ui/system/system_controls.h"
@@ -43,6 +44,7 @@ class MainWindow final {
 
   Form& form() { return form_; }
   Model& model() { return model_; }
+  DisplayState& display() { return display_; }
   EventPump& pump() { return pump_; }
   Dialogs& dialogs() { return dialogs_; }
   ShellControls& shell() { return shell_; }
@@ -88,6 +90,7 @@ class MainWindow final {
   Dialogs& dialogs_;
   PortLister listPorts_;
   Model model_;
+  DisplayState display_;
   Form form_;
   ShellControls shell_;
   SourcePictures pictures_;

@@ -1,5 +1,5 @@
-// What every channel page is built with: the window's form, model, shell and
-// pictures, the shared field protocol and drag, and the send queue's builders.
+// What every channel page is built with: the window's form, model, display
+// state, shell and pictures, the shared field protocol and drag, and the send queue's builders.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "platform/controls/form.h"
 #include "ui/main/parameter_queue.h"
 #include "ui/main/source_pictures.h"
+#include "ui/shared/display_state.h"
 #include "ui/shared/drag_state.h"
 #include "ui/shared/edit_fields.h"
 #include "ui/shared/shell_controls.h"
@@ -18,6 +19,7 @@ namespace z9k {
 struct PageContext {
   Form& form;
   Model& model;
+  DisplayState& display;
   ShellControls& shell;
   const SourcePictures& pictures;  // filled by prepareFirstShow, before any drawing
   EditFields& fields;

@@ -2,8 +2,8 @@
 // picture took the press, and whether a move belongs to that drag.
 #pragma once
 
-#include "device/settings_model.h"
 #include "platform/controls/handlers.h"
+#include "ui/shared/display_state.h"
 
 namespace z9k {
 

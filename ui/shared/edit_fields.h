@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "device/settings_model.h"
 #include "platform/controls/edit.h"
+#include "ui/shared/display_state.h"
 
 namespace z9k {
 

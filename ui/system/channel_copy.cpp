@@ -87,12 +87,12 @@ void ChannelCopy::copyEq(int S, int T) {
   for (int k = 0; k < kBandsPerChannel; ++k) {
     const auto a = std::size_t(from + k);
     const auto b = std::size_t(to + k);
-    s_.model.display.currentBand = to + k;
+    s_.display.currentBand = to + k;
     m.eqFreqCode[b] = m.eqFreqCode[a];
     m.eqQIndex[b] = m.eqQIndex[a];
     m.eqGainCode[b] = m.eqGainCode[a];
     m.eqBandType[b] = m.eqBandType[a];
-    s_.queue.queueEqBandMessage();
+    s_.queue.queueEqBandMessage(to + k);
     s_.graphs.updateBandCurve(m.eqBandType[b]);
   }
   // Shown only: no field handler runs.
@@ -162,7 +162,7 @@ void ChannelCopy::copyCrossovers(int s, int t) {
     if (lowpass) s_.serial.pauseWithMessages(kCrossoverPauseMs);
     const int from = 2 * (s - 1) + lowpass;
     const int to = 2 * (t - 1) + lowpass;
-    s_.model.display.currentCrossover = to;
+    s_.display.currentCrossover = to;
     m.crossoverType[std::size_t(to)] = m.crossoverType[std::size_t(from)];
     s_.filters.crossovers.crossoverAt(to).type.setItemIndex(m.crossoverType[std::size_t(to)]);
     // The table's own number, also "1.0" and "60000.0" at the two ends, which

@@ -20,20 +20,13 @@ bool CopyWait::begin() {
   return true;
 }
 
-bool CopyWait::anyPending() const {
-  const LinkState& link = s_.model.link;
-  for (int slot = 1; slot <= kPendingSlots; ++slot) {
-    if (link.pendingSend[std::size_t(slot)]) return true;
-  }
-  return false;
-}
-
 void CopyWait::copyProgressTicked() {
   int& ticks = s_.model.transfer.copyProgressTicks;
   ++ticks;
   s_.waitProgress.setPercent(kProgressStep * ticks);
-  // Every slot counts, not only the copy's: the panel waits for the queue.
-  if (ticks < kFirstCheck || (ticks < kLastTick && anyPending())) return;
+  // Every slot counts, not only the copy's: the panel waits for the queue,
+  // though not for a frame that only a pick will send.
+  if (ticks < kFirstCheck || (ticks < kLastTick && s_.queue.anyFrameToSend())) return;
   end();
 }
 

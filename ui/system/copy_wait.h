@@ -20,8 +20,6 @@ class CopyWait {
   void end();
 
  private:
-  bool anyPending() const;
-
   SystemServices& s_;
 };
 

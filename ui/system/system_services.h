@@ -1,7 +1,7 @@
 // What the System page uses of the window and the device link: the model, the
 // page's controls, the shell's memo and wait progress bar, the wait panel, the
-// link's timers and queue, the port, the dialogs, and the field protocol and
-// graphs that the channel copy drives.
+// link's timers and queue, the port, the dialogs, and the field protocol,
+// display state and graphs that the channel copy drives.
 #pragma once
 
 #include "device/files/program_files.h"
@@ -16,6 +16,7 @@
 #include "ui/filters/filter_graphs.h"
 #include "ui/filters/filter_pages.h"
 #include "ui/shared/channel_controls.h"
+#include "ui/shared/display_state.h"
 #include "ui/shared/edit_fields.h"
 #include "ui/system/system_controls.h"
 #include "ui/system/system_timers.h"
@@ -24,6 +25,7 @@ namespace z9k {
 
 struct SystemServices {
   Model& model;
+  DisplayState& display;  // the band and filter the channel copy redraws
   Form& form;
   SystemControls& controls;
   Memo& memo;  // the file texts pass through it

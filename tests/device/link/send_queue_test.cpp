@@ -67,10 +67,8 @@ TEST_F(SendQueueTest, BuildersFillTheirSlotsFromTheModel) {
   setGain(0, 8342);
   queue.queueDelayMessage(11);
   queue.queueLimiterMessage(8);
-  model.display.currentCrossover = 3;
-  queue.queueCrossoverMessage();
-  model.display.currentBand = 20;
-  queue.queueEqBandMessage();
+  queue.queueCrossoverMessage(3);
+  queue.queueEqBandMessage(20);
   queue.queueRouteMessage();
   queue.queueBandEnableMessage();
 
@@ -85,10 +83,15 @@ TEST_F(SendQueueTest, BuildersFillTheirSlotsFromTheModel) {
   EXPECT_EQ(queue.slotFrame(kBandEnableSlot),
             hexBytes("F0 00 01 2A 03 C8 18 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F 3F F7"));
 
-  for (int slot : {gainSlot(0), delaySlot(11), limiterSlot(8), kRouteSlot, kBandEnableSlot,
-                   eqBandSlot(20), crossoverSlot(3)}) {
-    EXPECT_TRUE(model.link.pendingSend[std::size_t(slot)]) << slot;
-    EXPECT_EQ(queue.slotFrame(slot).size(), slotRangeOf(slot)->frameBytes) << slot;
+  for (const SlotRange& r : kSlotRanges) {
+    int built = 0;
+    for (int slot = r.firstSlot; slot < r.firstSlot + r.count; ++slot) {
+      if (queue.slotFrame(slot).empty()) continue;
+      ++built;
+      EXPECT_TRUE(model.link.pendingSend[std::size_t(slot)]) << slot;
+      EXPECT_EQ(queue.slotFrame(slot).size(), r.frameBytes) << slot;
+    }
+    EXPECT_EQ(built, 1) << r.firstSlot;
   }
   int marked = 0;
   for (bool flag : model.link.pendingSend) marked += flag ? 1 : 0;
@@ -100,13 +103,11 @@ TEST_F(SendQueueTest, WithThePortClosedBuildersSplitButNeitherBuildNorMark) {
   setGain(4, 7792);
   model.settings.delaySamples[3] = 127;
   queue.queueDelayMessage(2);
-  model.display.currentBand = 7;
   model.settings.eqFreqCode[7] = 255;
   model.settings.eqGainCode[7] = 8342;
-  queue.queueEqBandMessage();
-  model.display.currentCrossover = 15;
+  queue.queueEqBandMessage(7);
   model.settings.crossoverFreqCode[15] = 10;
-  queue.queueCrossoverMessage();
+  queue.queueCrossoverMessage(15);
   queue.queueRouteMessage();
 
   EXPECT_EQ(queue.splits().gainHigh[4], 0x3C);
@@ -125,15 +126,96 @@ TEST_F(SendQueueTest, WithThePortClosedBuildersSplitButNeitherBuildNorMark) {
 }
 
 TEST_F(SendQueueTest, IndexDispatchersIgnoreIndexesOutsideTheirFamilies) {
-  for (int band : {-1, 72}) {
-    model.display.currentBand = band;
-    queue.queueEqBandMessage();
-  }
-  for (int x : {-1, 16}) {
-    model.display.currentCrossover = x;
-    queue.queueCrossoverMessage();
-  }
+  for (int band : {-1, 72}) queue.queueEqBandMessage(band);
+  for (int x : {-1, 16}) queue.queueCrossoverMessage(x);
   for (bool flag : model.link.pendingSend) EXPECT_FALSE(flag);
+}
+
+// A value the processor gave that no list shows, as the model keeps it.
+struct KeptField {
+  const char* name;
+  int slot;
+  std::size_t frameByte;
+  void (*set)(Model& m, int value);
+  void (*build)(SendQueue& q);
+  bool highBytesWait;
+};
+
+const KeptField kKeptFields[] = {
+    {"RouteSource", kRouteSlot, 9,
+     [](Model& m, int v) {
+       m.settings.routeSource[2] = -1;
+       m.settings.receivedRouteSource[2] = v;
+     },
+     [](SendQueue& q) { q.queueRouteMessage(); }, true},
+    {"CrossoverType", crossoverSlot(0), 10,
+     [](Model& m, int v) { m.settings.crossoverType[0] = v; },
+     [](SendQueue& q) { q.queueCrossoverMessage(0); }, true},
+    {"EqBandType", eqBandSlot(30), 13, [](Model& m, int v) { m.settings.eqBandType[30] = v; },
+     [](SendQueue& q) { q.queueEqBandMessage(30); }, true},
+    {"LimiterThreshold", limiterSlot(2), 8,
+     [](Model& m, int v) { m.settings.limiterThreshold[5] = v; },
+     [](SendQueue& q) { q.queueLimiterMessage(2); }, true},
+    {"LimiterAttack", limiterSlot(2), 10, [](Model& m, int v) { m.settings.limiterAttack[5] = v; },
+     [](SendQueue& q) { q.queueLimiterMessage(2); }, true},
+    {"LimiterRelease", limiterSlot(2), 11,
+     [](Model& m, int v) { m.settings.limiterRelease[5] = v; },
+     [](SendQueue& q) { q.queueLimiterMessage(2); }, true},
+    {"LimiterOpaqueByte", limiterSlot(2), 9,
+     [](Model& m, int v) { m.settings.limiterOpaqueByte[5] = v; },
+     [](SendQueue& q) { q.queueLimiterMessage(2); }, false},
+};
+
+void PrintTo(const KeptField& f, std::ostream* os) {
+  *os << f.name;
+}
+
+struct KeptValues : SendQueueTest, ::testing::WithParamInterface<std::tuple<KeptField, int>> {};
+
+TEST_P(KeptValues, FromByte0x80OnAFrameWaitsMarkedUntilRebuiltWithoutIt) {
+  const auto& [f, kept] = GetParam();
+  const bool waits = f.highBytesWait && kept >= 0x80;
+  poll();
+  f.set(model, kept);
+  f.build(queue);
+  queue.queueCrossoverMessage(15);  // a slot the scan reaches later
+  vt.pump.runFor(1500);
+  std::vector<Sent> frames = queued();
+  ASSERT_EQ(frames.size(), waits ? 1u : 2u);
+  EXPECT_EQ(frames.back().bytes, queue.slotFrame(crossoverSlot(15)));
+  if (!waits) {
+    EXPECT_EQ(frames.front().bytes.at(f.frameByte), kept);
+  }
+  EXPECT_EQ(model.link.pendingSend[std::size_t(f.slot)], waits);
+
+  f.set(model, 3);
+  f.build(queue);
+  vt.pump.runFor(1500);
+  frames = queued();
+  EXPECT_EQ(frames.back().bytes.at(f.frameByte), 3);
+  for (bool flag : model.link.pendingSend) EXPECT_FALSE(flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(SendQueue, KeptValues,
+                         ::testing::Combine(::testing::ValuesIn(kKeptFields),
+                                            ::testing::Values(0x7F, 0x80, 0xF7)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+TEST_F(SendQueueTest, AFrameGivenAByteOf0x80OrMoreAfterItsPickIsNotWritten) {
+  poll();
+  vt.pump.runFor(25);
+  queue.queueCrossoverMessage(4);
+  vt.pump.runFor(20);
+  ASSERT_TRUE(timers.frameWrite.enabled());
+  model.settings.crossoverType[4] = 0xF7;
+  queue.queueCrossoverMessage(4);
+  vt.pump.runFor(1500);
+  EXPECT_TRUE(queued().empty());
+  EXPECT_TRUE(model.link.pendingSend[std::size_t(crossoverSlot(4))]);
+  EXPECT_FALSE(sent.empty());  // the polls go on
 }
 
 TEST_F(SendQueueTest, TheFirstWriteComes200To210MsAfterTheChangeAndThePollAboutASecondAfter) {
@@ -181,9 +263,8 @@ TEST_F(SendQueueTest, DuringASendCycleChangesCoalesceAndTheLowestSlotGoesFirst) 
   vt.pump.runFor(20);  // picked: frameWrite runs
   ASSERT_TRUE(timers.frameWrite.enabled());
   for (int code = 11; code <= 200; code += 10) {
-    model.display.currentBand = 28;  // Out 1, band 5
-    model.settings.eqFreqCode[28] = code;
-    queue.queueEqBandMessage();
+    model.settings.eqFreqCode[28] = code;  // Out 1, band 5
+    queue.queueEqBandMessage(28);
     vt.pump.runFor(20);
   }
   setGain(0, 8300);  // the gain's lower slot overtakes the older band change

@@ -14,7 +14,7 @@ inline int gainCode(double dB) {
 struct FiltersFixture : WindowFixture {
   FilterGraphs& graphs() { return window->filters(); }
   DeviceSettings& settings() { return window->model().settings; }
-  DisplayState& display() { return window->model().display; }
+  DisplayState& display() { return window->display(); }
 
   // Sets a band's codes and redraws it the way every caller does.
   void setBand(int b, int freqCode, double dB, int type = 0, int qIndex = 4) {

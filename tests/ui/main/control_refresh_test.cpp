@@ -284,7 +284,7 @@ TEST_F(ControlRefreshTest, GraphsEndTheSameWhateverProgramCameBefore) {
         sameBitmap(window->filters().eqGraph(ch).bitmap(), fresh.filters().eqGraph(ch).bitmap()))
         << ch;
   }
-  EXPECT_EQ(display().bandHandles, fresh.model().display.bandHandles);
+  EXPECT_EQ(display().bandHandles, fresh.display().bandHandles);
 }
 
 TEST_F(ControlRefreshTest, TheViewGraphIsRedrawnOnlyWhileItsPageIsShown) {

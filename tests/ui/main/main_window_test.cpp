@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, StartsOnTheGainPageWithTheLinkClosed) {
   EXPECT_FALSE(s.lockPanel.visible());
   EXPECT_EQ(s.pageControl.activePage(), &s.gainPage);
   EXPECT_EQ(s.pageControl.rect(), (Rect{16, 61, 1097, 555}));
-  EXPECT_TRUE(window->model().display.snapshotArmed);
+  EXPECT_TRUE(window->display().snapshotArmed);
   EXPECT_EQ(window->model().settings.eqFreqCode[5], 147);
 
   std::vector<std::string> tabs;

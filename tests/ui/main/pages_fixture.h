@@ -51,7 +51,7 @@ struct PagesFixture : WindowFixture {
   }
   ChannelPages& pages() { return window->pages(); }
   Model& model() { return window->model(); }
-  DisplayState& display() { return window->model().display; }
+  DisplayState& display() { return window->display(); }
   DeviceSettings& settings() { return window->model().settings; }
   Form& form() { return window->form(); }
   template <class T>
