@@ -168,6 +168,55 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedUpload{"FourthStoredProgramImage", "loadAllFromPcButton", "all", 7, 3}),
     [](const ::testing::TestParamInfo<FailedUpload>& info) { return info.param.name; });
 
+TEST_F(Transfers, ASlowProcessorGetsItsSaveAllFileAndOneThatStopsEnds16sAfterItsLastDump) {
+  // Half the line's rate: a dump takes 1.4 s, twice the request period.
+  sim().script().rateDivisor = 2;
+  std::string expected;
+  for (int k = 0; k < 30; ++k) {
+    expected +=
+        hexOf(sim::presetDumpReply(0, std::uint8_t(k), sim().state().stored[std::size_t(k)])) +
+        "\r\n";
+  }
+  int dumps = 0;
+  Tick lastDumpAt = 0;
+  Tick shownAt = 0;
+  Timer observer{vt.timers, "observer", 1};
+  observer.onTimer = [&] {
+    if (model().transfer.dumpCount > dumps) lastDumpAt = vt.clock.now();
+    dumps = model().transfer.dumpCount;
+    if (shownAt == 0 && !(dialogs.messages().empty() && dialogs.fileDialogs().empty()))
+      shownAt = vt.clock.now();
+  };
+  observer.start();
+  for (bool stops : {false, true}) {
+    SCOPED_TRACE(stops ? "stops after twenty answers" : "answers all thirty");
+    dialogs.clear();
+    dialogs.answerNext({path("all")});
+    shownAt = 0;
+    const Tick t0 = vt.clock.now();
+    if (stops) {
+      onceWhen([&] { return received(sim::cmd::kDumpRequest, t0).size() >= 20; },
+               [this] { sim().script().unanswered = {sim::cmd::kDumpRequest}; });
+    }
+    button("saveAllToPcButton").userClick();
+    vt.pump.runFor(60000);
+    const auto requests = received(sim::cmd::kDumpRequest, t0);
+    ASSERT_EQ(requests.size(), 30u);
+    if (!stops) {
+      EXPECT_TRUE(dialogs.messages().empty());
+      EXPECT_EQ(read(path("all")), expected);
+      // Its last dump came later than the last request's 16 s.
+      EXPECT_GT(static_cast<Tick>(shownAt - requests.back().at), 16000u);
+      continue;
+    }
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Overtime,Please try again"});
+    EXPECT_TRUE(dialogs.fileDialogs().empty());
+    EXPECT_GT(lastDumpAt, requests.back().at);
+    EXPECT_NEAR(double(static_cast<Tick>(shownAt - lastDumpAt)), 16000.0, 2.0);
+    EXPECT_TRUE(link().portOpen);
+  }
+}
+
 TEST_F(Transfers, AStoreWhoseWriteFailsChangesNoNameNorNumber) {
   const std::string item = sys().recallList.item(3);
   const std::string label = sys().lastProgramLabel.caption();

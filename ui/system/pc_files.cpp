@@ -199,6 +199,7 @@ void PcFiles::saveAllRequestDue() {
   s_.waitProgress.setPercent(kProgramStep * tr.dumpRequestIndex);
   if (tr.dumpRequestIndex < kPresets) return;
   s_.timers.saveAllRequestTimer.stop();
+  // The dispatcher starts the bound again at every later dump.
   s_.timers.saveAllTimeout.stop();
   s_.timers.saveAllTimeout.start();
 }
