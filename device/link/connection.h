@@ -61,7 +61,7 @@ class Connection {
  private:
   void connectSequence();
   void disconnectSequence();
-  void stopSendQueue();
+  void stopLinkTimers();
   void stopTransfers();
   void forgetTransfers();
 

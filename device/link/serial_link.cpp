@@ -54,6 +54,7 @@ SerialLink::~SerialLink() {
 }
 
 void SerialLink::openCommPort() {
+  closing_ = false;
   link_.portOpen = !link_.portPath.empty() && port_->open(link_.portPath);
   if (link_.portOpen) ++linkId_;
 }
@@ -65,13 +66,14 @@ void SerialLink::startCommReader() {
 }
 
 void SerialLink::closeCommPort() {
+  closing_ = false;
   if (!link_.portOpen) return;
   port_->close();
   link_.portOpen = false;
 }
 
 bool SerialLink::writeTransmitFrame() {
-  if (!link_.portOpen || port_->broken()) return false;
+  if (!link_.portOpen || closing_ || port_->broken()) return false;
   return link_.transmitFrame.empty() || port_->write(link_.transmitFrame);
 }
 
@@ -98,6 +100,8 @@ void SerialLink::readerNotified(std::uint64_t session) {
     appendHex(link_.receiveHexBuffer, piece.data(), std::size_t(n));
     taken += std::size_t(n);
   }
+  // A closing link takes its bytes in and acts on none of them.
+  if (closing_) return;
   if (processReceiveBuffer) processReceiveBuffer();
 }
 

@@ -14,6 +14,14 @@ namespace {
 
 constexpr const char* kLost = "Disconnect.";
 
+// When the last byte of a reply of this many bytes is on the line, counted from
+// its request's arrival at an idle processor.
+Tick replyLandsAfter(std::size_t bytes) {
+  const sim::LineTiming line;
+  return static_cast<Tick>(
+      std::chrono::ceil<std::chrono::milliseconds>(line.byteTime * bytes).count());
+}
+
 struct Transfers : Files {
   // Runs the action once, from a timer, as soon as the condition holds: the
   // transfers pause inside their handlers, so only a timer gets in between.
@@ -35,6 +43,22 @@ struct Transfers : Files {
     watcher.start();
   }
   void closeLink() { window->link().connection().connectClicked(); }
+  void lock() {
+    type(sys().lockPasswordField, "abc123");
+    sys().lockButton.userClick();
+  }
+  void unlock() {
+    window->showLockScreen();
+    type(sys().unlockPasswordField, "abc123");
+    sys().unlockButton.userClick();
+  }
+  std::vector<int> commandsFrom(std::size_t frame) {
+    std::vector<int> out;
+    for (std::size_t i = frame; i < sim().frames().size(); ++i) {
+      out.push_back(sim().frames()[i].bytes.at(6));
+    }
+    return out;
+  }
 
   // An edit as its field's handler leaves it: the model changed, its slot marked.
   void queueGain(int channel, int code) {
@@ -344,6 +368,86 @@ TEST_F(Transfers, NothingGoesOnAfterTheLinkClosesMidTransfer) {
       EXPECT_FALSE(shell().waitPanel.visible());
       EXPECT_TRUE(shell().pageControl.enabled());
     }
+  }
+}
+
+TEST_F(Transfers, AReplyTakenInDuringTheDisconnectsPauseStartsNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    int request;      // the request the reply answers
+    std::size_t nth;  // which one of them since the start
+    std::size_t replyBytes;
+  };
+  const auto reconnect = [this] {
+    closeLink();
+    click();
+  };
+  const Case cases[] = {
+      {"the handshake's program", reconnect, sim::cmd::kProgramRequest, 1, 668},
+      {"the handshake's names", reconnect, sim::cmd::kNamesRequest, 1, 608},
+      {"Save To PC's program", [this] { button("saveToPcButton").userClick(); },
+       sim::cmd::kProgramRequest, 1, 668},
+      {"Save All Group's last dump", [this] { button("saveAllToPcButton").userClick(); },
+       sim::cmd::kDumpRequest, 30, 669},
+      {"a lock", [this] { lock(); }, sim::cmd::kLock, 1, 16},
+      {"a refused unlock", [this] { unlock(); }, sim::cmd::kUnlock, 1, 9},
+  };
+  sim().script().refuseUnlock = true;
+  // Each reply lands whole, so the disconnect can begin just before it.
+  sim().script().inOneRead = {sim::cmd::kProgramRequest, sim::cmd::kNamesRequest,
+                              sim::cmd::kDumpRequest, sim::cmd::kLock, sim::cmd::kUnlock};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->hideLockScreen();  // a lock makes the next handshake show it again
+    if (!link().portOpen) connect();
+    window->showPage(shell().systemPage);
+    dialogs.clear();
+    dialogs.answerNext({path("saved")});
+    const Tick t0 = vt.clock.now();
+    Tick replyDone = 0;
+    Tick closeBegan = 0;
+    Tick closed = 0;
+    std::size_t framesAtClose = 0;
+    bool lockedAtClose = false;
+    // Just before the reply's last byte lands, so the pause takes it in.
+    onceWhen(
+        [&] {
+          const auto requests = received(c.request, t0);
+          if (requests.size() < c.nth) return false;
+          replyDone = requests[c.nth - 1].at + replyLandsAfter(c.replyBytes);
+          return vt.clock.now() + 10 >= replyDone;
+        },
+        [&] {
+          framesAtClose = sim().frames().size();
+          lockedAtClose = lockScreenShown();
+          closeBegan = vt.clock.now();
+          closeLink();
+          closed = vt.clock.now();
+        });
+    c.start();
+    for (int i = 0; i < 40 && closed == 0; ++i) vt.pump.runFor(1000);
+    ASSERT_NE(closed, 0u);
+    EXPECT_LT(closeBegan, replyDone);
+    EXPECT_GE(closed, replyDone);
+    // Long enough for any watchdog the reply could have started.
+    vt.pump.runFor(8000);
+    EXPECT_TRUE(linkClosed());
+    EXPECT_EQ(commandsFrom(framesAtClose), std::vector<int>{});
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(dialogs.fileDialogs().empty());
+    EXPECT_FALSE(fs::exists(path("saved")));
+    EXPECT_EQ(lockScreenShown(), lockedAtClose);
+
+    window->hideLockScreen();
+    const std::size_t before = sim().frames().size();
+    click();
+    // Until the names reply ends the handshake (a locked program hides the wait panel earlier).
+    for (int i = 0; i < 7000 && timers().connectProgress.enabled(); ++i) vt.pump.runFor(1);
+    EXPECT_EQ(commandsFrom(before), (std::vector<int>{0xA0, 0x01, 0x03}));
+    vt.pump.runFor(1000);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(link().portOpen);
   }
 }
 

@@ -83,7 +83,7 @@ PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs)
 
 void PcFiles::saveToPcClicked() {
   Model& m = s_.model;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
   // A frame picked before the click restarts no poll under the reply.
   s_.queue.holdPolling();
@@ -121,7 +121,7 @@ void PcFiles::saveToPcTimedOut() {
 void PcFiles::loadFromPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
   // Nothing may reach the line between the header and the image.
   s_.queue.holdPolling();
@@ -176,7 +176,7 @@ void PcFiles::loadProgressTicked() {
 void PcFiles::saveAllToPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
   s_.queue.holdPolling();
   s_.serial.pauseWithMessages(kRequestPauseMs);
@@ -230,7 +230,7 @@ void PcFiles::saveAllTimedOut() {
 void PcFiles::loadAllFromPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
   s_.waitProgress.setPercent(0);
   // The queue keeps running until the first record's tick holds it.

@@ -35,7 +35,7 @@ PresetTransfers::PresetTransfers(SystemServices& s) : s_(s) {
 
 void PresetTransfers::storeClicked() {
   Model& m = s_.model;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   SystemControls& c = s_.controls;
   const std::string name = trimBlanks(c.presetNameField.text());
   c.presetNameField.setText(name);
@@ -70,7 +70,7 @@ std::string PresetTransfers::nameBytes(std::string_view name, int slot) const {
 
 void PresetTransfers::recallClicked() {
   Model& m = s_.model;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   SystemControls& c = s_.controls;
   const std::uint64_t onLink = s_.serial.linkId();
   m.transfer.recallPending = true;

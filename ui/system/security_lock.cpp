@@ -57,35 +57,50 @@ void SecurityLock::send(Bytes frame) {
   s_.serial.writeTransmitFrame();
 }
 
+void SecurityLock::pauseMeterPoll() {
+  // The watchdog goes with the poll it watches; the next poll arms it again.
+  s_.linkTimers.meterPoll.stop();
+  s_.linkTimers.replyWatchdog.stop();
+}
+
+bool SecurityLock::restartMeterPoll(std::uint64_t onLink) {
+  if (!s_.serial.linkUp(onLink)) return false;
+  s_.linkTimers.meterPoll.start();
+  return true;
+}
+
 void SecurityLock::lockClicked() {
   Edit& field = s_.controls.lockPasswordField;
   field.setText(trimBlanks(field.text()));
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
-  s_.linkTimers.meterPoll.stop();
+  const std::uint64_t onLink = s_.serial.linkId();
+  pauseMeterPoll();
   s_.serial.pauseWithMessages(kSettleMs);
-  link.receiveHexBuffer.clear();
-  if (!link.portOpen) return;
+  // Not the buffer of a link that came up meanwhile.
+  if (s_.serial.linkUp(onLink) || !link.portOpen) link.receiveHexBuffer.clear();
+  if (!s_.serial.linkUp(onLink)) return;
   // The password fields take ASCII only, so their text is the password's bytes.
   send(messages::lockMessage(s_.model.settings.deviceId, field.text()));
   // The lock reply may show the lock screen during this pause.
   s_.serial.pauseWithMessages(kSettleMs);
-  s_.linkTimers.meterPoll.start();
-  field.setText("");
+  if (restartMeterPoll(onLink)) field.setText("");
 }
 
 void SecurityLock::unlockClicked() {
   Edit& field = s_.controls.unlockPasswordField;
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
-  if (!link.portOpen) return;
-  s_.linkTimers.meterPoll.stop();
+  if (!s_.serial.linkUp()) return;
+  const std::uint64_t onLink = s_.serial.linkId();
+  pauseMeterPoll();
   s_.serial.pauseWithMessages(kSettleMs);
+  if (!s_.serial.linkUp(onLink)) return;
   link.receiveHexBuffer.clear();
   send(messages::unlockMessage(s_.model.settings.deviceId, field.text()));
   field.setText("");
   s_.serial.pauseWithMessages(kSettleMs);
-  s_.linkTimers.meterPoll.start();
+  restartMeterPoll(onLink);
 }
 
 void SecurityLock::exitClicked() {

@@ -29,6 +29,11 @@ class SecurityLock {
   // False after telling the user, with the field emptied and focused.
   bool sixCharacters(Edit& field);
   void send(Bytes frame);
+  // The meter poll and its watchdog are off while the message and its reply
+  // have the line.
+  void pauseMeterPoll();
+  // Only on the link the message went out on; false once that link is gone.
+  bool restartMeterPoll(std::uint64_t onLink);
 
   SystemServices& s_;
 };

@@ -178,6 +178,29 @@ TEST_F(SerialLinkTest, AFailedWriteOrReadLeavesThePortBrokenWithTheFlagSetUntilC
   }
 }
 
+TEST_F(SerialLinkTest, AClosingLinkTakesBytesInButDispatchesAndWritesNothingUntilTheNextOpen) {
+  connect();
+  const std::uint64_t id = link.linkId();
+  link.beginClose();
+  EXPECT_FALSE(link.linkUp(id));
+  arrive({0xF0, 0x01});
+  vt.pump.runFor(100);
+  EXPECT_EQ(state.receiveHexBuffer, "F001");
+  EXPECT_EQ(dispatched, 0);
+  EXPECT_EQ(port->handlerDoneCalls, 1);
+  state.transmitFrame = {0xF0, 0xF7};
+  EXPECT_FALSE(link.writeTransmitFrame());
+  EXPECT_TRUE(port->writes.empty());
+
+  link.closeCommPort();
+  connect();
+  EXPECT_TRUE(link.linkUp(link.linkId()));
+  EXPECT_TRUE(link.writeTransmitFrame());
+  arrive({0xF7});
+  vt.pump.runFor(100);
+  EXPECT_EQ(dispatched, 1);
+}
+
 TEST_F(SerialLinkTest, AReaderThatCannotStartLeavesTheLinkOpenAndDeaf) {
   port->readerFails = true;
   connect();
