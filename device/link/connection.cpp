@@ -32,6 +32,7 @@ Connection::Connection(Model& model, LinkTimers& timers, TransferTimers transfer
   t_.replyWatchdog.onTimer = [this] { replyWatchdogExpired(); };
   t_.portStateSample.onTimer = [this] { portStateSampleFired(); };
   t_.identityWait.onTimer = [this] { identityWaitExpired(); };
+  t_.brokenPortClose.onTimer = [this] { brokenPortCloseFired(); };
 }
 
 void Connection::connectClicked() {
@@ -74,6 +75,7 @@ void Connection::stopTransfers() {
         &transfer_.saveAllTimeout, &transfer_.saveToPcDialog, &transfer_.saveAllDialog}) {
     t->stop();
   }
+  transfers_ = 0;
   model_.link.pollingHeld = false;
 }
 
@@ -83,7 +85,7 @@ void Connection::stopLinkTimers() {
   for (Timer* t : {&t_.meterPoll, &t_.replyWatchdog, &t_.sendScan, &t_.frameWrite, &t_.pollRestart,
                    &t_.identityTimeout, &t_.wrongDeviceClose, &t_.handshakeTimeout,
                    &t_.programRetry, &t_.namesRetry, &t_.retryTimeout, &t_.identityWait,
-                   &t_.passwordNotice, &t_.dispatchAgain}) {
+                   &t_.passwordNotice, &t_.dispatchAgain, &t_.brokenPortClose}) {
     t->stop();
   }
   // A frame picked but not yet written is dropped.
@@ -207,6 +209,18 @@ void Connection::replyWatchdogExpired() {
     events_.endProgram();  // closes the link on the way out
     return;
   }
+  endWith(link_text::kLost);
+}
+
+// A transfer waits with the polling watchdog off, so nothing else would end a
+// link whose port is gone until the transfer's own bound. The link closes
+// outside the write or notification that found it broken.
+void Connection::portBroke() {
+  if (transfers_ != 0) t_.brokenPortClose.start();
+}
+
+void Connection::brokenPortCloseFired() {
+  t_.brokenPortClose.stop();
   endWith(link_text::kLost);
 }
 

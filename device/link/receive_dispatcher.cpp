@@ -262,6 +262,7 @@ void ReceiveDispatcher::programReply() {
   events_.linkChoiceEnabled(false);
   if (tr.recallPending) {
     tr.recallPending = false;
+    connection_.transferEnded(Connection::Transfer::kRecall);
     events_.waitEnded(true);
     startPolling();
     return;

@@ -73,8 +73,15 @@ void SerialLink::closeCommPort() {
 }
 
 bool SerialLink::writeTransmitFrame() {
-  if (!link_.portOpen || closing_ || port_->broken()) return false;
-  return link_.transmitFrame.empty() || port_->write(link_.transmitFrame);
+  if (!link_.portOpen || closing_) return false;
+  if (!port_->broken() && (link_.transmitFrame.empty() || port_->write(link_.transmitFrame)))
+    return true;
+  reportBroken();
+  return false;
+}
+
+void SerialLink::reportBroken() {
+  if (portBroke) portBroke();
 }
 
 void SerialLink::readerNotified(std::uint64_t session) {
@@ -84,6 +91,10 @@ void SerialLink::readerNotified(std::uint64_t session) {
   if (!link_.portOpen) {
     // Nothing is taken in; what waits would make the reader post again at once.
     port.purgeReceive();
+    return;
+  }
+  if (port.hungUp()) {
+    if (!closing_) reportBroken();
     return;
   }
   pump_.sleepMs(kNotifySleepMs);
@@ -102,6 +113,7 @@ void SerialLink::readerNotified(std::uint64_t session) {
   }
   // A closing link takes its bytes in and acts on none of them.
   if (closing_) return;
+  if (port.broken()) reportBroken();
   if (processReceiveBuffer) processReceiveBuffer();
 }
 

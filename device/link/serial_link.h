@@ -48,10 +48,15 @@ class SerialLink {
 
   // Called after each batch of bytes is appended.
   std::function<void()> processReceiveBuffer;
+  // Called whenever the open link finds its port of no more use: a write or a
+  // read failed, or the reader saw the line hang up.
+  std::function<void()> portBroke;
 
   SerialPort& port() { return *port_; }
 
  private:
+  void reportBroken();
+
   LinkState& link_;
   EventPump& pump_;
   // Notifications still queued in the pump when the link goes away do nothing.

@@ -1,6 +1,7 @@
-// The PC-file transfers when something else wants the line, a write fails, an
-// answer never comes or the link closes half-way: what the processor stored,
-// what the user sees and what is left running.
+// The System page's transfers when something else wants the line, a write
+// fails, the line hangs up, an answer is slow or never comes, or the link
+// closes half-way: what the processor stored, what the user sees and what is
+// left running.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -192,6 +193,69 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedUpload{"FourthStoredProgramImage", "loadAllFromPcButton", "all", 7, 3}),
     [](const ::testing::TestParamInfo<FailedUpload>& info) { return info.param.name; });
 
+// A transfer under way when its port breaks: the write of its `through`-th
+// request fails, or the line hangs up once the processor has that request,
+// which it leaves unanswered.
+struct BreakingTransfer {
+  const char* name;
+  void (*start)(Transfers&);
+  int request;
+  int through;
+};
+
+const BreakingTransfer kBreakingTransfers[] = {
+    {"SaveToPc", [](Transfers& f) { f.button("saveToPcButton").userClick(); },
+     sim::cmd::kProgramRequest, 1},
+    {"SaveAllGroup", [](Transfers& f) { f.button("saveAllToPcButton").userClick(); },
+     sim::cmd::kDumpRequest, 5},
+    {"Recall", [](Transfers& f) { f.sys().recallButton.userClick(); }, sim::cmd::kRecall, 1},
+    {"Store", [](Transfers& f) { f.sys().storeButton.userClick(); }, sim::cmd::kStore, 1},
+    {"Lock", [](Transfers& f) { f.lock(); }, sim::cmd::kLock, 1},
+    {"Unlock", [](Transfers& f) { f.unlock(); }, sim::cmd::kUnlock, 1},
+};
+
+// Each on a fresh processor: a hung-up line stays dead.
+struct BrokenPorts : Transfers, ::testing::WithParamInterface<std::tuple<BreakingTransfer, bool>> {
+  // Every millisecond, even inside the transfers' pauses.
+  Timer observer{vt.timers, "observer", 1};
+  Tick brokeAt = 0;
+  Tick shownAt = 0;
+};
+
+TEST_P(BrokenPorts, EndTheTransferAtOnceWithDisconnectAndNoTimeOutAfter) {
+  const auto& [transfer, hangUp] = GetParam();
+  sim().script().unanswered = {static_cast<std::uint8_t>(transfer.request)};
+  observer.onTimer = [this] {
+    if (brokeAt == 0 && (port->broken() || sim().hungUp())) brokeAt = vt.clock.now();
+    if (shownAt == 0 && !dialogs.messages().empty()) shownAt = vt.clock.now();
+  };
+  observer.start();
+  const Tick t0 = vt.clock.now();
+  if (hangUp) {
+    onceWhen([&] { return received(transfer.request, t0).size() >= std::size_t(transfer.through); },
+             [this] { sim().hangUp(); });
+  } else {
+    // Polling is stopped from the click on, so the transfer makes the next writes.
+    port->faults.writesBeforeFailure = transfer.through - 1;
+  }
+  transfer.start(*this);
+  vt.pump.runFor(40000);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLost});
+  EXPECT_TRUE(linkClosed());
+  EXPECT_FALSE(shell().waitPanel.visible());
+  ASSERT_NE(brokeAt, 0u);
+  // The close's own 50 ms pause, and little else.
+  EXPECT_LE(static_cast<Tick>(shownAt - brokeAt), 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, BrokenPorts,
+    ::testing::Combine(::testing::ValuesIn(kBreakingTransfers), ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<BreakingTransfer, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "HangUp" : "WriteFailure");
+    });
+
 TEST_F(Transfers, ASlowProcessorGetsItsSaveAllFileAndOneThatStopsEnds16sAfterItsLastDump) {
   // Half the line's rate: a dump takes 1.4 s, twice the request period.
   sim().script().rateDivisor = 2;
@@ -252,7 +316,7 @@ TEST_F(Transfers, AStoreWhoseWriteFailsChangesNoNameNorNumber) {
   EXPECT_EQ(sys().recallList.item(3), item);
   EXPECT_EQ(sys().lastProgramLabel.caption(), label);
   EXPECT_EQ(model().settings.presetName[3], name);
-  // The store's wait runs out and the polling watchdog ends the broken link.
+  // The broken port ends the link.
   vt.pump.runFor(15000);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLost});
   EXPECT_TRUE(linkClosed());
