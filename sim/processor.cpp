@@ -122,7 +122,9 @@ std::chrono::nanoseconds Processor::now() {
 void Processor::transmit(const Bytes& bytes, bool whole) {
   if (hungUp_ || bytes.empty()) return;
   const std::chrono::nanoseconds t = now();
-  PacedBytes paced = pace(bytes, std::max(lineFreeAt_, t) - t, line_, whole);
+  LineTiming line = line_;
+  line.byteTime *= std::max<std::uint32_t>(script_.rateDivisor, 1);
+  PacedBytes paced = pace(bytes, std::max(lineFreeAt_, t) - t, line, whole);
   lineFreeAt_ = t + paced.end;
   for (Chunk& chunk : paced.chunks) {
     schedule_(chunk.atMs, [this, alive = std::weak_ptr<bool>(alive_), b = std::move(chunk.bytes)] {

@@ -39,6 +39,10 @@ struct Script {
   };
   std::optional<Split> splitProgram;
 
+  // Everything the processor sends leaves at the line's rate divided by this:
+  // 2 sends a byte every two byte times, as a processor too busy to keep up.
+  std::uint32_t rateDivisor = 1;
+
   // Program dumps carry lock byte 1 whatever the processor's lock state.
   bool lockedProgram = false;
   // Every unlock is refused, whatever the password.

@@ -45,7 +45,7 @@ bool FakeSerialPort::open(const std::string& path) {
     return false;
   open_ = true;
   broken_ = false;
-  hungUp_ = false;
+  hungUp_ = hangUpToTell_ = hangUpTold_ = false;
   readerStarted_ = readerRunning_ = false;
   done_ = true;
   received_.clear();
@@ -58,7 +58,7 @@ void FakeSerialPort::close() {
   if (!open_) return;
   open_ = false;
   broken_ = false;
-  hungUp_ = false;
+  hungUp_ = hangUpToTell_ = hangUpTold_ = false;
   readerStarted_ = readerRunning_ = false;
   received_.clear();
   ++session_;
@@ -72,13 +72,24 @@ bool FakeSerialPort::markBroken() {
   return false;
 }
 
-// As on a pseudo-terminal whose master has closed: the reader ends without a
-// post, the status query fails, reads find nothing and writes fail.
+// As on a pseudo-terminal whose master has closed: the reader posts once more
+// and ends, the status query fails, reads find nothing and writes fail.
 void FakeSerialPort::hangUp() {
   if (!usable()) return;
   hungUp_ = true;
+  hangUpToTell_ = readerRunning_;
   readerRunning_ = false;
   received_.clear();
+  tellHangUp();
+}
+
+// The last post waits, as every post does, for the one before to be handled.
+void FakeSerialPort::tellHangUp() {
+  if (!hangUpToTell_ || !done_) return;
+  hangUpToTell_ = false;
+  hangUpTold_ = true;
+  done_ = false;
+  notify_(session_);
 }
 
 bool FakeSerialPort::write(std::span<const std::uint8_t> bytes) {
@@ -125,12 +136,15 @@ bool FakeSerialPort::startReader() {
   if (!usable() || readerStarted_ || faults.reader) return false;
   readerStarted_ = true;
   readerRunning_ = !hungUp_;
+  hangUpToTell_ = hungUp_;
+  tellHangUp();
   notifyIfWaiting();
   return true;
 }
 
 void FakeSerialPort::handlerDone() {
   done_ = true;
+  tellHangUp();
   notifyIfWaiting();
 }
 

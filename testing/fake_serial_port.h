@@ -76,6 +76,8 @@ class FakeSerialPort final : public SerialPort {
   void close() override;
   bool isOpen() const override { return open_; }
   bool broken() const override { return broken_; }
+  // Only once the reader's last post has gone, as the real reader says so.
+  bool hungUp() const override { return hangUpTold_; }
 
   // Blocks on the line: the virtual clock moves by the bytes' line time, running
   // what the host has scheduled meanwhile but no posted notification.
@@ -99,6 +101,7 @@ class FakeSerialPort final : public SerialPort {
   void arrive(std::span<const std::uint8_t> bytes);
   void hangUp();
   void notifyIfWaiting();
+  void tellHangUp();
   bool usable() const { return open_ && !broken_; }
   bool markBroken();
 
@@ -111,6 +114,8 @@ class FakeSerialPort final : public SerialPort {
   bool open_ = false;
   bool broken_ = false;
   bool hungUp_ = false;
+  bool hangUpToTell_ = false;  // the reader's last post is still to come
+  bool hangUpTold_ = false;
   bool readerStarted_ = false;  // until close, as a joinable thread would be
   bool readerRunning_ = false;
   bool done_ = true;  // the main thread has finished with the last notification

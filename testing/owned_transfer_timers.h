@@ -18,15 +18,19 @@ struct OwnedTransferTimers {
         unlockRefusal{timers, "unlockRefusal", 10},
         copyProgress{timers, "copyProgress", 400},
         saveToPcTimeout{timers, "saveToPcTimeout", 2000},
-        saveAllTimeout{timers, "saveAllTimeout", 16000} {}
+        saveAllTimeout{timers, "saveAllTimeout", 16000},
+        saveToPcDialog{timers, "saveToPcDialog", 10},
+        saveAllDialog{timers, "saveAllDialog", 10} {}
 
   TransferTimers refs() {
-    return {recallTimeout,      recallProgress, storeProgress, loadProgress,    saveAllRequestTimer,
-            loadAllUploadTimer, unlockRefusal,  copyProgress,  saveToPcTimeout, saveAllTimeout};
+    return {recallTimeout,       recallProgress,     storeProgress,  loadProgress,
+            saveAllRequestTimer, loadAllUploadTimer, unlockRefusal,  copyProgress,
+            saveToPcTimeout,     saveAllTimeout,     saveToPcDialog, saveAllDialog};
   }
 
   Timer recallTimeout, recallProgress, storeProgress, loadProgress, saveAllRequestTimer,
-      loadAllUploadTimer, unlockRefusal, copyProgress, saveToPcTimeout, saveAllTimeout;
+      loadAllUploadTimer, unlockRefusal, copyProgress, saveToPcTimeout, saveAllTimeout,
+      saveToPcDialog, saveAllDialog;
 };
 
 }  // namespace z9k::test

@@ -32,6 +32,7 @@ Connection::Connection(Model& model, LinkTimers& timers, TransferTimers transfer
   t_.replyWatchdog.onTimer = [this] { replyWatchdogExpired(); };
   t_.portStateSample.onTimer = [this] { portStateSampleFired(); };
   t_.identityWait.onTimer = [this] { identityWaitExpired(); };
+  t_.brokenPortClose.onTimer = [this] { brokenPortCloseFired(); };
 }
 
 void Connection::connectClicked() {
@@ -70,11 +71,25 @@ void Connection::stopTransfers() {
   for (Timer* t :
        {&transfer_.recallTimeout, &transfer_.recallProgress, &transfer_.storeProgress,
         &transfer_.loadProgress, &transfer_.saveAllRequestTimer, &transfer_.loadAllUploadTimer,
-        &transfer_.copyProgress, &transfer_.saveToPcTimeout, &transfer_.saveAllTimeout,
-        &t_.programRetry, &t_.namesRetry, &t_.retryTimeout}) {
+        &transfer_.unlockRefusal, &transfer_.copyProgress, &transfer_.saveToPcTimeout,
+        &transfer_.saveAllTimeout, &transfer_.saveToPcDialog, &transfer_.saveAllDialog}) {
     t->stop();
   }
+  transfers_ = 0;
   model_.link.pollingHeld = false;
+}
+
+// Every timer a link runs but the connect attempt's progress, which the connect
+// starts before it calls this; the port list's refresh and the lamp need no link.
+void Connection::stopLinkTimers() {
+  for (Timer* t : {&t_.meterPoll, &t_.replyWatchdog, &t_.sendScan, &t_.frameWrite, &t_.pollRestart,
+                   &t_.identityTimeout, &t_.wrongDeviceClose, &t_.handshakeTimeout,
+                   &t_.programRetry, &t_.namesRetry, &t_.retryTimeout, &t_.identityWait,
+                   &t_.passwordNotice, &t_.dispatchAgain, &t_.brokenPortClose}) {
+    t->stop();
+  }
+  // A frame picked but not yet written is dropped.
+  model_.link.sendingSlot = 0;
 }
 
 void Connection::connectSequence() {
@@ -105,34 +120,28 @@ void Connection::connectSequence() {
     return;
   }
   serial_.startCommReader();
+  // Whatever the last link left running, its polls would land in this handshake.
+  stopLinkTimers();
   forgetTransfers();
   sendDirectRequest(frames::Command::Identity);
   t_.identityTimeout.start();
   t_.identityWait.start();
 }
 
-void Connection::stopSendQueue() {
-  t_.meterPoll.stop();
-  t_.replyWatchdog.stop();
-  t_.sendScan.stop();
-  t_.frameWrite.stop();
-  t_.pollRestart.stop();
-  // A frame picked but not yet written is dropped.
-  model_.link.sendingSlot = 0;
-}
-
 void Connection::disconnectSequence() {
   LinkState& link = model_.link;
+  // From here on nothing this link began is written, resumed or shown; the
+  // pause below takes bytes in and starts nothing.
+  serial_.beginClose();
   events_.waitEnded(true);
   events_.linkChoiceEnabled(true);
-  stopSendQueue();
+  stopLinkTimers();
+  t_.connectProgress.stop();
   stopTransfers();
   link.transmitFrame.clear();
   link.portPath.clear();
   serial_.pauseWithMessages(kClosePauseMs);
   serial_.closeCommPort();
-  // After the pause, in which a late identity could have started it again.
-  t_.identityWait.stop();
   linkOpen_ = false;
   events_.linkStateChanged(false);
 }
@@ -203,6 +212,18 @@ void Connection::replyWatchdogExpired() {
   endWith(link_text::kLost);
 }
 
+// A transfer waits with the polling watchdog off, so nothing else would end a
+// link whose port is gone until the transfer's own bound. The link closes
+// outside the write or notification that found it broken.
+void Connection::portBroke() {
+  if (transfers_ != 0) t_.brokenPortClose.start();
+}
+
+void Connection::brokenPortCloseFired() {
+  t_.brokenPortClose.stop();
+  endWith(link_text::kLost);
+}
+
 void Connection::identityWaitExpired() {
   t_.identityWait.stop();
   endWith(link_text::kNoAnswer);
@@ -213,13 +234,8 @@ void Connection::portStateSampleFired() {
 }
 
 void Connection::shutDown() {
-  for (Timer* t :
-       {&t_.meterPoll, &t_.sendScan, &t_.frameWrite, &t_.pollRestart, &t_.portListRefresh,
-        &t_.connectProgress, &t_.identityTimeout, &t_.wrongDeviceClose, &t_.handshakeTimeout,
-        &t_.programRetry, &t_.namesRetry, &t_.retryTimeout, &t_.replyWatchdog, &t_.portStateSample,
-        &t_.identityWait, &t_.passwordNotice}) {
-    t->stop();
-  }
+  stopLinkTimers();
+  for (Timer* t : {&t_.portListRefresh, &t_.connectProgress, &t_.portStateSample}) t->stop();
   serial_.closeCommPort();
 }
 

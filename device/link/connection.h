@@ -58,10 +58,21 @@ class Connection {
   // Closes the link through the disconnect sequence, then says why.
   void endWith(const char* message);
 
+  // The System page's transfers that wait on the processor with the meter
+  // poll, and so the polling watchdog, off. While one runs, a port that breaks
+  // ends the link at once; every disconnect ends them all.
+  enum class Transfer : unsigned { kSaveToPc, kSaveAll, kRecall, kStore, kLock, kUnlock };
+  void transferBegan(Transfer t) { transfers_ |= bit(t); }
+  void transferEnded(Transfer t) { transfers_ &= ~bit(t); }
+  // The serial link found its port of no more use.
+  void portBroke();
+  void brokenPortCloseFired();
+
  private:
+  static unsigned bit(Transfer t) { return 1u << unsigned(t); }
   void connectSequence();
   void disconnectSequence();
-  void stopSendQueue();
+  void stopLinkTimers();
   void stopTransfers();
   void forgetTransfers();
 
@@ -74,6 +85,7 @@ class Connection {
   PortLister listPorts_;
   // The link state last reported: open from a connect attempt on.
   bool linkOpen_ = false;
+  unsigned transfers_ = 0;  // one bit for each Transfer running
 };
 
 }  // namespace z9k

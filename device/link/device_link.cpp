@@ -11,6 +11,7 @@ DeviceLink::DeviceLink(Model& model, EventPump& pump, Dialogs& dialogs, LinkEven
       connection_(model, timers_, transfer, serial_, events, dialogs, std::move(listPorts)),
       dispatcher_(model, timers_, transfer, connection_, events, dialogs) {
   serial_.processReceiveBuffer = [this] { dispatcher_.processReceiveBuffer(); };
+  serial_.portBroke = [this] { connection_.portBroke(); };
 }
 
 DeviceLink::~DeviceLink() {

@@ -19,6 +19,7 @@ LinkTimers::LinkTimers(TimerService& s)
       portStateSample(s, "portStateSample", 500, true),
       identityWait(s, "identityWait", 2000),
       passwordNotice(s, "passwordNotice", 10),
-      dispatchAgain(s, "dispatchAgain", 10) {}
+      dispatchAgain(s, "dispatchAgain", 10),
+      brokenPortClose(s, "brokenPortClose", 10) {}
 
 }  // namespace z9k

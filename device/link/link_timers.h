@@ -35,6 +35,9 @@ struct LinkTimers {
   // Runs the dispatcher again on a whole frame a call left at the front, which
   // no new bytes may come to wake.
   Timer dispatchAgain;
+  // Ends the link whose port broke under a transfer, outside the handler that
+  // found it broken.
+  Timer brokenPortClose;
 };
 
 }  // namespace z9k

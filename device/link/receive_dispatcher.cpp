@@ -220,7 +220,15 @@ void ReceiveDispatcher::presetDumpReply() {
   TransferState& tr = model_.transfer;
   events_.programDumpReceived(std::string_view(buf).substr(0, kDumpChars));
   buf.erase(0, kDumpChars);
-  if (++tr.dumpCount != kDumpsPerSave) return;
+  if (++tr.dumpCount != kDumpsPerSave) {
+    // Once every request is out, the bound runs from the last dump: a processor
+    // slower than the requests still has its answers coming.
+    if (tr.dumpRequestIndex >= kPresets) {
+      transfer_.saveAllTimeout.stop();
+      transfer_.saveAllTimeout.start();
+    }
+    return;
+  }
   events_.waitEnded(false);
   tr.dumpCount = 0;
   tr.saveAllPending = false;
@@ -254,6 +262,7 @@ void ReceiveDispatcher::programReply() {
   events_.linkChoiceEnabled(false);
   if (tr.recallPending) {
     tr.recallPending = false;
+    connection_.transferEnded(Connection::Transfer::kRecall);
     events_.waitEnded(true);
     startPolling();
     return;

@@ -54,6 +54,7 @@ SerialLink::~SerialLink() {
 }
 
 void SerialLink::openCommPort() {
+  closing_ = false;
   link_.portOpen = !link_.portPath.empty() && port_->open(link_.portPath);
   if (link_.portOpen) ++linkId_;
 }
@@ -65,14 +66,22 @@ void SerialLink::startCommReader() {
 }
 
 void SerialLink::closeCommPort() {
+  closing_ = false;
   if (!link_.portOpen) return;
   port_->close();
   link_.portOpen = false;
 }
 
 bool SerialLink::writeTransmitFrame() {
-  if (!link_.portOpen || port_->broken()) return false;
-  return link_.transmitFrame.empty() || port_->write(link_.transmitFrame);
+  if (!link_.portOpen || closing_) return false;
+  if (!port_->broken() && (link_.transmitFrame.empty() || port_->write(link_.transmitFrame)))
+    return true;
+  reportBroken();
+  return false;
+}
+
+void SerialLink::reportBroken() {
+  if (portBroke) portBroke();
 }
 
 void SerialLink::readerNotified(std::uint64_t session) {
@@ -82,6 +91,10 @@ void SerialLink::readerNotified(std::uint64_t session) {
   if (!link_.portOpen) {
     // Nothing is taken in; what waits would make the reader post again at once.
     port.purgeReceive();
+    return;
+  }
+  if (port.hungUp()) {
+    if (!closing_) reportBroken();
     return;
   }
   pump_.sleepMs(kNotifySleepMs);
@@ -98,6 +111,9 @@ void SerialLink::readerNotified(std::uint64_t session) {
     appendHex(link_.receiveHexBuffer, piece.data(), std::size_t(n));
     taken += std::size_t(n);
   }
+  // A closing link takes its bytes in and acts on none of them.
+  if (closing_) return;
+  if (port.broken()) reportBroken();
   if (processReceiveBuffer) processReceiveBuffer();
 }
 

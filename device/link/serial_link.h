@@ -29,14 +29,18 @@ class SerialLink {
   void startCommReader();
   // Only while PortOpen: closes the port (ending a broken state too), clears PortOpen.
   void closeCommPort();
-  // Writes TransmitFrame while the port is open and usable; true once the port
-  // has taken every byte. A failed write leaves the port broken and PortOpen
-  // set, for the watchdogs to notice.
+  // The link is being closed: until the port closes, bytes are still taken in
+  // but not dispatched, nothing is written, and the link no longer counts as up.
+  void beginClose() { closing_ = true; }
+  // Writes TransmitFrame while the port is open, usable and not closing; true
+  // once the port has taken every byte. A failed write leaves the port broken
+  // and PortOpen set, for the watchdogs to notice.
   bool writeTransmitFrame();
   // Each open begins a new link; an operation that pauses keeps the one it
-  // began on and goes on only while that one is still open.
+  // began on and goes on only while that one is still up.
   std::uint64_t linkId() const { return linkId_; }
-  bool linkUp(std::uint64_t id) const { return link_.portOpen && id == linkId_; }
+  bool linkUp(std::uint64_t id) const { return link_.portOpen && !closing_ && id == linkId_; }
+  bool linkUp() const { return linkUp(linkId_); }
   void pauseWithMessages(int ms) { pump_.pauseWithMessages(ms); }
 
   // Runs on the main thread for every notification the reader posted.
@@ -44,16 +48,22 @@ class SerialLink {
 
   // Called after each batch of bytes is appended.
   std::function<void()> processReceiveBuffer;
+  // Called whenever the open link finds its port of no more use: a write or a
+  // read failed, or the reader saw the line hang up.
+  std::function<void()> portBroke;
 
   SerialPort& port() { return *port_; }
 
  private:
+  void reportBroken();
+
   LinkState& link_;
   EventPump& pump_;
   // Notifications still queued in the pump when the link goes away do nothing.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::unique_ptr<SerialPort> port_;
   std::uint64_t linkId_ = 0;
+  bool closing_ = false;
 };
 
 // Every byte as two upper-case hex digits, appended in order.

@@ -16,6 +16,9 @@ struct TransferTimers {
   Timer& copyProgress;
   Timer& saveToPcTimeout;
   Timer& saveAllTimeout;
+  // The save dialogs' deferred openings, which a closed link never reaches.
+  Timer& saveToPcDialog;
+  Timer& saveAllDialog;
 };
 
 }  // namespace z9k

@@ -13,8 +13,9 @@ namespace z9k {
 
 class SerialPort {
  public:
-  // Called from the reader thread when bytes are waiting; it must only hand the
-  // session on to the main thread (post it), never block or throw.
+  // Called from the reader thread when bytes are waiting, and once more when it
+  // ends on a hang-up; it must only hand the session on to the main thread
+  // (post it), never block or throw.
   using NotifySink = std::function<void(std::uint64_t session)>;
 
   // The main thread reads what is queued in pieces of at most this many bytes.
@@ -31,6 +32,8 @@ class SerialPort {
   virtual bool isOpen() const = 0;
   // A read or write failed: the port has shut itself down and does nothing more.
   virtual bool broken() const = 0;
+  // The reader saw the line hang up (or fail) and ended; until close().
+  virtual bool hungUp() const { return false; }
 
   // Blocks until every byte is taken and sent, within a bound; a failure or
   // time-out marks the port broken. An empty frame writes nothing and succeeds.

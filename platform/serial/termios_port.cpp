@@ -109,6 +109,7 @@ bool TermiosPort::open(const std::string& path) {
   handshake_.reset();
   open_ = true;
   broken_ = false;
+  hungUp_ = false;
   ++session_;
   return true;
 }
@@ -118,6 +119,7 @@ void TermiosPort::close() {
   if (!broken_) shutDown();
   open_ = false;
   broken_ = false;
+  hungUp_ = false;
   ++session_;
 }
 
@@ -144,7 +146,13 @@ void TermiosPort::readerLoop(int port, int wake, std::uint64_t session) {
     }
     if (fds[1].revents != 0) break;
     // A hang-up also reports POLLIN: look at it first, or the reader posts for ever.
-    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) break;
+    // One last post tells the main thread, which may be waiting for no write.
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+      hungUp_ = true;
+      handshake_.take();
+      notify_(session);
+      break;
+    }
     if (fds[0].revents & POLLIN) {
       handshake_.take();
       notify_(session);

@@ -33,6 +33,7 @@ class TermiosPort final : public SerialPort {
   void close() override;
   bool isOpen() const override { return open_; }
   bool broken() const override { return broken_; }
+  bool hungUp() const override { return hungUp_; }
 
   bool write(std::span<const std::uint8_t> bytes) override;
   std::optional<std::size_t> bytesWaiting() override;
@@ -61,6 +62,7 @@ class TermiosPort final : public SerialPort {
   Handshake handshake_;
   std::thread reader_;
   std::atomic<bool> readerRunning_ = false;
+  std::atomic<bool> hungUp_ = false;
   bool open_ = false;
   bool broken_ = false;
   std::uint64_t session_ = 0;

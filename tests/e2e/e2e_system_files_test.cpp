@@ -226,8 +226,9 @@ TEST_F(Files, SaveAllGroupWritesNothingWithTwentyNineAnswers) {
   EXPECT_EQ(model().transfer.dumpCount, 29);
   EXPECT_TRUE(shell().waitPanel.visible());
   EXPECT_TRUE(dialogs.messages().empty());
-  // 16 s after the last request the wait gives up, and the link goes on.
-  runUntil(t0 + 50 + 30 * 700 + 16000 + 100);
+  // 16 s after the last answer, which comes 0.7 s behind the last request, the
+  // wait gives up, and the link goes on.
+  runUntil(t0 + 50 + 30 * 700 + 700 + 16000 + 100);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Overtime,Please try again"});
   EXPECT_FALSE(fs::exists(path("all")));
   EXPECT_TRUE(dialogs.fileDialogs().empty());

@@ -1,6 +1,7 @@
-// The PC-file transfers when something else wants the line, a write fails, an
-// answer never comes or the link closes half-way: what the processor stored,
-// what the user sees and what is left running.
+// The System page's transfers when something else wants the line, a write
+// fails, the line hangs up, an answer is slow or never comes, or the link
+// closes half-way: what the processor stored, what the user sees and what is
+// left running.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,14 @@ namespace z9k::test {
 namespace {
 
 constexpr const char* kLost = "Disconnect.";
+
+// When the last byte of a reply of this many bytes is on the line, counted from
+// its request's arrival at an idle processor.
+Tick replyLandsAfter(std::size_t bytes) {
+  const sim::LineTiming line;
+  return static_cast<Tick>(
+      std::chrono::ceil<std::chrono::milliseconds>(line.byteTime * bytes).count());
+}
 
 struct Transfers : Files {
   // Runs the action once, from a timer, as soon as the condition holds: the
@@ -35,6 +44,22 @@ struct Transfers : Files {
     watcher.start();
   }
   void closeLink() { window->link().connection().connectClicked(); }
+  void lock() {
+    type(sys().lockPasswordField, "abc123");
+    sys().lockButton.userClick();
+  }
+  void unlock() {
+    window->showLockScreen();
+    type(sys().unlockPasswordField, "abc123");
+    sys().unlockButton.userClick();
+  }
+  std::vector<int> commandsFrom(std::size_t frame) {
+    std::vector<int> out;
+    for (std::size_t i = frame; i < sim().frames().size(); ++i) {
+      out.push_back(sim().frames()[i].bytes.at(6));
+    }
+    return out;
+  }
 
   // An edit as its field's handler leaves it: the model changed, its slot marked.
   void queueGain(int channel, int code) {
@@ -168,6 +193,118 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedUpload{"FourthStoredProgramImage", "loadAllFromPcButton", "all", 7, 3}),
     [](const ::testing::TestParamInfo<FailedUpload>& info) { return info.param.name; });
 
+// A transfer under way when its port breaks: the write of its `through`-th
+// request fails, or the line hangs up once the processor has that request,
+// which it leaves unanswered.
+struct BreakingTransfer {
+  const char* name;
+  void (*start)(Transfers&);
+  int request;
+  int through;
+};
+
+const BreakingTransfer kBreakingTransfers[] = {
+    {"SaveToPc", [](Transfers& f) { f.button("saveToPcButton").userClick(); },
+     sim::cmd::kProgramRequest, 1},
+    {"SaveAllGroup", [](Transfers& f) { f.button("saveAllToPcButton").userClick(); },
+     sim::cmd::kDumpRequest, 5},
+    {"Recall", [](Transfers& f) { f.sys().recallButton.userClick(); }, sim::cmd::kRecall, 1},
+    {"Store", [](Transfers& f) { f.sys().storeButton.userClick(); }, sim::cmd::kStore, 1},
+    {"Lock", [](Transfers& f) { f.lock(); }, sim::cmd::kLock, 1},
+    {"Unlock", [](Transfers& f) { f.unlock(); }, sim::cmd::kUnlock, 1},
+};
+
+// Each on a fresh processor: a hung-up line stays dead.
+struct BrokenPorts : Transfers, ::testing::WithParamInterface<std::tuple<BreakingTransfer, bool>> {
+  // Every millisecond, even inside the transfers' pauses.
+  Timer observer{vt.timers, "observer", 1};
+  Tick brokeAt = 0;
+  Tick shownAt = 0;
+};
+
+TEST_P(BrokenPorts, EndTheTransferAtOnceWithDisconnectAndNoTimeOutAfter) {
+  const auto& [transfer, hangUp] = GetParam();
+  sim().script().unanswered = {static_cast<std::uint8_t>(transfer.request)};
+  observer.onTimer = [this] {
+    if (brokeAt == 0 && (port->broken() || sim().hungUp())) brokeAt = vt.clock.now();
+    if (shownAt == 0 && !dialogs.messages().empty()) shownAt = vt.clock.now();
+  };
+  observer.start();
+  const Tick t0 = vt.clock.now();
+  if (hangUp) {
+    onceWhen([&] { return received(transfer.request, t0).size() >= std::size_t(transfer.through); },
+             [this] { sim().hangUp(); });
+  } else {
+    // Polling is stopped from the click on, so the transfer makes the next writes.
+    port->faults.writesBeforeFailure = transfer.through - 1;
+  }
+  transfer.start(*this);
+  vt.pump.runFor(40000);
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLost});
+  EXPECT_TRUE(linkClosed());
+  EXPECT_FALSE(shell().waitPanel.visible());
+  ASSERT_NE(brokeAt, 0u);
+  // The close's own 50 ms pause, and little else.
+  EXPECT_LE(static_cast<Tick>(shownAt - brokeAt), 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, BrokenPorts,
+    ::testing::Combine(::testing::ValuesIn(kBreakingTransfers), ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<BreakingTransfer, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "HangUp" : "WriteFailure");
+    });
+
+TEST_F(Transfers, ASlowProcessorGetsItsSaveAllFileAndOneThatStopsEnds16sAfterItsLastDump) {
+  // Half the line's rate: a dump takes 1.4 s, twice the request period.
+  sim().script().rateDivisor = 2;
+  std::string expected;
+  for (int k = 0; k < 30; ++k) {
+    expected +=
+        hexOf(sim::presetDumpReply(0, std::uint8_t(k), sim().state().stored[std::size_t(k)])) +
+        "\r\n";
+  }
+  int dumps = 0;
+  Tick lastDumpAt = 0;
+  Tick shownAt = 0;
+  Timer observer{vt.timers, "observer", 1};
+  observer.onTimer = [&] {
+    if (model().transfer.dumpCount > dumps) lastDumpAt = vt.clock.now();
+    dumps = model().transfer.dumpCount;
+    if (shownAt == 0 && !(dialogs.messages().empty() && dialogs.fileDialogs().empty()))
+      shownAt = vt.clock.now();
+  };
+  observer.start();
+  for (bool stops : {false, true}) {
+    SCOPED_TRACE(stops ? "stops after twenty answers" : "answers all thirty");
+    dialogs.clear();
+    dialogs.answerNext({path("all")});
+    shownAt = 0;
+    const Tick t0 = vt.clock.now();
+    if (stops) {
+      onceWhen([&] { return received(sim::cmd::kDumpRequest, t0).size() >= 20; },
+               [this] { sim().script().unanswered = {sim::cmd::kDumpRequest}; });
+    }
+    button("saveAllToPcButton").userClick();
+    vt.pump.runFor(60000);
+    const auto requests = received(sim::cmd::kDumpRequest, t0);
+    ASSERT_EQ(requests.size(), 30u);
+    if (!stops) {
+      EXPECT_TRUE(dialogs.messages().empty());
+      EXPECT_EQ(read(path("all")), expected);
+      // Its last dump came later than the last request's 16 s.
+      EXPECT_GT(static_cast<Tick>(shownAt - requests.back().at), 16000u);
+      continue;
+    }
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Overtime,Please try again"});
+    EXPECT_TRUE(dialogs.fileDialogs().empty());
+    EXPECT_GT(lastDumpAt, requests.back().at);
+    EXPECT_NEAR(double(static_cast<Tick>(shownAt - lastDumpAt)), 16000.0, 2.0);
+    EXPECT_TRUE(link().portOpen);
+  }
+}
+
 TEST_F(Transfers, AStoreWhoseWriteFailsChangesNoNameNorNumber) {
   const std::string item = sys().recallList.item(3);
   const std::string label = sys().lastProgramLabel.caption();
@@ -179,7 +316,7 @@ TEST_F(Transfers, AStoreWhoseWriteFailsChangesNoNameNorNumber) {
   EXPECT_EQ(sys().recallList.item(3), item);
   EXPECT_EQ(sys().lastProgramLabel.caption(), label);
   EXPECT_EQ(model().settings.presetName[3], name);
-  // The store's wait runs out and the polling watchdog ends the broken link.
+  // The broken port ends the link.
   vt.pump.runFor(15000);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLost});
   EXPECT_TRUE(linkClosed());
@@ -295,6 +432,86 @@ TEST_F(Transfers, NothingGoesOnAfterTheLinkClosesMidTransfer) {
       EXPECT_FALSE(shell().waitPanel.visible());
       EXPECT_TRUE(shell().pageControl.enabled());
     }
+  }
+}
+
+TEST_F(Transfers, AReplyTakenInDuringTheDisconnectsPauseStartsNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    int request;      // the request the reply answers
+    std::size_t nth;  // which one of them since the start
+    std::size_t replyBytes;
+  };
+  const auto reconnect = [this] {
+    closeLink();
+    click();
+  };
+  const Case cases[] = {
+      {"the handshake's program", reconnect, sim::cmd::kProgramRequest, 1, 668},
+      {"the handshake's names", reconnect, sim::cmd::kNamesRequest, 1, 608},
+      {"Save To PC's program", [this] { button("saveToPcButton").userClick(); },
+       sim::cmd::kProgramRequest, 1, 668},
+      {"Save All Group's last dump", [this] { button("saveAllToPcButton").userClick(); },
+       sim::cmd::kDumpRequest, 30, 669},
+      {"a lock", [this] { lock(); }, sim::cmd::kLock, 1, 16},
+      {"a refused unlock", [this] { unlock(); }, sim::cmd::kUnlock, 1, 9},
+  };
+  sim().script().refuseUnlock = true;
+  // Each reply lands whole, so the disconnect can begin just before it.
+  sim().script().inOneRead = {sim::cmd::kProgramRequest, sim::cmd::kNamesRequest,
+                              sim::cmd::kDumpRequest, sim::cmd::kLock, sim::cmd::kUnlock};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->hideLockScreen();  // a lock makes the next handshake show it again
+    if (!link().portOpen) connect();
+    window->showPage(shell().systemPage);
+    dialogs.clear();
+    dialogs.answerNext({path("saved")});
+    const Tick t0 = vt.clock.now();
+    Tick replyDone = 0;
+    Tick closeBegan = 0;
+    Tick closed = 0;
+    std::size_t framesAtClose = 0;
+    bool lockedAtClose = false;
+    // Just before the reply's last byte lands, so the pause takes it in.
+    onceWhen(
+        [&] {
+          const auto requests = received(c.request, t0);
+          if (requests.size() < c.nth) return false;
+          replyDone = requests[c.nth - 1].at + replyLandsAfter(c.replyBytes);
+          return vt.clock.now() + 10 >= replyDone;
+        },
+        [&] {
+          framesAtClose = sim().frames().size();
+          lockedAtClose = lockScreenShown();
+          closeBegan = vt.clock.now();
+          closeLink();
+          closed = vt.clock.now();
+        });
+    c.start();
+    for (int i = 0; i < 40 && closed == 0; ++i) vt.pump.runFor(1000);
+    ASSERT_NE(closed, 0u);
+    EXPECT_LT(closeBegan, replyDone);
+    EXPECT_GE(closed, replyDone);
+    // Long enough for any watchdog the reply could have started.
+    vt.pump.runFor(8000);
+    EXPECT_TRUE(linkClosed());
+    EXPECT_EQ(commandsFrom(framesAtClose), std::vector<int>{});
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(dialogs.fileDialogs().empty());
+    EXPECT_FALSE(fs::exists(path("saved")));
+    EXPECT_EQ(lockScreenShown(), lockedAtClose);
+
+    window->hideLockScreen();
+    const std::size_t before = sim().frames().size();
+    click();
+    // Until the names reply ends the handshake (a locked program hides the wait panel earlier).
+    for (int i = 0; i < 7000 && timers().connectProgress.enabled(); ++i) vt.pump.runFor(1);
+    EXPECT_EQ(commandsFrom(before), (std::vector<int>{0xA0, 0x01, 0x03}));
+    vt.pump.runFor(1000);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(link().portOpen);
   }
 }
 

@@ -105,6 +105,21 @@ TEST_F(PtyLinkTest, HandshakeGainFrameAndHangUpOverARealTerminal) {
   EXPECT_FALSE(window->model().link.portOpen);
 }
 
+TEST_F(PtyLinkTest, AHangUpUnderSaveToPcEndsTheLinkAtOnce) {
+  ShellControls& shell = window->shell();
+  shell.connectButton.userClick();
+  ASSERT_TRUE(runUntil([&] { return window->link().timers().meterPoll.enabled(); }));
+  sim.withProcessor([](sim::Processor& p) { p.script().unanswered = {0x01}; });
+  window->showPage(shell.systemPage);
+  window->system().saveToPcButton.userClick();
+  ASSERT_TRUE(runUntil([&] { return framesOf(0x01).size() == 2; }));
+  sim.hangUp();
+  ASSERT_TRUE(runUntil([&] { return !dialogs.messages().empty(); }));
+  // The reader tells of the hang-up; the save's time-out never comes.
+  EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Disconnect."});
+  EXPECT_EQ(shell.connectButton.caption(), "Disconnect");
+}
+
 TEST_F(PtyLinkTest, APortWithALiveUucpLockFileIsNotShared) {
   char pid[16];
   std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(::getppid()));

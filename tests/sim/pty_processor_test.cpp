@@ -91,7 +91,8 @@ TEST_F(PtyProcessorTest, HangUpEndsTheEditorsReaderAndItsNextWriteFails) {
     port.handlerDone();
     std::this_thread::yield();
   }
-  EXPECT_EQ(notes.count(), 0u);
+  EXPECT_EQ(notes.count(), 1u);  // the reader's last post
+  EXPECT_TRUE(port.hungUp());
   EXPECT_FALSE(port.write(frame(0, cmd::kMeterPoll)));
   EXPECT_TRUE(port.broken());
   EXPECT_TRUE(sim.frames().empty());

@@ -266,10 +266,12 @@ TEST_F(FakePortTest, HangUpEndsTheReaderAndTheNextWriteBreaksThePort) {
   EXPECT_GT(arrivedBytes(), 0u);
   EXPECT_LT(arrivedBytes(), 668u);
   const std::size_t notes = notified.size();
+  EXPECT_FALSE(port.hungUp());
 
   sim.hangUp();
   pump.runFor(1000);
-  EXPECT_EQ(notified.size(), notes);
+  EXPECT_EQ(notified.size(), notes + 1);  // the reader's last post
+  EXPECT_TRUE(port.hungUp());
   EXPECT_FALSE(port.readerRunning());
   EXPECT_TRUE(port.isOpen());
   EXPECT_FALSE(port.broken());

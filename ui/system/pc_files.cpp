@@ -83,21 +83,25 @@ PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs)
 
 void PcFiles::saveToPcClicked() {
   Model& m = s_.model;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
+  s_.connection.transferBegan(Connection::Transfer::kSaveToPc);
   // A frame picked before the click restarts no poll under the reply.
   s_.queue.holdPolling();
   m.transfer.saveToPcPending = true;
   s_.serial.pauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   s_.memo.clear();
-  // The dispatcher hands the next program reply to the file.
-  s_.writeDirect(messages::request(m.settings.deviceId, frames::Command::ProgramRequest));
+  // The dispatcher hands the next program reply to the file; a request that
+  // never went out has the link closed instead.
+  if (!s_.writeDirect(messages::request(m.settings.deviceId, frames::Command::ProgramRequest)))
+    return;
   s_.timers.saveToPcTimeout.stop();
   s_.timers.saveToPcTimeout.start();
 }
 
 void PcFiles::programReplyTaken(const std::string& replyHex) {
+  s_.connection.transferEnded(Connection::Transfer::kSaveToPc);
   s_.timers.saveToPcTimeout.stop();
   replyToSave_ = replyHex;
   saveToPcLink_ = s_.serial.linkId();
@@ -112,6 +116,7 @@ void PcFiles::saveToPcDialogDue() {
 
 void PcFiles::saveToPcTimedOut() {
   s_.timers.saveToPcTimeout.stop();
+  s_.connection.transferEnded(Connection::Transfer::kSaveToPc);
   // A reply that comes later is taken in like any other.
   s_.model.transfer.saveToPcPending = false;
   s_.resumePolling();
@@ -121,7 +126,7 @@ void PcFiles::saveToPcTimedOut() {
 void PcFiles::loadFromPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
   // Nothing may reach the line between the header and the image.
   s_.queue.holdPolling();
@@ -176,8 +181,9 @@ void PcFiles::loadProgressTicked() {
 void PcFiles::saveAllToPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
+  s_.connection.transferBegan(Connection::Transfer::kSaveAll);
   s_.queue.holdPolling();
   s_.serial.pauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
@@ -194,16 +200,19 @@ void PcFiles::saveAllToPcClicked() {
 void PcFiles::saveAllRequestDue() {
   TransferState& tr = s_.model.transfer;
   // The answers collect in the receive buffer, which stays as it is.
-  write(messages::presetDumpRequestMessage(s_.model.settings.deviceId, tr.dumpRequestIndex));
+  if (!write(messages::presetDumpRequestMessage(s_.model.settings.deviceId, tr.dumpRequestIndex)))
+    return;
   ++tr.dumpRequestIndex;
   s_.waitProgress.setPercent(kProgramStep * tr.dumpRequestIndex);
   if (tr.dumpRequestIndex < kPresets) return;
   s_.timers.saveAllRequestTimer.stop();
+  // The dispatcher starts the bound again at every later dump.
   s_.timers.saveAllTimeout.stop();
   s_.timers.saveAllTimeout.start();
 }
 
 void PcFiles::allProgramsTaken() {
+  s_.connection.transferEnded(Connection::Transfer::kSaveAll);
   s_.timers.saveAllTimeout.stop();
   saveAllLink_ = s_.serial.linkId();
   s_.timers.saveAllDialog.start();
@@ -219,6 +228,7 @@ void PcFiles::saveAllTimedOut() {
   s_.timers.saveAllTimeout.stop();
   TransferState& tr = s_.model.transfer;
   if (!tr.saveAllPending) return;
+  s_.connection.transferEnded(Connection::Transfer::kSaveAll);
   tr.saveAllPending = false;
   tr.dumpCount = 0;
   s_.window.waitEnded(false);
@@ -229,7 +239,7 @@ void PcFiles::saveAllTimedOut() {
 void PcFiles::loadAllFromPcClicked() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
   s_.waitProgress.setPercent(0);
   // The queue keeps running until the first record's tick holds it.

@@ -35,7 +35,8 @@ PresetTransfers::PresetTransfers(SystemServices& s) : s_(s) {
 
 void PresetTransfers::storeClicked() {
   Model& m = s_.model;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
+  s_.connection.transferBegan(Connection::Transfer::kStore);
   SystemControls& c = s_.controls;
   const std::string name = trimBlanks(c.presetNameField.text());
   c.presetNameField.setText(name);
@@ -45,8 +46,8 @@ void PresetTransfers::storeClicked() {
   s_.window.waitStarted(true);
   const int slot = c.storeList.itemIndex();
   const std::string bytes = nameBytes(name, slot);
-  // A store the processor never got changes no name nor number; the wait runs
-  // on and the polling watchdog ends the broken link.
+  // A store the processor never got changes no name nor number; the broken
+  // port ends the link.
   if (!s_.writeDirect(messages::presetSaveMessage(m.settings.deviceId, slot, bytes))) return;
   m.settings.presetNumber = slot + 1;
   c.lastProgramLabel.setCaption(lastProgramCaption(m.settings.presetNumber));
@@ -70,16 +71,18 @@ std::string PresetTransfers::nameBytes(std::string_view name, int slot) const {
 
 void PresetTransfers::recallClicked() {
   Model& m = s_.model;
-  if (!m.link.portOpen) return;
+  if (!s_.serial.linkUp()) return;
   SystemControls& c = s_.controls;
   const std::uint64_t onLink = s_.serial.linkId();
+  s_.connection.transferBegan(Connection::Transfer::kRecall);
   m.transfer.recallPending = true;
   s_.pausePolling();
   s_.serial.pauseWithMessages(kRecallPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   const int slot = c.recallList.itemIndex();
-  s_.writeDirect(
-      messages::presetRecallMessage(m.settings.deviceId, slot, m.settings.muteAllOnRecall));
+  if (!s_.writeDirect(
+          messages::presetRecallMessage(m.settings.deviceId, slot, m.settings.muteAllOnRecall)))
+    return;
   m.settings.presetNumber = slot + 1;
   c.lastProgramLabel.setCaption(lastProgramCaption(m.settings.presetNumber));
   s_.timers.recallTimeout.start();
@@ -98,6 +101,7 @@ bool PresetTransfers::progressTick() {
 void PresetTransfers::storeProgressTicked() {
   if (!progressTick()) return;
   s_.timers.storeProgress.stop();
+  s_.connection.transferEnded(Connection::Transfer::kStore);
   s_.window.waitEnded(true);
   s_.resumePolling();
 }
@@ -108,6 +112,7 @@ void PresetTransfers::recallProgressTicked() {
 
 void PresetTransfers::recallTimedOut() {
   s_.timers.recallTimeout.stop();
+  s_.connection.transferEnded(Connection::Transfer::kRecall);
   s_.waitProgress.setPercent(0);
   s_.window.waitEnded(true);
   s_.resumePolling();

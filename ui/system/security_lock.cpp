@@ -51,10 +51,24 @@ bool SecurityLock::sixCharacters(Edit& field) {
   return false;
 }
 
-void SecurityLock::send(Bytes frame) {
+bool SecurityLock::send(Bytes frame) {
   // The buffer was emptied before the pause; whatever came since stays.
   s_.model.link.transmitFrame = std::move(frame);
-  s_.serial.writeTransmitFrame();
+  return s_.serial.writeTransmitFrame();
+}
+
+void SecurityLock::pauseMeterPoll(Connection::Transfer transfer) {
+  if (s_.serial.linkUp()) s_.connection.transferBegan(transfer);
+  // The watchdog goes with the poll it watches; the next poll arms it again.
+  s_.linkTimers.meterPoll.stop();
+  s_.linkTimers.replyWatchdog.stop();
+}
+
+bool SecurityLock::restartMeterPoll(std::uint64_t onLink, Connection::Transfer transfer) {
+  if (!s_.serial.linkUp(onLink)) return false;
+  s_.linkTimers.meterPoll.start();
+  s_.connection.transferEnded(transfer);
+  return true;
 }
 
 void SecurityLock::lockClicked() {
@@ -62,30 +76,33 @@ void SecurityLock::lockClicked() {
   field.setText(trimBlanks(field.text()));
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
-  s_.linkTimers.meterPoll.stop();
+  const std::uint64_t onLink = s_.serial.linkId();
+  pauseMeterPoll(Connection::Transfer::kLock);
   s_.serial.pauseWithMessages(kSettleMs);
-  link.receiveHexBuffer.clear();
-  if (!link.portOpen) return;
+  // Not the buffer of a link that came up meanwhile.
+  if (s_.serial.linkUp(onLink) || !link.portOpen) link.receiveHexBuffer.clear();
+  if (!s_.serial.linkUp(onLink)) return;
   // The password fields take ASCII only, so their text is the password's bytes.
-  send(messages::lockMessage(s_.model.settings.deviceId, field.text()));
+  if (!send(messages::lockMessage(s_.model.settings.deviceId, field.text()))) return;
   // The lock reply may show the lock screen during this pause.
   s_.serial.pauseWithMessages(kSettleMs);
-  s_.linkTimers.meterPoll.start();
-  field.setText("");
+  if (restartMeterPoll(onLink, Connection::Transfer::kLock)) field.setText("");
 }
 
 void SecurityLock::unlockClicked() {
   Edit& field = s_.controls.unlockPasswordField;
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
-  if (!link.portOpen) return;
-  s_.linkTimers.meterPoll.stop();
+  if (!s_.serial.linkUp()) return;
+  const std::uint64_t onLink = s_.serial.linkId();
+  pauseMeterPoll(Connection::Transfer::kUnlock);
   s_.serial.pauseWithMessages(kSettleMs);
+  if (!s_.serial.linkUp(onLink)) return;
   link.receiveHexBuffer.clear();
-  send(messages::unlockMessage(s_.model.settings.deviceId, field.text()));
+  if (!send(messages::unlockMessage(s_.model.settings.deviceId, field.text()))) return;
   field.setText("");
   s_.serial.pauseWithMessages(kSettleMs);
-  s_.linkTimers.meterPoll.start();
+  restartMeterPoll(onLink, Connection::Transfer::kUnlock);
 }
 
 void SecurityLock::exitClicked() {

@@ -28,7 +28,13 @@ class SecurityLock {
   void keyPress(char& key, void (SecurityLock::*button)());
   // False after telling the user, with the field emptied and focused.
   bool sixCharacters(Edit& field);
-  void send(Bytes frame);
+  // False when the port took nothing; a broken port then ends the link.
+  bool send(Bytes frame);
+  // The meter poll and its watchdog are off while the message and its reply
+  // have the line.
+  void pauseMeterPoll(Connection::Transfer transfer);
+  // Only on the link the message went out on; false once that link is gone.
+  bool restartMeterPoll(std::uint64_t onLink, Connection::Transfer transfer);
 
   SystemServices& s_;
 };

@@ -16,8 +16,9 @@ struct SystemTimers {
   SystemTimers& operator=(const SystemTimers&) = delete;
 
   TransferTimers transferTimers() {
-    return {recallTimeout,      recallProgress, storeProgress, loadProgress,    saveAllRequestTimer,
-            loadAllUploadTimer, unlockRefusal,  copyProgress,  saveToPcTimeout, saveAllTimeout};
+    return {recallTimeout,       recallProgress,     storeProgress,  loadProgress,
+            saveAllRequestTimer, loadAllUploadTimer, unlockRefusal,  copyProgress,
+            saveToPcTimeout,     saveAllTimeout,     saveToPcDialog, saveAllDialog};
   }
   void unlockRefusalDue();
 

@@ -15,6 +15,7 @@ struct SerialLinkTest : ::testing::Test {
   LinkState state;
   ScriptedPort* port = nullptr;
   int dispatched = 0;
+  int broke = 0;                     // reports of a port of no more use
   std::vector<std::string> buffers;  // the receive buffer at each dispatch
   SerialLink link{state, vt.pump, [this](SerialPort::NotifySink sink) {
                     auto p = std::make_unique<ScriptedPort>(std::move(sink), vt.host, vt.timers);
@@ -27,6 +28,7 @@ struct SerialLinkTest : ::testing::Test {
       ++dispatched;
       buffers.push_back(state.receiveHexBuffer);
     };
+    link.portBroke = [this] { ++broke; };
   }
   void connect(const std::string& path = "/dev/ttyUSB0") {
     state.portPath = path;
@@ -164,10 +166,13 @@ TEST_F(SerialLinkTest, AFailedWriteOrReadLeavesThePortBrokenWithTheFlagSetUntilC
     }
     EXPECT_TRUE(port->broken()) << byRead;
     EXPECT_TRUE(state.portOpen) << byRead;
+    EXPECT_EQ(broke, 1) << byRead;
     const std::size_t writes = port->writes.size();
     port->failWrite = port->failRead = false;
     state.transmitFrame = {0xF0, 0xF7};
-    link.writeTransmitFrame();
+    // Every write tried on the broken port is reported too.
+    EXPECT_FALSE(link.writeTransmitFrame());
+    EXPECT_EQ(broke, 2) << byRead;
     arrive({0xF0});
     vt.pump.runFor(100);
     EXPECT_EQ(port->writes.size(), writes) << byRead;
@@ -175,7 +180,32 @@ TEST_F(SerialLinkTest, AFailedWriteOrReadLeavesThePortBrokenWithTheFlagSetUntilC
     link.closeCommPort();
     EXPECT_FALSE(state.portOpen);
     EXPECT_FALSE(port->broken());
+    broke = 0;
   }
+}
+
+TEST_F(SerialLinkTest, AClosingLinkTakesBytesInButDispatchesAndWritesNothingUntilTheNextOpen) {
+  connect();
+  const std::uint64_t id = link.linkId();
+  link.beginClose();
+  EXPECT_FALSE(link.linkUp(id));
+  arrive({0xF0, 0x01});
+  vt.pump.runFor(100);
+  EXPECT_EQ(state.receiveHexBuffer, "F001");
+  EXPECT_EQ(dispatched, 0);
+  EXPECT_EQ(port->handlerDoneCalls, 1);
+  state.transmitFrame = {0xF0, 0xF7};
+  EXPECT_FALSE(link.writeTransmitFrame());
+  EXPECT_TRUE(port->writes.empty());
+  EXPECT_EQ(broke, 0);
+
+  link.closeCommPort();
+  connect();
+  EXPECT_TRUE(link.linkUp(link.linkId()));
+  EXPECT_TRUE(link.writeTransmitFrame());
+  arrive({0xF7});
+  vt.pump.runFor(100);
+  EXPECT_EQ(dispatched, 1);
 }
 
 TEST_F(SerialLinkTest, AReaderThatCannotStartLeavesTheLinkOpenAndDeaf) {

@@ -296,13 +296,17 @@ TEST_F(TermiosPortTest, ALockDirectoryThatCannotBeWrittenLeavesTheOpenWithoutAFi
   EXPECT_FALSE(std::filesystem::exists(locks.file("missing")));
 }
 
-TEST_F(TermiosPortTest, HangUpEndsTheReaderWithoutAPost) {
+TEST_F(TermiosPortTest, HangUpEndsTheReaderWithOnePostThatSaysSo) {
   openWithReader();
+  EXPECT_FALSE(port.hungUp());
   pty.closeMaster();
   waitReaderEnded();
-  EXPECT_EQ(notes.count(), 0u);
+  EXPECT_EQ(notes.count(), 1u);
+  EXPECT_TRUE(port.hungUp());
   EXPECT_TRUE(port.isOpen());
   EXPECT_FALSE(port.broken());  // only a failed read or write breaks the port
+  port.close();
+  EXPECT_FALSE(port.hungUp());
 }
 
 TEST_F(TermiosPortTest, FailedWriteBreaksThePortUntilClose) {
