@@ -30,7 +30,7 @@ bool own(const std::string& text, std::string_view command) {
   return at(text, 0, frames::kHeaderHex) && at(text, 12, command);
 }
 
-// Byte b of the frame at the front; the caller has checked the length.
+// The frame's byte b, read from its hex text; callers check the length first.
 int byteAt(const std::string& text, std::size_t b) {
   return codec::hexToInt(std::string_view(text).substr(2 * b, 2)).value_or(0);
 }

@@ -24,17 +24,17 @@ class SerialLink {
   SerialLink(const SerialLink&) = delete;
   SerialLink& operator=(const SerialLink&) = delete;
 
-  // Opens portPath; PortOpen tells whether it worked.
+  // Opens portPath; portOpen tells whether it worked.
   void openCommPort();
   void startCommReader();
-  // Only while PortOpen: closes the port (ending a broken state too), clears PortOpen.
+  // Only while portOpen: closes the port (ending a broken state too), clears portOpen.
   void closeCommPort();
   // The link is being closed: until the port closes, bytes are still taken in
   // but not dispatched, nothing is written, and the link no longer counts as up.
   void beginClose() { closing_ = true; }
-  // Writes TransmitFrame while the port is open, usable and not closing; true
-  // once the port has taken every byte. A failed write leaves the port broken
-  // and PortOpen set, for the watchdogs to notice.
+  // Writes transmitFrame unless the port is closed, broken or closing; true
+  // once every byte is taken. A failed write keeps portOpen set, so the
+  // watchdogs still see the link and end it.
   bool writeTransmitFrame();
   // Each open begins a new link; an operation that pauses keeps the one it
   // began on and goes on only while that one is still up.

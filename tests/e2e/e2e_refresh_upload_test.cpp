@@ -1,5 +1,5 @@
 // The two uploads' image write against the simulated processor: the header the
-// System page writes, then SendProgramImage's 661 bytes.
+// System page writes, then sendProgramImage's 661 bytes.
 #include <gtest/gtest.h>
 
 #include "device/files/program_upload.h"

@@ -49,7 +49,7 @@ class PcFiles {
   // cancel or after a read error.
   ProgramFileText readChosen(FileDialog& dialog);
   bool write(Bytes frame);
-  // Header, pause, LoadedImageHex's image, with polling held by the caller;
+  // Header, pause, loadedImageHex's image, with polling held by the caller;
   // a failed write has closed the link with its message.
   Upload upload(std::uint64_t onLink, Bytes header, int pauseMs);
 

@@ -116,7 +116,7 @@ void PresetTransfers::recallTimedOut() {
   s_.waitProgress.setPercent(0);
   s_.window.waitEnded(true);
   s_.resumePolling();
-  // RecallPending stays set: the next program taken in ends the recall.
+  // recallPending stays set: the next program taken in ends the recall.
   s_.dialogs.showMessage(kRecallRetry);
 }
 

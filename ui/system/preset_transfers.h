@@ -1,5 +1,5 @@
-// "Save To Device" and "Load From Device": storing the processor's current
-// program under a name in one of its 30 slots, and recalling a stored one.
+// Store and recall of the processor's own program slots, with the waits and
+// retries that each of these round trips needs.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// The System page's controls in their groups (programs in the processor, PC
-// files, channel copy, security) and the lock panel's fields and buttons.
+// Typed references to every control of the System page and of the lock
+// panel, built from the page's tables.
 #pragma once
 
 #include <array>

@@ -31,7 +31,7 @@ struct SystemServices {
   Memo& memo;  // the file texts pass through it
   ProgressBar& waitProgress;
   SystemTimers& timers;
-  LinkTimers& linkTimers;  // the meter poll, the send queue and the reply watchdog
+  LinkTimers& linkTimers;  // what a transfer stops while it owns the line
   SerialLink& serial;
   LinkEvents& window;  // the wait panel and the end of the program
   Dialogs& dialogs;
