@@ -98,7 +98,7 @@ ImageTailEffects decodeImageTail(Model& model, const ProgramImageBytes& image, I
   ImageTailEffects effects;
   if (source == ImageSource::kFile) return effects;
 
-  // Only exactly 1 locks; anything else leaves a showing lock screen in place.
+  // Only exactly 1 locks; any other byte leaves the lock screen as it was.
   effects.showLockScreen = s.deviceLocked == 1;
   s.presetNumber = image[kPresetNumberAt];
   effects.presetLabel = "User define " + std::to_string(s.presetNumber);

@@ -21,12 +21,13 @@ struct ImageTailEffects {
   std::optional<std::string> presetLabel;  // the last program's new caption
 };
 
-// Clears PortOpen, then stores bytes 0..651: raw fields as they are, gains, delays and
-// crossover frequencies joined, EQ frequency and gain left as halves. Nothing clamped.
+// Clears link.portOpen first, so no handler of the refresh queues a frame, then
+// stores bytes 0..651: raw fields as they are, gains, delays and crossover
+// frequencies joined, EQ frequency and gain still in halves. Nothing clamped.
 void decodeProgramImage(Model& model, const ProgramImageBytes& image);
 
-// Joins the EQ halves into EqFreqCode and EqGainCode, then clamps the crossover
-// frequencies and each band's frequency, Q, gain and type.
+// Rebuilds eqFreqCode and eqGainCode from their halves, then pulls the crossover
+// frequencies and each band's frequency, Q, gain and type into range.
 void normaliseProgramImage(Model& model);
 
 // Bytes 652..659: the lock byte always; the program number and password only from
@@ -34,7 +35,7 @@ void normaliseProgramImage(Model& model);
 ImageTailEffects decodeImageTail(Model& model, const ProgramImageBytes& image, ImageSource source);
 
 // The order both callers share: decode, the refresh's first half, normalise, its
-// second half, tail. PortOpen stays clear; setting it again is the caller's.
+// second half, tail. link.portOpen stays clear; setting it again is the caller's.
 ImageTailEffects takeInProgramImage(Model& model, const ProgramImageBytes& image,
                                     ImageSource source,
                                     const std::function<void()>& refreshFirstHalf,

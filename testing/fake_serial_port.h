@@ -118,7 +118,7 @@ class FakeSerialPort final : public SerialPort {
   bool hangUpTold_ = false;
   bool readerStarted_ = false;  // until close, as a joinable thread would be
   bool readerRunning_ = false;
-  bool done_ = true;  // the main thread has finished with the last notification
+  bool done_ = true;  // false from a notification until handlerDone(): one at a time
   std::uint64_t session_ = 0;
 };
 

@@ -13,13 +13,12 @@ namespace z9k::codec {
 // negative n shows its 32-bit two's complement.
 std::string numberToBinaryText(int n);
 
-// Each "1" at position i (from 1) of a text of length L adds 2^(L - i); any other
-// character, the blank included, adds nothing but keeps its place: "110 " gives 12.
+// Reads the text as binary with its last character in the lowest place: a "1"
+// sets its bit, anything else (the trailing blank too) is a 0, so "110 " gives 12.
 double binaryTextToNumber(std::string_view text);
 
-// Four binary digits per hex digit of hex, in order, put in front of destination
-// ("A5" onto "" gives "10100101"). Nothing when hex holds a character that is not a hex
-// digit.
+// hex spelled out in binary, four digits for each hex digit, then destination after
+// it: "C" onto "01" gives "110001". Nothing when hex holds anything but hex digits.
 std::optional<std::string> hexTextToBinaryText(std::string_view hex, std::string_view destination);
 
 }  // namespace z9k::codec

@@ -22,7 +22,7 @@ int joinDelayGroups(int high, int mid, int low);
 
 struct FrequencyHalves {
   int high;     // code >> 1
-  int oddFlag;  // 0x40 when the code is odd, else 0
+  int oddFlag;  // bit 0 of the code, carried as 0x40
 };
 FrequencyHalves splitFrequencyCode(int code);
 // Only a flag of exactly 0x40 adds the odd bit.

@@ -8,9 +8,10 @@
 
 namespace z9k {
 
-// ReceiveHexBuffer holds the file's 1336 characters. Decodes and refreshes with
-// the port flag clear, takes the lock byte, clears every pending flag, empties
-// the buffer and sets the port flag. Sends nothing and shows nothing.
+// link.receiveHexBuffer holds the file's 1336 characters. Takes the image in as a
+// file's (of its tail only the lock byte), with portOpen clear so the refresh
+// queues nothing; drops every pending slot, so no older edit undoes a file value;
+// empties the buffer and sets portOpen again. Sends nothing and shows nothing.
 void applyProgramImageText(Model& model, LinkEvents& events);
 
 }  // namespace z9k

@@ -8,11 +8,11 @@
 
 namespace z9k {
 
-// Writes the 660 image bytes at characters 15..1334 of LoadedImageHex and F7 as
-// one frame, then keeps an all-programs upload going: nextUpload is enabled while
-// PresetUploadIndex is 1..29. True once the port has taken the frame; false,
-// with the chain ended, when the port is closed or the write fails, and with
-// nothing written when a pair is not hexadecimal or the text is short.
+// Writes the image held in transfer.loadedImageHex as one imageWrite frame, then
+// keeps an all-programs upload going: nextUpload starts while
+// transfer.presetUploadIndex is 1..29. True once the port has taken the frame;
+// false, with the chain ended, when the port is closed or the write fails, and
+// with nothing written when the text holds no whole image.
 bool sendProgramImage(Model& model, SerialLink& serial, Timer& nextUpload);
 
 }  // namespace z9k

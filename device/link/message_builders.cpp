@@ -52,7 +52,7 @@ int routeSourceToSend(const DeviceSettings& s, int k) {
 Bytes routeMessage(int deviceId, const DeviceSettings& s) {
   Bytes f = frames::buildHeader(deviceId, Command::Route);
   for (int k = 0; k < kOutputs; ++k) frames::append(f, {routeSourceToSend(s, k)});
-  // The image's reserved route bytes are not sent back.
+  // Zeros where the image has its reserved bytes, whatever the program held there.
   frames::append(f, {0, 0, 0, 0, s.polarityMask[0], s.polarityMask[1], s.muteMask[0], s.muteMask[1],
                      frames::kEnd});
   return f;

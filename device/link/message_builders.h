@@ -23,7 +23,7 @@ Bytes crossoverMessage(int deviceId, int crossover, int freqHigh, int oddFlag, i
 // The source of output k (0..7) a route frame carries: its list's position,
 // or while the list shows none, the byte the processor holds.
 int routeSourceToSend(const DeviceSettings& s, int k);
-// Sources of Out 1..8, four zero bytes, the polarity and mute masks.
+// Eight sources, four zeros, then both polarity and both mute masks.
 Bytes routeMessage(int deviceId, const DeviceSettings& s);
 Bytes bandEnableMessage(int deviceId, const DeviceSettings& s);
 
@@ -36,7 +36,7 @@ Bytes lockMessage(int deviceId, std::string_view password);
 Bytes unlockMessage(int deviceId, std::string_view password);
 Bytes passwordChangeMessage(int deviceId, std::string_view password);
 
-// The first write of each upload, without F7; the second is ImageWrite.
+// The first write of each upload, without F7; the second is imageWrite.
 Bytes programWriteHeader(int deviceId);
 Bytes presetWriteHeader(int deviceId, int slot);
 Bytes imageWrite(std::span<const std::uint8_t> image);

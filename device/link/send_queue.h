@@ -46,7 +46,7 @@ struct SplitArrays {
 
 class SendQueue {
  public:
-  // Writes model.link.TransmitFrame to the port.
+  // Writes model.link.transmitFrame to the port.
   using Writer = std::function<void()>;
 
   // Binds meterPoll, sendScan, frameWrite and pollRestart to their handlers.
@@ -74,8 +74,8 @@ class SendQueue {
   void splitCrossoverFreqCode(int crossover);
 
   // A transfer takes the line: the meter poll, the slot scan and the reply
-  // watchdog stop, and a frame already picked is still written but restarts
-  // nothing afterwards.
+  // watchdog stop. A frame picked just before still goes out, but its write
+  // restarts nothing.
   void holdPolling();
   // The frame picked before the hold is not yet out.
   bool framePicked() const { return timers_.frameWrite.enabled(); }

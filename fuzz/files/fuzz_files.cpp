@@ -37,8 +37,8 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
-// The file's text as both loads see it: up to a zero byte, split at CR LF, CR
-// or LF, each line counting with its first 4096 bytes, joined.
+// What both loads make of a file: the text before any zero byte, with the line
+// breaks (CR LF, CR, LF) dropped and every line cut to 4096 bytes.
 std::string JoinedText(std::string_view file) {
   file = file.substr(0, file.find('\0'));
   std::string joined;

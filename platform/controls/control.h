@@ -1,5 +1,5 @@
 // The base of every control of the model: name, place in the window, own and
-// effective Visible/Enabled, looks, tab stop, focus, and the hook the view follows.
+// effective visible/enabled flags, looks, tab stop, focus, and the hook the view follows.
 #pragma once
 
 #include <functional>
@@ -84,7 +84,7 @@ class Control {
   Color color() const { return color_; }
   void setColor(Color c);
 
-  // Caption of the kinds that show one (labels, buttons, boxes, tab sheets).
+  // The caption of the kinds that show one (labels, buttons, boxes, tab sheets).
   const std::string& caption() const { return caption_; }
   void setCaption(std::string_view s);
 

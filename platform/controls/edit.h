@@ -1,5 +1,5 @@
 // A single-line edit field: text, selection, length limit, password character,
-// and the character filter its OnKeyPress applies before the field sees a key.
+// and the character filter its onKeyPress applies before the field sees a key.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,7 @@
 
 namespace z9k {
 
-// What a field's characters weigh against its MaxLength, and which of them the
+// What a field's characters weigh against its maxLength, and which of them the
 // user may type or paste. Without one, every character weighs one and any goes.
 struct EditCharset {
   std::function<int(std::string_view character)> weight;
@@ -26,7 +26,7 @@ class Edit final : public Control {
 
   const std::string& text() const { return text_; }
   // From code: runs no handler; the text ends at its first zero byte; the caret
-  // goes to the start with nothing selected. MaxLength limits only the user.
+  // goes to the start with nothing selected. maxLength limits only the user.
   void setText(std::string_view s);
 
   // In characters.
@@ -49,7 +49,7 @@ class Edit final : public Control {
   KeyHandler onKeyPress;
 
   // One typed character (printable Latin-1, 8 Backspace, 13 Enter, 27 Esc,
-  // 1..26 Ctrl+letter): OnKeyPress first, then a printable character replaces
+  // 1..26 Ctrl+letter): onKeyPress first, then a printable character replaces
   // the selection and Backspace deletes. Returns the character that reached
   // the field, 0 when it was dropped: the view then also cancels the
   // keystroke's copy, paste, cut or undo, and performs them otherwise.
@@ -58,12 +58,12 @@ class Edit final : public Control {
   // an input method's commit. It replaces the selection as a paste would,
   // within the charset and the limit, where takesTypedText() holds.
   void userText(std::string_view text);
-  // OnKeyPress sees one-byte characters only, so a field with a key filter
+  // onKeyPress sees one-byte characters only, so a field with a key filter
   // takes no typed text; nor does a password field, which shows none.
   bool takesTypedText() const { return !onKeyPress && passwordChar_ == 0; }
   // An edit the view made itself (paste, cut, undo, Delete): runs no handler.
   void userEdit(std::string_view text, int caret);
-  void userRelease() override;  // OnClick
+  void userRelease() override;  // onClick
 
  private:
   int length() const;

@@ -1,5 +1,5 @@
-// A group box: a container with a caption; its Visible and Enabled mask its
-// children's.
+// A group box: a container with a caption; its visible and enabled flags mask
+// its children's.
 #pragma once
 
 #include "platform/controls/container.h"

@@ -1,4 +1,4 @@
-// A static text: its Caption, set from code without any handler.
+// A static text: its caption, set from code without any handler.
 #pragma once
 
 #include "platform/controls/control.h"

@@ -1,4 +1,4 @@
-// A vertical LED bar meter: Position 0..100 over three colour sections, the
+// A vertical LED bar meter: position 0..100 over three colour sections, the
 // first ending at 72 and the second at 90.
 #pragma once
 

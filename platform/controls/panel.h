@@ -1,4 +1,4 @@
-// A panel: a plain container; its Visible and Enabled mask its children's.
+// A panel: a plain container; its visible and enabled flags mask its children's.
 #pragma once
 
 #include "platform/controls/container.h"

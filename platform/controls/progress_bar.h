@@ -1,4 +1,4 @@
-// A progress bar showing Percent, 0..100.
+// A progress bar showing percent, 0..100.
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The view of a check box. A user toggle (click or Space) goes to the model's
-// one path, which also serves Checked set from code, so onClick runs once.
+// one path, which also serves setChecked from code, so onClick runs once.
 #pragma once
 
 #include <QCheckBox>

@@ -38,7 +38,7 @@ class ControlView {
   // Which of the widget's texts the font colour paints. Boxes draw their mark
   // in the style's text colour, which must stay readable on the box's white.
   enum class Ink { AllText, CaptionOnly };
-  // What every kind shares: place, own Visible and Enabled, font, colours.
+  // What every kind shares: place, own visible and enabled flags, font, colours.
   void mirrorCommon(Background background, Placement placement = Placement::Own,
                     Ink ink = Ink::AllText);
 

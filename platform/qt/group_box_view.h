@@ -1,5 +1,5 @@
 // The view of a group box: a QGroupBox with the caption as its title; the
-// children's widgets nest in it, so its Visible and Enabled mask theirs.
+// children's widgets nest in it, so its visible and enabled flags mask theirs.
 #pragma once
 
 #include <QGroupBox>

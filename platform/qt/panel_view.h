@@ -1,5 +1,5 @@
 // The view of a panel: a plain frame in the panel's colour that holds the
-// children's widgets, so its Visible and Enabled mask theirs.
+// children's widgets, so its visible and enabled flags mask theirs.
 #pragma once
 
 #include <QFrame>

@@ -1,4 +1,4 @@
-// The view of a progress bar: a QProgressBar over 0..100 showing Percent.
+// The view of a progress bar: a QProgressBar over 0..100 showing percent.
 #pragma once
 
 #include <QProgressBar>

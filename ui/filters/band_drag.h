@@ -14,8 +14,8 @@ class BandDrag {
   BandDrag(const BandDrag&) = delete;
   BandDrag& operator=(const BandDrag&) = delete;
 
-  // The focus goes to the page control first; a press within 7 pixels of a handle starts its drag,
-  // the lower band winning where handles overlap.
+  // Moves the focus to the page control first, so a field being edited applies.
+  // Grabs the lowest band whose handle's centre is at most 7 pixels off on both axes.
   void graphPressed(int ch, int x, int y);
   // Acts only within a drag that began on this graph while a button is held.
   void graphMouseMoved(int ch, ShiftState shift, int x, int y);

@@ -5,7 +5,7 @@
 namespace z9k {
 namespace {
 
-// A section as the type tables give it: a second-order section with z = 1/(2Q),
+// A row's section by its constants: a second-order one by z = 1/(2Q), or
 // a first-order section with p, or a second-order analog pair (h, i).
 enum class Kind { Unity, Second, First, Pair };
 struct SectionShape {

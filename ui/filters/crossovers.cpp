@@ -22,7 +22,8 @@ constexpr int kHighCode = codec::kFrequencyCodeLast;  // ">21900"
 const std::vector<std::string> kHighpassItems = {
     "12db-Bworth", "12db-Bessel", "12db-Lnkwtz", "18db-Bworth", "18db-Bessel", "24db-Bworth",
     "24db-Bessel", "24db-Lnkwtz", "48db-Bworth", "48db-Bessel", "48db-Lnkwtz"};
-// The low-pass list has no "18db-Bessel".
+// No "18db-Bessel" here, so from position 4 on a type code names another filter
+// than the same code does in the high-pass list.
 const std::vector<std::string> kLowpassItems = {
     "12db-Bworth", "12db-Bessel", "12db-Lnkwtz", "18db-Bworth", "24db-Bworth",
     "24db-Bessel", "24db-Lnkwtz", "48db-Bworth", "48db-Bessel", "48db-Lnkwtz"};

@@ -36,15 +36,15 @@ class FilterGraphs {
   void buildEqGridBitmap(int width, int height);
   void buildViewGridBitmap(int width, int height);
 
-  // For CurrentBand: places its handle from its codes, recomputes its row for
-  // the type (0 peaking, 1-2 low shelf, 3-4 high shelf, other: none) and redraws
-  // its channel's graph. Does nothing when CurrentBand is not a band.
+  // For display.currentBand: places its handle from its codes, recomputes its row
+  // for the type (0 peaking, 1-2 low shelf, 3-4 high shelf, other: none) and
+  // redraws its channel's graph. Does nothing when currentBand is not a band.
   void updateBandCurve(int type);
-  // Recompute CurrentBand's row from its handle, then draw its channel's sum.
+  // Recompute currentBand's row from its handle, then draw its channel's sum.
   void computePeakingCurve();
   void computeLowShelfCurve();
   void computeHighShelfCurve();
-  // For CurrentCrossover (even: high-pass, odd: low-pass); a type outside the
+  // For display.currentCrossover (even: high-pass, odd: low-pass); a type outside the
   // list gives a flat row. Draw only the output's sum; the caller draws the grid
   // before and the handles after.
   void computeHighpassCurve(int type);

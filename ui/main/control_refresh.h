@@ -11,7 +11,7 @@ class MainWindow;
 // their own exit handlers, so the model ends as the fields show it.
 void refreshControlsFirstHalf(MainWindow& window);
 
-// The crossover and EQ fields and type lists, every band curve, the crossover
+// After the joins and clamps: the crossover and EQ fields, the band lists and curves, the crossover
 // handlers and the view graph.
 void refreshControlsSecondHalf(MainWindow& window);
 

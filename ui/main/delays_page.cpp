@@ -121,7 +121,7 @@ DelaysPage::DelaysPage(PageContext& ctx) : ctx_(ctx) {
     b.setCaption(captions[i]);
     unitButtons_[i] = &b;
   }
-  // Checked as laid out, before the handlers are bound.
+  // Milliseconds checked as laid out, before the handlers are bound.
   unitButtons_[0]->setChecked(true);
   for (codec::DelayUnit unit :
        {codec::DelayUnit::kMilliseconds, codec::DelayUnit::kMetres, codec::DelayUnit::kFeet})

@@ -11,7 +11,7 @@ namespace z9k {
 
 namespace {
 
-constexpr int kThresholdFirstCode = 44;  // "-20dB"; the code minus 64 is the dB value
+constexpr int kThresholdFirstCode = 44;  // "-20dB"; one code per dB, 64 at 0 dB
 constexpr int kMeterWidth = 16;
 
 std::vector<std::string> thresholdItems() {

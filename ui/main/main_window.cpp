@@ -46,7 +46,6 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
     link_->connection().deviceIdChosen(shell_.deviceIdList.itemIndex());
   };
   system_.storeList.onChange = [this](Control*) { storeSlotChanged(); };
-  // The System page.
   systemPage_ = std::make_unique<SystemPage>(SystemServices{
       model_, display_, form_, system_, shell_.programFileMemo, shell_.waitProgress, systemTimers_,
       link_->timers(), link_->serial(), linkDisplay_, dialogs_, pages_->fields, filters_,

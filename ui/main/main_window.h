@@ -52,9 +52,9 @@ class MainWindow final {
   FilterGraphs& filters() { return filters_; }
   ChannelPages& pages() { return *pages_; }
 
-  // Runs once, before the window is first shown.
+  // The start-up steps that need every control made: fonts, start values, the
+  // first pictures and the port list. Called once, before the view shows the window.
   void prepareFirstShow();
-  // On every size change, with the outer width.
   void resized(int outerWidth);
 
   void showWaitPanel(bool withTopBar);
@@ -80,7 +80,7 @@ class MainWindow final {
   void refreshControlsFirstHalf();
   void refreshControlsSecondHalf();
   void saveProgramFile(const std::string& replyHex);
-  // Load From PC's step that shows the file text it put into ReceiveHexBuffer.
+  // Load From PC's step that shows the file text it put into link.receiveHexBuffer.
   void applyProgramImageText();
   void saveAllProgramsFile();
   void storeSlotChanged() { z9k::storeSlotChanged(system_, model_.settings); }

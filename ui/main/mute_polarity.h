@@ -1,6 +1,6 @@
 // The mute button of every channel strip and the polarity button of every
-// output strip: a click toggles the state, its glyph and its mask bit and
-// queues the routing message, which carries both masks.
+// output strip: a click flips the state, the glyph and the mask bit, then
+// queues the route frame, as that is the frame the masks travel in.
 #pragma once
 
 #include <array>

@@ -6,7 +6,6 @@ namespace z9k {
 class MainWindow;
 class RoutePage;
 
-// Binds the Route page's navigation buttons to the pages they show.
 void bindRouteNavigation(MainWindow& window, const RoutePage& route);
 
 }  // namespace z9k

@@ -1,6 +1,6 @@
-// The channel pages' controls that another page drives: the System page's
-// channel copy writes a source channel's values into the target's controls and
-// lets their own handlers commit them.
+// The channel pages' controls that another page drives. Channel copy fills the
+// target's controls and commits through their own handlers, so a copied value
+// takes the same path to the model and the line as a user's edit.
 #pragma once
 
 #include "platform/controls/controls.h"

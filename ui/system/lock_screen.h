@@ -11,7 +11,7 @@ class LockScreen {
  public:
   explicit LockScreen(const ShellControls& shell);
 
-  // Leaves DeviceLocked as it is.
+  // Leaves settings.deviceLocked as it is.
   void show();
   // The wait panel stays hidden.
   void hide();

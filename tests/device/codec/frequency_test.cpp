@@ -19,7 +19,7 @@ TEST(FreqTextToCrossoverCode, GivesTheOffEndsOnlyStrictlyOutsideTheBand) {
   const Row rows[] = {{"19.69", 10},
                       {"0", 10},
                       {"19.7", 11},
-                      // 20 is as far from 19.7 as from 20.3: the lower code.
+                      // 20 ties between 19.7 and 20.3 and rounds down.
                       {"20", 11},
                       {"150", 81},
                       {"1000", 147},

@@ -141,11 +141,11 @@ TEST_F(ControlsTest, SettingTheSameValueAgainDoesNotDisturbTheView) {
   EXPECT_EQ(viewed, 0);
 }
 
-// Check boxes are the exception: Checked set from code runs OnClick, once per
+// Check boxes are the exception: setChecked from code runs onClick, once per
 // real change, and the handler already reads the new state.
 TEST_F(ControlsTest, CheckBoxRunsOnClickOnEveryRealChange) {
   struct Step {
-    bool user;  // a user click, or Checked set from code to `to`
+    bool user;  // a user click, or setChecked(to) from code
     bool to;
   };
   struct Case {
