@@ -66,7 +66,6 @@ class FilterGraphs {
   codec::GraphGeometry geometry() const;
   Picture& eqGraph(int ch) { return *panels_.eqGraphs.at(std::size_t(ch)); }
   Picture& viewGraph() { return *panels_.viewGraph; }
-  const GraphPanels& panels() const { return panels_; }
   const ViewBoxes& viewBoxes() const { return viewBoxes_; }
   const GridPicture& eqGrid() const { return eqGrid_; }
   const GridPicture& viewGrid() const { return viewGrid_; }

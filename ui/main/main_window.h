@@ -69,9 +69,8 @@ class MainWindow final {
   bool closing() const { return closing_; }
   std::function<void()> onClose;
 
-  // The device link and the window's side of it.
+  // The device link and the System page behind it.
   DeviceLink& link() { return *link_; }
-  LinkDisplay& linkDisplay() { return linkDisplay_; }
   SystemControls& system() { return system_; }
   SystemTimers& systemTimers() { return systemTimers_; }
   ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
