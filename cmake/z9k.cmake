@@ -13,7 +13,11 @@ if(Z9K_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(Z9K_FUZZ)
-  list(APPEND Z9K_COMMON_FLAGS -fsanitize=fuzzer-no-link,address,undefined)
+  # As in the sanitizer build, the first undefined behaviour ends the run. Every
+  # executable links the same sanitizers; the fuzz targets add libFuzzer.
+  list(APPEND Z9K_COMMON_FLAGS -fsanitize=fuzzer-no-link,address,undefined
+       -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
 endif()
 add_compile_options(${Z9K_COMMON_FLAGS})
 

@@ -2,12 +2,13 @@
 // read as lines, joined, measured and checked pair by pair, and for the
 // all-programs file sliced into thirty records. What goes out on the line is
 // checked against the file format worked out here on its own.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,16 +43,13 @@ void Check(bool ok) {
 std::string JoinedText(std::string_view file) {
   file = file.substr(0, file.find('\0'));
   std::string joined;
-  std::size_t column = 0;
-  for (std::size_t i = 0; i < file.size(); ++i) {
-    if (file[i] == '\r' || file[i] == '\n') {
-      if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
-      column = 0;
-    } else if (column++ < kLineRead) {
-      joined += file[i];
-    }
+  for (;;) {
+    const std::size_t end = std::min(file.find_first_of("\r\n"), file.size());
+    joined.append(file.substr(0, std::min(end, kLineRead)));
+    if (end == file.size()) return joined;
+    const bool crlf = file[end] == '\r' && end + 1 < file.size() && file[end + 1] == '\n';
+    file.remove_prefix(end + (crlf ? 2 : 1));
   }
-  return joined;
 }
 
 int HexValue(char c) {
@@ -110,6 +108,16 @@ struct Rig {
            window->shell().pageControl.visible() && window->shell().pageControl.enabled();
   }
 
+  // Runs the clock until `count` uploads are out from the write numbered `from`
+  // on and the window is ready again, for at most a minute.
+  void runUntilUploaded(std::size_t from, std::size_t count) {
+    constexpr std::uint32_t kStepMs = 100;
+    for (std::uint32_t ms = 0; ms < 60000; ms += kStepMs) {
+      if (ready() && uploads(from).size() == count) return;
+      vt.pump.runFor(kStepMs);
+    }
+  }
+
   // What the port wrote from the write numbered `from` on: upload headers and images.
   std::vector<Bytes> uploads(std::size_t from) const {
     std::vector<Bytes> out;
@@ -127,9 +135,20 @@ struct Rig {
 // more than a load.
 std::unique_ptr<Rig> kept;
 
+// The file the dialog picks, kept in memory: on a disk, truncating it each
+// input can wait on the device.
+int FileFd() {
+  static const int fd = ::memfd_create("fuzz_files", MFD_CLOEXEC);
+  return fd;
+}
+
 std::string FilePath() {
-  static const std::string path = "/tmp/fuzz_files_" + std::to_string(::getpid());
-  return path;
+  return "/proc/self/fd/" + std::to_string(FileFd());
+}
+
+void WriteFile(std::string_view bytes) {
+  Check(::ftruncate(FileFd(), 0) == 0 &&
+        ::pwrite(FileFd(), bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()));
 }
 
 void CheckProgramLoad(Rig& rig, const std::string& joined) {
@@ -154,7 +173,7 @@ void CheckAllProgramsLoad(Rig& rig, const std::string& joined) {
   const std::size_t from = rig.port->writes().size();
   rig.window->form().get<Button>("loadAllFromPcButton").userClick();
   const bool accepted = joined.size() == kRecords * kRecordText && PairBytes(joined);
-  if (accepted) rig.vt.pump.runFor(60000);
+  if (accepted) rig.runUntilUploaded(from, 2 * kRecords);
   const auto& messages = rig.dialogs.messages();
   const std::vector<Bytes> sent = rig.uploads(from);
   if (joined.empty()) {
@@ -171,12 +190,26 @@ void CheckAllProgramsLoad(Rig& rig, const std::string& joined) {
   }
 }
 
+// The kept window holds on to what each input leaves, such as the file's lines
+// and the frames sent. libFuzzer's leak check after an input takes that growth
+// for a leak: it runs the input again and scans the heap, which triples the
+// cost of a load. Leaks are still looked for when the process ends. The flags
+// are read after this; one given on the command line comes later and wins.
+void CheckLeaksAtExitOnly(int* argc, char*** argv) {
+  static std::vector<char*> args(*argv, *argv + *argc);
+  static char flag[] = "-detect_leaks=0";
+  args.insert(args.begin() + 1, flag);
+  args.push_back(nullptr);
+  *argc = int(args.size()) - 1;
+  *argv = args.data();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  CheckLeaksAtExitOnly(argc, argv);
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  FilePath();  // made before the handler, so it outlives it
-  std::atexit([] { ::unlink(FilePath().c_str()); });
+  Check(FileFd() >= 0);
   // Text on the canvas needs the fonts of a QGuiApplication.
   static QGuiApplication app(*argc, *argv);
   // The first window loads the fonts, which stay cached for the process.
@@ -188,8 +221,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
-  std::ofstream(FilePath(), std::ios::binary | std::ios::trunc)
-      .write(file.data(), std::streamsize(file.size()));
+  WriteFile(file);
   if (!kept->ready()) kept = std::make_unique<Rig>();
   Rig& rig = *kept;
   // A locked program from an earlier input must not come back as the answer.
