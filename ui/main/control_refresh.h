@@ -9,10 +9,10 @@ class MainWindow;
 // Bypass boxes, routes, polarity, mute, gains, delays, limiters, the route
 // redraw and the crossover type lists. The gain and delay fields apply through
 // their own exit handlers, so the model ends as the fields show it.
-void refreshControlsFirstHalf(MainWindow& window);
+void refreshChannelControls(MainWindow& window);
 
 // The crossover and EQ fields and type lists, every band curve, the crossover
 // handlers and the view graph.
-void refreshControlsSecondHalf(MainWindow& window);
+void refreshFilterControls(MainWindow& window);
 
 }  // namespace z9k

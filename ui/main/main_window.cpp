@@ -142,11 +142,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::refreshControlsFirstHalf() {
-  z9k::refreshControlsFirstHalf(*this);
+  z9k::refreshChannelControls(*this);
 }
 
 void MainWindow::refreshControlsSecondHalf() {
-  z9k::refreshControlsSecondHalf(*this);
+  z9k::refreshFilterControls(*this);
 }
 
 void MainWindow::applyProgramImageText() {
