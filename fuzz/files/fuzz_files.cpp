@@ -33,13 +33,13 @@ constexpr std::size_t kRecordText = 1338;
 constexpr std::size_t kRecordImageAt = 16;
 constexpr std::size_t kProgramImageAt = 14;
 
-void Check(bool ok) {
+void check(bool ok) {
   if (!ok) std::abort();
 }
 
 // The file's text as both loads see it: up to a zero byte, split at CR LF, CR
 // or LF, each line counting with its first 4096 bytes, joined.
-std::string JoinedText(std::string_view file) {
+std::string joinedText(std::string_view file) {
   file = file.substr(0, file.find('\0'));
   std::string joined;
   std::size_t column = 0;
@@ -54,7 +54,7 @@ std::string JoinedText(std::string_view file) {
   return joined;
 }
 
-int HexValue(char c) {
+int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -62,20 +62,20 @@ int HexValue(char c) {
 }
 
 // The bytes of a text of hex pairs, or nothing when a pair is not hex.
-std::optional<Bytes> PairBytes(std::string_view text) {
+std::optional<Bytes> pairBytes(std::string_view text) {
   if (text.size() % 2 != 0) return std::nullopt;
   Bytes bytes;
   for (std::size_t i = 0; i < text.size(); i += 2) {
-    const int hi = HexValue(text[i]);
-    const int lo = HexValue(text[i + 1]);
+    const int hi = hexValue(text[i]);
+    const int lo = hexValue(text[i + 1]);
     if (hi < 0 || lo < 0) return std::nullopt;
     bytes.push_back(std::uint8_t(hi * 16 + lo));
   }
   return bytes;
 }
 
-Bytes ImageFrame(std::string_view joined, std::size_t at) {
-  Bytes frame = *PairBytes(joined.substr(at, 2 * kImageBytes));
+Bytes imageFrame(std::string_view joined, std::size_t at) {
+  Bytes frame = *pairBytes(joined.substr(at, 2 * kImageBytes));
   frame.push_back(0xF7);
   return frame;
 }
@@ -100,7 +100,7 @@ struct Rig {
     window->prepareFirstShow();
     window->shell().connectButton.userClick();
     vt.pump.runFor(3000);
-    Check(window->model().link.portOpen && window->link().timers().meterPoll.enabled());
+    check(window->model().link.portOpen && window->link().timers().meterPoll.enabled());
     window->showPage(window->shell().systemPage);
   }
 
@@ -127,46 +127,46 @@ struct Rig {
 // more than a load.
 std::unique_ptr<Rig> kept;
 
-std::string FilePath() {
-  static const std::string path = "/tmp/fuzz_files_" + std::to_string(::getpid());
-  return path;
+std::string filePath() {
+  static const std::string kPath = "/tmp/fuzz_files_" + std::to_string(::getpid());
+  return kPath;
 }
 
-void CheckProgramLoad(Rig& rig, const std::string& joined) {
+void checkProgramLoad(Rig& rig, const std::string& joined) {
   const std::size_t from = rig.port->writes().size();
   rig.window->form().get<Button>("loadFromPcButton").userClick();
   const auto& messages = rig.dialogs.messages();
   const std::vector<Bytes> sent = rig.uploads(from);
   if (joined.empty()) {
-    Check(messages.empty() && sent.empty());
+    check(messages.empty() && sent.empty());
   } else if (joined.size() != kProgramText) {
-    Check(messages == std::vector<std::string>{kFileDamaged} && sent.empty());
-  } else if (!PairBytes(joined)) {
-    Check(messages == std::vector<std::string>{kFileDamagedPair} && sent.empty());
+    check(messages == std::vector<std::string>{kFileDamaged} && sent.empty());
+  } else if (!pairBytes(joined)) {
+    check(messages == std::vector<std::string>{kFileDamagedPair} && sent.empty());
   } else {
-    Check(messages.empty() && sent.size() == 2);
-    Check(sent[0] == Bytes({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x05}));
-    Check(sent[1] == ImageFrame(joined, kProgramImageAt));
+    check(messages.empty() && sent.size() == 2);
+    check(sent[0] == Bytes({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x05}));
+    check(sent[1] == imageFrame(joined, kProgramImageAt));
   }
 }
 
-void CheckAllProgramsLoad(Rig& rig, const std::string& joined) {
+void checkAllProgramsLoad(Rig& rig, const std::string& joined) {
   const std::size_t from = rig.port->writes().size();
   rig.window->form().get<Button>("loadAllFromPcButton").userClick();
-  const bool accepted = joined.size() == kRecords * kRecordText && PairBytes(joined);
+  const bool accepted = joined.size() == kRecords * kRecordText && pairBytes(joined);
   if (accepted) rig.vt.pump.runFor(60000);
   const auto& messages = rig.dialogs.messages();
   const std::vector<Bytes> sent = rig.uploads(from);
   if (joined.empty()) {
-    Check(messages.empty() && sent.empty());
+    check(messages.empty() && sent.empty());
   } else if (!accepted) {
-    Check(messages == std::vector<std::string>{kAllFileDamaged} && sent.empty());
+    check(messages == std::vector<std::string>{kAllFileDamaged} && sent.empty());
   } else {
     // Record k goes to slot k, whatever slot byte it carries.
-    Check(sent.size() == 2 * kRecords);
+    check(sent.size() == 2 * kRecords);
     for (std::size_t k = 0; k < kRecords; ++k) {
-      Check(sent[2 * k] == Bytes({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x7F, std::uint8_t(k)}));
-      Check(sent[2 * k + 1] == ImageFrame(joined, k * kRecordText + kRecordImageAt));
+      check(sent[2 * k] == Bytes({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x7F, std::uint8_t(k)}));
+      check(sent[2 * k + 1] == imageFrame(joined, k * kRecordText + kRecordImageAt));
     }
   }
 }
@@ -175,8 +175,8 @@ void CheckAllProgramsLoad(Rig& rig, const std::string& joined) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  FilePath();  // made before the handler, so it outlives it
-  std::atexit([] { ::unlink(FilePath().c_str()); });
+  filePath();  // made before the handler, so it outlives it
+  std::atexit([] { ::unlink(filePath().c_str()); });
   // Text on the canvas needs the fonts of a QGuiApplication.
   static QGuiApplication app(*argc, *argv);
   // The first window loads the fonts, which stay cached for the process.
@@ -188,19 +188,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
-  std::ofstream(FilePath(), std::ios::binary | std::ios::trunc)
+  std::ofstream(filePath(), std::ios::binary | std::ios::trunc)
       .write(file.data(), std::streamsize(file.size()));
   if (!kept->ready()) kept = std::make_unique<Rig>();
   Rig& rig = *kept;
   // A locked program from an earlier input must not come back as the answer.
   rig.line.processor().state().program = sim::defaultProgram();
   rig.dialogs.clear();
-  rig.dialogs.answerNext({FilePath()});
-  const std::string joined = JoinedText(file);
+  rig.dialogs.answerNext({filePath()});
+  const std::string joined = joinedText(file);
   if ((data[0] & 1) == 0) {
-    CheckProgramLoad(rig, joined);
+    checkProgramLoad(rig, joined);
   } else {
-    CheckAllProgramsLoad(rig, joined);
+    checkAllProgramsLoad(rig, joined);
   }
   return 0;
 }

@@ -39,7 +39,7 @@ Section peakingSection(double fc, double g, double bandwidth) {
 
 Section lowShelfSection(int type, double fc, double g) {
   if (g == 0.0) return {};
-  const auto [A, c0, r] = shelfTerms(type == kLs6 ? kLs6Shape : kLs12Shape, fc, g);
+  const auto [A, c0, r] = shelfTerms(type == Ls6 ? kLs6Shape : kLs12Shape, fc, g);
   return {A * ((A + 1) - (A - 1) * c0 + r), 2 * A * ((A - 1) - (A + 1) * c0),
           A * ((A + 1) - (A - 1) * c0 - r), (A + 1) + (A - 1) * c0 + r,
           -2 * ((A - 1) + (A + 1) * c0),    (A + 1) + (A - 1) * c0 - r};
@@ -47,7 +47,7 @@ Section lowShelfSection(int type, double fc, double g) {
 
 Section highShelfSection(int type, double fc, double g) {
   if (g == 0.0) return {};
-  const auto [A, c0, r] = shelfTerms(type == kHs6 ? kHs6Shape : kHs12Shape, fc, g);
+  const auto [A, c0, r] = shelfTerms(type == Hs6 ? kHs6Shape : kHs12Shape, fc, g);
   return {A * ((A + 1) + (A - 1) * c0 + r), -2 * A * ((A - 1) + (A + 1) * c0),
           A * ((A + 1) + (A - 1) * c0 - r), (A + 1) - (A - 1) * c0 + r,
           2 * ((A - 1) - (A + 1) * c0),     (A + 1) - (A - 1) * c0 - r};

@@ -41,7 +41,7 @@ void line(Canvas& c, Color color, int x1, int y1, int x2, int y2) {
 GridPicture buildGridPicture(int width, int height, GridKind kind) {
   const int W = width, H = height;
   GridPicture g;
-  g.bitmap = Bitmap(W, H, colors::black);
+  g.bitmap = Bitmap(W, H, colors::kBlack);
   Canvas c(g.bitmap);
 
   c.pen.color = kFrame;
@@ -76,7 +76,7 @@ GridPicture buildGridPicture(int width, int height, GridKind kind) {
   c.font.family = "Arial";
   c.font.pointSize = 8;
   c.font.color = kLabel;
-  c.brush = {colors::black, BrushStyle::Solid};
+  c.brush = {colors::kBlack, BrushStyle::Solid};
   for (const Label& l : kLabels) c.textOut(l.x, kind == GridKind::Eq ? l.eqY : l.viewY, l.text);
   return g;
 }

@@ -37,7 +37,7 @@ constexpr int kThresholdFirstCode = 44;
 // clamps the number anyway.
 std::string gainNumberText(int code) {
   const int entry = std::clamp(code - codec::kGainCodeFirst, 0, codec::kGainTableSize - 1);
-  return codec::formatDecimals(codec::GainTable[std::size_t(entry)], 1);
+  return codec::formatDecimals(codec::kGainTable[std::size_t(entry)], 1);
 }
 
 void refreshPolarityAndMute(MainWindow& w) {

@@ -36,7 +36,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
                                          makePort ? makePort : terminalPorts())) {
   Container& w = form_.window();
   w.setCaption("Z9K");
-  w.setColor(colors::gradientInactiveCaption);
+  w.setColor(colors::kGradientInactiveCaption);
   Font f = w.font();
   f.family = "Arial";
   f.pixelHeight = 11;
