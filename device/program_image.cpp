@@ -107,13 +107,12 @@ ImageTailEffects decodeImageTail(Model& model, const ProgramImageBytes& image, I
 }
 
 ImageTailEffects takeInProgramImage(Model& model, const ProgramImageBytes& image,
-                                    ImageSource source,
-                                    const std::function<void()>& refreshFirstHalf,
-                                    const std::function<void()>& refreshSecondHalf) {
+                                    ImageSource source, const std::function<void()>& refreshDecoded,
+                                    const std::function<void()>& refreshNormalised) {
   decodeProgramImage(model, image);
-  if (refreshFirstHalf) refreshFirstHalf();
+  if (refreshDecoded) refreshDecoded();
   normaliseProgramImage(model);
-  if (refreshSecondHalf) refreshSecondHalf();
+  if (refreshNormalised) refreshNormalised();
   return decodeImageTail(model, image, source);
 }
 

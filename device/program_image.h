@@ -37,8 +37,7 @@ ImageTailEffects decodeImageTail(Model& model, const ProgramImageBytes& image, I
 // The order both callers share: decode, the refresh's first half, normalise, its
 // second half, tail. link.portOpen stays clear; setting it again is the caller's.
 ImageTailEffects takeInProgramImage(Model& model, const ProgramImageBytes& image,
-                                    ImageSource source,
-                                    const std::function<void()>& refreshFirstHalf,
-                                    const std::function<void()>& refreshSecondHalf);
+                                    ImageSource source, const std::function<void()>& refreshDecoded,
+                                    const std::function<void()>& refreshNormalised);
 
 }  // namespace z9k

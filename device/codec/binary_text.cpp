@@ -33,7 +33,7 @@ std::optional<std::string> hexTextToBinaryText(std::string_view hex, std::string
   for (char c : hex) {
     const auto digit = hexToInt(std::string_view(&c, 1));
     if (!digit) return std::nullopt;
-    bits += NibbleBits[*digit];
+    bits += kNibbleBits[*digit];
   }
   bits += destination;
   return bits;

@@ -19,12 +19,12 @@ int msToDelaySamples(double ms) {
 
 // The product is rounded to a double on its way in, as the ms argument is one.
 int metresToDelaySamples(double metres) {
-  return msToDelaySamples(static_cast<double>(static_cast<long double>(metres) * MsPerMetre));
+  return msToDelaySamples(static_cast<double>(static_cast<long double>(metres) * kMsPerMetre));
 }
 
 int feetToDelaySamples(double feet) {
   return msToDelaySamples(
-      static_cast<double>(static_cast<long double>(feet) * MsPerMetre / FeetPerMetre));
+      static_cast<double>(static_cast<long double>(feet) * kMsPerMetre / kFeetPerMetre));
 }
 
 std::optional<int> delayTextToSamples(std::string_view text, DelayUnit unit) {
@@ -47,12 +47,12 @@ double delaySamplesToMs(int samples) {
 }
 
 double delaySamplesToMetres(int samples) {
-  return static_cast<double>(static_cast<long double>(delaySamplesToMs(samples)) / MsPerMetre);
+  return static_cast<double>(static_cast<long double>(delaySamplesToMs(samples)) / kMsPerMetre);
 }
 
 double delaySamplesToFeet(int samples) {
-  return static_cast<double>(static_cast<long double>(delaySamplesToMs(samples)) * FeetPerMetre /
-                             MsPerMetre);
+  return static_cast<double>(static_cast<long double>(delaySamplesToMs(samples)) * kFeetPerMetre /
+                             kMsPerMetre);
 }
 
 }  // namespace z9k::codec

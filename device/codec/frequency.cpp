@@ -8,14 +8,14 @@ namespace z9k::codec {
 namespace {
 
 double lowest() {
-  return FrequencyTable[kEqFreqCodeMin - kFrequencyCodeFirst];
+  return kFrequencyTable[kEqFreqCodeMin - kFrequencyCodeFirst];
 }
 double highest() {
-  return FrequencyTable[kEqFreqCodeMax - kFrequencyCodeFirst];
+  return kFrequencyTable[kEqFreqCodeMax - kFrequencyCodeFirst];
 }
 
 int nearestEqFreqCode(long double hz) {
-  return nearestAscending(FrequencyTable, kFrequencyCodeFirst, kEqFreqCodeMin, kEqFreqCodeMax, hz);
+  return nearestAscending(kFrequencyTable, kFrequencyCodeFirst, kEqFreqCodeMin, kEqFreqCodeMax, hz);
 }
 
 }  // namespace

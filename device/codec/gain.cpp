@@ -9,11 +9,11 @@ namespace {
 
 // The bounds are table entries, and a value equal to one is left as it is.
 int clampedGainCode(long double dB, int lo, int hi) {
-  const double low = GainTable[lo - kGainCodeFirst];
-  const double high = GainTable[hi - kGainCodeFirst];
+  const double low = kGainTable[lo - kGainCodeFirst];
+  const double high = kGainTable[hi - kGainCodeFirst];
   if (dB > high) dB = high;
   if (dB < low) dB = low;
-  return nearestAscending(GainTable, kGainCodeFirst, lo, hi, dB);
+  return nearestAscending(kGainTable, kGainCodeFirst, lo, hi, dB);
 }
 
 }  // namespace

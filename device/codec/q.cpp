@@ -11,9 +11,9 @@ std::optional<int> qTextToIndex(std::string_view text) {
   if (!parsed) return std::nullopt;
   long double q = *parsed;
   // The exact table ends, not one-decimal texts of them.
-  if (q > QTable.front()) q = QTable.front();
-  if (q < QTable.back()) q = QTable.back();
-  return nearestDescending(QTable, q);
+  if (q > kQTable.front()) q = kQTable.front();
+  if (q < kQTable.back()) q = kQTable.back();
+  return nearestDescending(kQTable, q);
 }
 
 }  // namespace z9k::codec

@@ -86,12 +86,12 @@ static_assert(strictlyMonotonic(kQs, false));
 
 }  // namespace
 
-constinit const std::array<double, kGainTableSize> GainTable = makeGainTable();
-constinit const std::array<double, kFrequencyTableSize> FrequencyTable = kFrequencies;
-constinit const std::array<double, kQTableSize> BandwidthTable = kBandwidths;
-constinit const std::array<double, kQTableSize> QTable = kQs;
+constinit const std::array<double, kGainTableSize> kGainTable = makeGainTable();
+constinit const std::array<double, kFrequencyTableSize> kFrequencyTable = kFrequencies;
+constinit const std::array<double, kQTableSize> kBandwidthTable = kBandwidths;
+constinit const std::array<double, kQTableSize> kQTable = kQs;
 
-constinit const std::array<std::string_view, 16> NibbleBits = {
+constinit const std::array<std::string_view, 16> kNibbleBits = {
     "0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
     "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
 

@@ -45,15 +45,15 @@ const Bytes& SendQueue::slotFrame(int slot) const {
 
 void SendQueue::splitGainCode(int n) {
   auto [high, low] = codec::splitSevenBitPair(model_.settings.channelGainCode[std::size_t(n)]);
-  splits_.gainHigh.at(std::size_t(n - 1)) = high;
-  splits_.gainLow.at(std::size_t(n - 1)) = low;
+  codeGroups_.gainHigh.at(std::size_t(n - 1)) = high;
+  codeGroups_.gainLow.at(std::size_t(n - 1)) = low;
 }
 
 void SendQueue::splitDelayCode(int n) {
   auto [high, mid, low] = codec::splitDelayGroups(model_.settings.delaySamples[std::size_t(n)]);
-  splits_.delayHigh.at(std::size_t(n - 1)) = high;
-  splits_.delayMid.at(std::size_t(n - 1)) = mid;
-  splits_.delayLow.at(std::size_t(n - 1)) = low;
+  codeGroups_.delayHigh.at(std::size_t(n - 1)) = high;
+  codeGroups_.delayMid.at(std::size_t(n - 1)) = mid;
+  codeGroups_.delayLow.at(std::size_t(n - 1)) = low;
 }
 
 void SendQueue::splitEqFreqCode(int band) {
@@ -75,8 +75,8 @@ void SendQueue::splitEqGainCode(int band) {
 void SendQueue::splitCrossoverFreqCode(int crossover) {
   const auto x = std::size_t(crossover);
   auto [high, flag] = codec::splitFrequencyCode(model_.settings.crossoverFreqCode.at(x));
-  splits_.crossoverFreqHigh.at(x) = high;
-  splits_.crossoverFreqOddFlag.at(x) = flag;
+  codeGroups_.crossoverFreqHigh.at(x) = high;
+  codeGroups_.crossoverFreqOddFlag.at(x) = flag;
 }
 
 void SendQueue::queueGainMessage(int channel) {
@@ -84,7 +84,7 @@ void SendQueue::queueGainMessage(int channel) {
   if (!model_.link.portOpen) return;
   const auto c = std::size_t(channel);
   store(gainSlot(channel), messages::gainMessage(model_.settings.deviceId, channel,
-                                                 splits_.gainHigh[c], splits_.gainLow[c]));
+                                                 codeGroups_.gainHigh[c], codeGroups_.gainLow[c]));
 }
 
 void SendQueue::queueDelayMessage(int channel) {
@@ -92,8 +92,8 @@ void SendQueue::queueDelayMessage(int channel) {
   if (!model_.link.portOpen) return;
   const auto c = std::size_t(channel);
   store(delaySlot(channel),
-        messages::delayMessage(model_.settings.deviceId, channel, splits_.delayHigh[c],
-                               splits_.delayMid[c], splits_.delayLow[c]));
+        messages::delayMessage(model_.settings.deviceId, channel, codeGroups_.delayHigh[c],
+                               codeGroups_.delayMid[c], codeGroups_.delayLow[c]));
 }
 
 void SendQueue::queueLimiterMessage(int output) {
@@ -142,11 +142,11 @@ void SendQueue::queueCrossoverMessage(int crossover) {
   splitCrossoverFreqCode(crossover);
   if (!model_.link.portOpen) return;
   const auto i = std::size_t(crossover);
-  store(
-      crossoverSlot(crossover),
-      messages::crossoverMessage(model_.settings.deviceId, crossover, splits_.crossoverFreqHigh[i],
-                                 splits_.crossoverFreqOddFlag[i], model_.settings.crossoverType[i]),
-      unsendable(model_.settings.crossoverType[i]));
+  store(crossoverSlot(crossover),
+        messages::crossoverMessage(
+            model_.settings.deviceId, crossover, codeGroups_.crossoverFreqHigh[i],
+            codeGroups_.crossoverFreqOddFlag[i], model_.settings.crossoverType[i]),
+        unsendable(model_.settings.crossoverType[i]));
 }
 
 void SendQueue::meterPollFired() {

@@ -34,7 +34,7 @@ inline constexpr std::array<SlotRange, 7> kSlotRanges{{
 
 // The 7-bit groups the builders put into their frames; the EQ halves live in
 // the model, since the program image fills them too.
-struct SplitArrays {
+struct CodeGroups {
   std::array<int, kChannels> gainHigh{};
   std::array<int, kChannels> gainLow{};
   std::array<int, kChannels> delayHigh{};
@@ -94,7 +94,7 @@ class SendQueue {
   const Bytes& slotFrame(int slot) const;
   // Some marked slot holds a frame the scan will send.
   bool anyFrameToSend() const;
-  const SplitArrays& splits() const { return splits_; }
+  const CodeGroups& codeGroups() const { return codeGroups_; }
 
  private:
   void store(int slot, Bytes frame, bool waits = false);
@@ -103,7 +103,7 @@ class SendQueue {
   Model& model_;
   LinkTimers& timers_;
   Writer write_;
-  SplitArrays splits_;
+  CodeGroups codeGroups_;
   OneBased<Bytes, kPendingSlots> buffers_;
   OneBased<bool, kPendingSlots> waitsForPick_;
 };

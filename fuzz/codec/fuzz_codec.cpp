@@ -21,100 +21,100 @@ namespace {
 
 using namespace z9k::codec;
 
-void Check(bool ok) {
+void check(bool ok) {
   if (!ok) std::abort();
 }
 
 // The grammar written another way, with the C library's reader (the fuzzer never
 // changes the locale) for the value. Short texts only: the regex engine recurses.
-void CheckAgainstOracle(const std::string& text, const std::optional<double>& value) {
-  static const std::regex grammar(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]*)([eE][+-]?[0-9]*)? *)");
-  const bool matches = std::regex_match(text, grammar);
+void checkAgainstOracle(const std::string& text, const std::optional<double>& value) {
+  static const std::regex kGrammar(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]*)([eE][+-]?[0-9]*)? *)");
+  const bool matches = std::regex_match(text, kGrammar);
   if (!matches) {
-    Check(!value);
+    check(!value);
     return;
   }
   errno = 0;
   const double expected = std::strtod(text.c_str(), nullptr);
   const bool outOfRange = errno == ERANGE;
   if (!value) {
-    Check(outOfRange && std::isinf(expected));
+    check(outOfRange && std::isinf(expected));
     return;
   }
-  Check(*value == expected || (outOfRange && *value == 0.0));
+  check(*value == expected || (outOfRange && *value == 0.0));
 }
 
-void CheckNumber(const std::string& text) {
+void checkNumber(const std::string& text) {
   const auto value = textToNumber(text);
-  if (text.size() <= 64) CheckAgainstOracle(text, value);
+  if (text.size() <= 64) checkAgainstOracle(text, value);
   if (!value) {
-    Check(!channelGainTextToCode(text) && !eqGainTextToCode(text) && !freqTextToEqCode(text) &&
+    check(!channelGainTextToCode(text) && !eqGainTextToCode(text) && !freqTextToEqCode(text) &&
           !freqTextToCrossoverCode(text) && !qTextToIndex(text));
     return;
   }
-  Check(std::isfinite(*value));
+  check(std::isfinite(*value));
 
   // What the formatter writes reads back as the same text, within half a last decimal.
   for (int decimals = 1; decimals <= 3; ++decimals) {
     const std::string shown = formatDecimals(*value, decimals);
     const auto again = textToNumber(shown);
-    Check(again.has_value());
-    Check(std::fabs(*again - *value) <=
+    check(again.has_value());
+    check(std::fabs(*again - *value) <=
           0.5 * std::pow(10.0, -decimals) + std::fabs(*value) * 1e-15);
-    Check(formatDecimals(*again, decimals) == shown);
+    check(formatDecimals(*again, decimals) == shown);
   }
 
   // Every field ends up on a code in its range whose canonical text keeps that code.
   const int channelGain = *channelGainTextToCode(text);
-  Check(channelGain >= kChannelGainCodeMin && channelGain <= kChannelGainCodeMax);
-  Check(channelGainTextToCode(formatDecimals(GainTable[channelGain - kGainCodeFirst], 1)) ==
+  check(channelGain >= kChannelGainCodeMin && channelGain <= kChannelGainCodeMax);
+  check(channelGainTextToCode(formatDecimals(kGainTable[channelGain - kGainCodeFirst], 1)) ==
         channelGain);
   const int eqGain = *eqGainTextToCode(text);
-  Check(eqGain >= kEqGainCodeMin && eqGain <= kEqGainCodeMax);
-  Check(eqGainTextToCode(formatDecimals(GainTable[eqGain - kGainCodeFirst], 1)) == eqGain);
+  check(eqGain >= kEqGainCodeMin && eqGain <= kEqGainCodeMax);
+  check(eqGainTextToCode(formatDecimals(kGainTable[eqGain - kGainCodeFirst], 1)) == eqGain);
   const int eqFreq = *freqTextToEqCode(text);
-  Check(eqFreq >= kEqFreqCodeMin && eqFreq <= kEqFreqCodeMax);
-  Check(freqTextToEqCode(formatDecimals(FrequencyTable[eqFreq - kFrequencyCodeFirst], 1)) ==
+  check(eqFreq >= kEqFreqCodeMin && eqFreq <= kEqFreqCodeMax);
+  check(freqTextToEqCode(formatDecimals(kFrequencyTable[eqFreq - kFrequencyCodeFirst], 1)) ==
         eqFreq);
   const int crossover = *freqTextToCrossoverCode(text);
-  Check(crossover >= kFrequencyCodeFirst && crossover <= kFrequencyCodeLast);
+  check(crossover >= kFrequencyCodeFirst && crossover <= kFrequencyCodeLast);
   const int q = *qTextToIndex(text);
-  Check(q >= 0 && q <= kQIndexMax);
-  Check(qTextToIndex(formatDecimals(QTable[q], 3)) == q);
+  check(q >= 0 && q <= kQIndexMax);
+  check(qTextToIndex(formatDecimals(kQTable[q], 3)) == q);
 }
 
-bool AllHex(std::string_view text) {
+bool allHex(std::string_view text) {
   return text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
-void CheckHex(const std::string& text) {
+void checkHex(const std::string& text) {
   const auto value = hexToInt(text);
-  if (!text.empty() && AllHex(text)) {
+  if (!text.empty() && allHex(text)) {
     const std::size_t first = text.find_first_not_of('0');
     const std::size_t digits = first == std::string::npos ? 0 : text.size() - first;
-    Check(value.has_value() == (digits < 8 || (digits == 8 && text[first] <= '7')));
+    check(value.has_value() == (digits < 8 || (digits == 8 && text[first] <= '7')));
   } else {
-    Check(!value);
+    check(!value);
   }
   if (value) {
     char buffer[16];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, *value, 16).ptr;
-    Check(hexToInt(std::string_view(buffer, static_cast<std::size_t>(end - buffer))) == value);
+    check(hexToInt(std::string_view(buffer, static_cast<std::size_t>(end - buffer))) == value);
   }
 
   const auto bits = hexTextToBinaryText(text, "x");
-  Check(bits.has_value() == AllHex(text));
+  check(bits.has_value() == allHex(text));
   if (bits) {
-    Check(bits->size() == 4 * text.size() + 1 && bits->back() == 'x');
-    Check(bits->find_first_not_of("01", 0) == bits->size() - 1);
+    check(bits->size() == 4 * text.size() + 1 && bits->back() == 'x');
+    check(bits->find_first_not_of("01", 0) == bits->size() - 1);
     if (value)
-      Check(binaryTextToNumber(std::string_view(*bits).substr(0, bits->size() - 1)) == *value);
+      check(binaryTextToNumber(std::string_view(*bits).substr(0, bits->size() - 1)) == *value);
   }
   if (value) {
     const std::string binary = numberToBinaryText(*value);
-    Check(binary.back() == ' ');
-    Check(binaryTextToNumber(std::string_view(binary).substr(0, binary.size() - 1)) == *value);
-    Check(binaryTextToNumber(binary) == 2.0 * *value);
+    check(binary.back() == ' ');
+    check(binaryTextToNumber(std::string_view(binary).substr(0, binary.size() - 1)) == *value);
+    check(binaryTextToNumber(binary) == 2.0 * *value);
   }
 }
 
@@ -122,7 +122,7 @@ void CheckHex(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  CheckNumber(text);
-  CheckHex(text);
+  checkNumber(text);
+  checkHex(text);
   return 0;
 }

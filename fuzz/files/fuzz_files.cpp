@@ -34,13 +34,13 @@ constexpr std::size_t kRecordText = 1338;
 constexpr std::size_t kRecordImageAt = 16;
 constexpr std::size_t kProgramImageAt = 14;
 
-void Check(bool ok) {
+void check(bool ok) {
   if (!ok) std::abort();
 }
 
 // What both loads make of a file: the text before any zero byte, with the line
 // breaks (CR LF, CR, LF) dropped and every line cut to 4096 bytes.
-std::string JoinedText(std::string_view file) {
+std::string joinedText(std::string_view file) {
   file = file.substr(0, file.find('\0'));
   std::string joined;
   for (;;) {
@@ -52,7 +52,7 @@ std::string JoinedText(std::string_view file) {
   }
 }
 
-int HexValue(char c) {
+int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -60,20 +60,20 @@ int HexValue(char c) {
 }
 
 // The bytes of a text of hex pairs, or nothing when a pair is not hex.
-std::optional<Bytes> PairBytes(std::string_view text) {
+std::optional<Bytes> pairBytes(std::string_view text) {
   if (text.size() % 2 != 0) return std::nullopt;
   Bytes bytes;
   for (std::size_t i = 0; i < text.size(); i += 2) {
-    const int hi = HexValue(text[i]);
-    const int lo = HexValue(text[i + 1]);
+    const int hi = hexValue(text[i]);
+    const int lo = hexValue(text[i + 1]);
     if (hi < 0 || lo < 0) return std::nullopt;
     bytes.push_back(std::uint8_t(hi * 16 + lo));
   }
   return bytes;
 }
 
-Bytes ImageFrame(std::string_view joined, std::size_t at) {
-  Bytes frame = *PairBytes(joined.substr(at, 2 * kImageBytes));
+Bytes imageFrame(std::string_view joined, std::size_t at) {
+  Bytes frame = *pairBytes(joined.substr(at, 2 * kImageBytes));
   frame.push_back(0xF7);
   return frame;
 }
@@ -98,7 +98,7 @@ struct Rig {
     window->prepareFirstShow();
     window->shell().connectButton.userClick();
     vt.pump.runFor(3000);
-    Check(window->model().link.portOpen && window->link().timers().meterPoll.enabled());
+    check(window->model().link.portOpen && window->link().timers().meterPoll.enabled());
     window->showPage(window->shell().systemPage);
   }
 
@@ -137,55 +137,55 @@ std::unique_ptr<Rig> kept;
 
 // The file the dialog picks, kept in memory: on a disk, truncating it each
 // input can wait on the device.
-int FileFd() {
+int fileFd() {
   static const int fd = ::memfd_create("fuzz_files", MFD_CLOEXEC);
   return fd;
 }
 
-std::string FilePath() {
-  return "/proc/self/fd/" + std::to_string(FileFd());
+std::string filePath() {
+  return "/proc/self/fd/" + std::to_string(fileFd());
 }
 
-void WriteFile(std::string_view bytes) {
-  Check(::ftruncate(FileFd(), 0) == 0 &&
-        ::pwrite(FileFd(), bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()));
+void writeFile(std::string_view bytes) {
+  check(::ftruncate(fileFd(), 0) == 0 &&
+        ::pwrite(fileFd(), bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()));
 }
 
-void CheckProgramLoad(Rig& rig, const std::string& joined) {
+void checkProgramLoad(Rig& rig, const std::string& joined) {
   const std::size_t from = rig.port->writes().size();
   rig.window->form().get<Button>("loadFromPcButton").userClick();
   const auto& messages = rig.dialogs.messages();
   const std::vector<Bytes> sent = rig.uploads(from);
   if (joined.empty()) {
-    Check(messages.empty() && sent.empty());
+    check(messages.empty() && sent.empty());
   } else if (joined.size() != kProgramText) {
-    Check(messages == std::vector<std::string>{kFileDamaged} && sent.empty());
-  } else if (!PairBytes(joined)) {
-    Check(messages == std::vector<std::string>{kFileDamagedPair} && sent.empty());
+    check(messages == std::vector<std::string>{kFileDamaged} && sent.empty());
+  } else if (!pairBytes(joined)) {
+    check(messages == std::vector<std::string>{kFileDamagedPair} && sent.empty());
   } else {
-    Check(messages.empty() && sent.size() == 2);
-    Check(sent[0] == Bytes({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x05}));
-    Check(sent[1] == ImageFrame(joined, kProgramImageAt));
+    check(messages.empty() && sent.size() == 2);
+    check(sent[0] == Bytes({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x05}));
+    check(sent[1] == imageFrame(joined, kProgramImageAt));
   }
 }
 
-void CheckAllProgramsLoad(Rig& rig, const std::string& joined) {
+void checkAllProgramsLoad(Rig& rig, const std::string& joined) {
   const std::size_t from = rig.port->writes().size();
   rig.window->form().get<Button>("loadAllFromPcButton").userClick();
-  const bool accepted = joined.size() == kRecords * kRecordText && PairBytes(joined);
+  const bool accepted = joined.size() == kRecords * kRecordText && pairBytes(joined);
   if (accepted) rig.runUntilUploaded(from, 2 * kRecords);
   const auto& messages = rig.dialogs.messages();
   const std::vector<Bytes> sent = rig.uploads(from);
   if (joined.empty()) {
-    Check(messages.empty() && sent.empty());
+    check(messages.empty() && sent.empty());
   } else if (!accepted) {
-    Check(messages == std::vector<std::string>{kAllFileDamaged} && sent.empty());
+    check(messages == std::vector<std::string>{kAllFileDamaged} && sent.empty());
   } else {
     // Record k goes to slot k, whatever slot byte it carries.
-    Check(sent.size() == 2 * kRecords);
+    check(sent.size() == 2 * kRecords);
     for (std::size_t k = 0; k < kRecords; ++k) {
-      Check(sent[2 * k] == Bytes({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x7F, std::uint8_t(k)}));
-      Check(sent[2 * k + 1] == ImageFrame(joined, k * kRecordText + kRecordImageAt));
+      check(sent[2 * k] == Bytes({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x00, 0x7F, std::uint8_t(k)}));
+      check(sent[2 * k + 1] == imageFrame(joined, k * kRecordText + kRecordImageAt));
     }
   }
 }
@@ -195,7 +195,7 @@ void CheckAllProgramsLoad(Rig& rig, const std::string& joined) {
 // for a leak: it runs the input again and scans the heap, which triples the
 // cost of a load. Leaks are still looked for when the process ends. The flags
 // are read after this; one given on the command line comes later and wins.
-void CheckLeaksAtExitOnly(int* argc, char*** argv) {
+void checkLeaksAtExitOnly(int* argc, char*** argv) {
   static std::vector<char*> args(*argv, *argv + *argc);
   static char flag[] = "-detect_leaks=0";
   args.insert(args.begin() + 1, flag);
@@ -207,9 +207,9 @@ void CheckLeaksAtExitOnly(int* argc, char*** argv) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  CheckLeaksAtExitOnly(argc, argv);
+  checkLeaksAtExitOnly(argc, argv);
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  Check(FileFd() >= 0);
+  check(fileFd() >= 0);
   // Text on the canvas needs the fonts of a QGuiApplication.
   static QGuiApplication app(*argc, *argv);
   // The first window loads the fonts, which stay cached for the process.
@@ -221,18 +221,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
-  WriteFile(file);
+  writeFile(file);
   if (!kept->ready()) kept = std::make_unique<Rig>();
   Rig& rig = *kept;
   // A locked program from an earlier input must not come back as the answer.
   rig.line.processor().state().program = sim::defaultProgram();
   rig.dialogs.clear();
-  rig.dialogs.answerNext({FilePath()});
-  const std::string joined = JoinedText(file);
+  rig.dialogs.answerNext({filePath()});
+  const std::string joined = joinedText(file);
   if ((data[0] & 1) == 0) {
-    CheckProgramLoad(rig, joined);
+    checkProgramLoad(rig, joined);
   } else {
-    CheckAllProgramsLoad(rig, joined);
+    checkAllProgramsLoad(rig, joined);
   }
   return 0;
 }

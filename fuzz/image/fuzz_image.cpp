@@ -15,15 +15,15 @@ namespace {
 
 using namespace z9k;
 
-void Check(bool ok) {
+void check(bool ok) {
   if (!ok) std::abort();
 }
 
-bool InRange(int v, int lo, int hi) {
+bool inRange(int v, int lo, int hi) {
   return v >= lo && v <= hi;
 }
 
-int HexDigit(char c) {
+int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -31,19 +31,19 @@ int HexDigit(char c) {
 }
 
 // Whatever the text, the reader either refuses it or gives the value of each pair.
-void CheckReader(std::string_view text) {
+void checkReader(std::string_view text) {
   const std::optional<ProgramImageBytes> image = readProgramImageHex(text);
   if (!image) return;
-  Check(text.size() >= kImageHexEnd);
+  check(text.size() >= kImageHexEnd);
   for (std::size_t d = 0; d < kProgramImageSize; ++d) {
-    const int hi = HexDigit(text[kImageHexFirst + 2 * d]);
-    const int lo = HexDigit(text[kImageHexFirst + 2 * d + 1]);
-    Check(hi >= 0 && lo >= 0 && (*image)[d] == hi * 16 + lo);
+    const int hi = hexDigit(text[kImageHexFirst + 2 * d]);
+    const int lo = hexDigit(text[kImageHexFirst + 2 * d + 1]);
+    check(hi >= 0 && lo >= 0 && (*image)[d] == hi * 16 + lo);
   }
 }
 
 // The image as a reply text, each digit's case picked by a bit of the image itself.
-std::string ReplyText(const ProgramImageBytes& image) {
+std::string replyText(const ProgramImageBytes& image) {
   static constexpr char kUpper[] = "0123456789ABCDEF";
   static constexpr char kLower[] = "0123456789abcdef";
   std::string text = "F000012A030002";
@@ -55,9 +55,9 @@ std::string ReplyText(const ProgramImageBytes& image) {
   return text + "F7";
 }
 
-void CheckTakeIn(const ProgramImageBytes& image, ImageSource source) {
-  const std::optional<ProgramImageBytes> read = readProgramImageHex(ReplyText(image));
-  Check(read && *read == image);
+void checkTakeIn(const ProgramImageBytes& image, ImageSource source) {
+  const std::optional<ProgramImageBytes> read = readProgramImageHex(replyText(image));
+  check(read && *read == image);
 
   Model m;
   m.setStartValues();
@@ -66,35 +66,35 @@ void CheckTakeIn(const ProgramImageBytes& image, ImageSource source) {
   const ImageTailEffects effects = takeInProgramImage(m, image, source, nullptr, nullptr);
   const DeviceSettings& s = m.settings;
 
-  Check(!m.link.portOpen);
-  Check(s.programName.size() == 20);
+  check(!m.link.portOpen);
+  check(s.programName.size() == 20);
   for (int k = 0; k < kCrossovers; ++k)
-    Check(InRange(s.crossoverFreqCode[k], codec::kFrequencyCodeFirst, codec::kFrequencyCodeLast));
+    check(inRange(s.crossoverFreqCode[k], codec::kFrequencyCodeFirst, codec::kFrequencyCodeLast));
   for (int b = 0; b < kBands; ++b) {
-    Check(InRange(s.eqFreqCode[b], codec::kEqFreqCodeMin, codec::kEqFreqCodeMax));
-    Check(InRange(s.eqQIndex[b], 0, codec::kQIndexMax));
-    Check(InRange(s.eqGainCode[b], codec::kEqGainCodeMin, codec::kEqGainCodeMax));
-    Check(InRange(s.eqBandType[b], 0, 255));
+    check(inRange(s.eqFreqCode[b], codec::kEqFreqCodeMin, codec::kEqFreqCodeMax));
+    check(inRange(s.eqQIndex[b], 0, codec::kQIndexMax));
+    check(inRange(s.eqGainCode[b], codec::kEqGainCodeMin, codec::kEqGainCodeMax));
+    check(inRange(s.eqBandType[b], 0, 255));
   }
   // Unclamped joins stay within what their groups can carry.
   for (int c = 1; c <= kChannels; ++c) {
-    Check(InRange(s.channelGainCode[c], 0, 0x7FFF));
-    Check(InRange(s.delaySamples[c], 0, 0x3FFFFF));
+    check(inRange(s.channelGainCode[c], 0, 0x7FFF));
+    check(inRange(s.delaySamples[c], 0, 0x3FFFFF));
   }
-  Check(s.deviceLocked == image[652]);
-  Check(effects.showLockScreen == (source == ImageSource::kProcessor && image[652] == 1));
-  Check(effects.presetLabel.has_value() == (source == ImageSource::kProcessor));
-  Check(s.presetNumber == (source == ImageSource::kProcessor ? image[653] : -5));
+  check(s.deviceLocked == image[652]);
+  check(effects.showLockScreen == (source == ImageSource::kProcessor && image[652] == 1));
+  check(effects.presetLabel.has_value() == (source == ImageSource::kProcessor));
+  check(s.presetNumber == (source == ImageSource::kProcessor ? image[653] : -5));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  CheckReader(std::string_view(reinterpret_cast<const char*>(data), size));
+  checkReader(std::string_view(reinterpret_cast<const char*>(data), size));
   if (size == 0) return 0;
 
   ProgramImageBytes image{};
   std::memcpy(image.data(), data + 1, std::min(size - 1, image.size()));
-  CheckTakeIn(image, (data[0] & 1) != 0 ? ImageSource::kFile : ImageSource::kProcessor);
+  checkTakeIn(image, (data[0] & 1) != 0 ? ImageSource::kFile : ImageSource::kProcessor);
   return 0;
 }

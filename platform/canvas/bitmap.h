@@ -11,7 +11,7 @@ namespace z9k {
 class Bitmap {
  public:
   Bitmap() = default;
-  Bitmap(int width, int height, Color fill = colors::white)
+  Bitmap(int width, int height, Color fill = colors::kWhite)
       : width_(width > 0 ? width : 0),
         height_(height > 0 ? height : 0),
         pixels_(std::size_t(width_) * std::size_t(height_), fill.argb()) {}

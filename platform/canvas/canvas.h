@@ -14,14 +14,14 @@
 namespace z9k {
 
 struct Pen {
-  Color color = colors::black;
+  Color color = colors::kBlack;
   int width = 1;  // below 1 draws as 1
 };
 
 enum class BrushStyle { Solid, Clear };
 
 struct Brush {
-  Color color = colors::white;
+  Color color = colors::kWhite;
   BrushStyle style = BrushStyle::Solid;
 };
 

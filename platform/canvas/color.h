@@ -22,15 +22,15 @@ constexpr Color rgb(int r, int g, int b) {
 }
 
 namespace colors {
-inline constexpr Color black = rgb(0, 0, 0);
-inline constexpr Color white = rgb(255, 255, 255);
-inline constexpr Color red = rgb(255, 0, 0);
+inline constexpr Color kBlack = rgb(0, 0, 0);
+inline constexpr Color kWhite = rgb(255, 255, 255);
+inline constexpr Color kRed = rgb(255, 0, 0);
 // System colours, fixed to their usual values.
-inline constexpr Color gradientInactiveCaption = rgb(215, 228, 242);
-inline constexpr Color menu = rgb(240, 240, 240);
-inline constexpr Color windowText = rgb(0, 0, 0);
-inline constexpr Color window = rgb(255, 255, 255);
-inline constexpr Color btnFace = rgb(240, 240, 240);
+inline constexpr Color kGradientInactiveCaption = rgb(215, 228, 242);
+inline constexpr Color kMenu = rgb(240, 240, 240);
+inline constexpr Color kWindowText = rgb(0, 0, 0);
+inline constexpr Color kWindow = rgb(255, 255, 255);
+inline constexpr Color kBtnFace = rgb(240, 240, 240);
 }  // namespace colors
 
 }  // namespace z9k

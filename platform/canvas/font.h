@@ -14,7 +14,7 @@ struct Font {
   int pixelHeight = 0;  // wins when above 0
   int pointSize = 8;    // counted at 96 dpi, so text never depends on the screen
   bool bold = false;
-  Color color = colors::black;
+  Color color = colors::kBlack;
 
   int pixelSize() const {
     if (pixelHeight > 0) return pixelHeight;

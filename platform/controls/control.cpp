@@ -22,7 +22,7 @@ static bool kindTakesFocus(ControlKind k) {
 }
 
 static Color defaultColor(ControlKind k) {
-  return k == ControlKind::Edit || k == ControlKind::ComboBox ? colors::window : colors::btnFace;
+  return k == ControlKind::Edit || k == ControlKind::ComboBox ? colors::kWindow : colors::kBtnFace;
 }
 
 Control::Control(const ControlInit& init, ControlKind kind)

@@ -6,7 +6,7 @@ namespace z9k {
 
 SpinButtons::SpinButtons(const ControlInit& init)
     : Control(init, kKind), repeat_(init.form.timers(), init.name, kFirstRepeatMs) {
-  repeat_.onTimer = [this] { repeat(); };
+  repeat_.onTimer = [this] { repeatFired(); };
 }
 
 void SpinButtons::step(SpinHalf half) {
@@ -28,7 +28,7 @@ void SpinButtons::userSpinPress(SpinHalf half) {
   notifyView();
 }
 
-void SpinButtons::repeat() {
+void SpinButtons::repeatFired() {
   // Hidden or disabled while held: the capture is gone.
   if (!held_ || !reachable()) return endHold();
   if (repeat_.interval() != kRepeatMs) repeat_.setInterval(kRepeatMs);

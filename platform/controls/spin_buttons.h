@@ -34,7 +34,7 @@ class SpinButtons final : public Control {
 
  private:
   void step(SpinHalf half);
-  void repeat();
+  void repeatFired();
   void endHold();
 
   Timer repeat_;

@@ -40,7 +40,7 @@ void ControlView::mirrorCommon(Background background, Placement placement, Ink i
     case Background::None:
       break;
     case Background::WindowIfOwnColour:
-      if (c.color() == colors::btnFace) break;
+      if (c.color() == colors::kBtnFace) break;
       [[fallthrough]];
     case Background::Window:
       // Buttons and boxes fill with their own role (Button), not Window.

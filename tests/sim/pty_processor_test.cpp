@@ -37,8 +37,7 @@ class Notifications {
   std::size_t count_ = 0;
 };
 
-class PtyProcessorTest : public ::testing::Test {
- protected:
+struct PtyProcessorTest : ::testing::Test {
   void connect() {
     ASSERT_TRUE(port.open(sim.slavePath()));
     ASSERT_TRUE(port.startReader());

@@ -18,8 +18,7 @@ struct Arrival {
   Bytes bytes;
 };
 
-class FakePortTest : public ::testing::Test {
- protected:
+struct FakePortTest : ::testing::Test {
   void openWithReader() {
     ASSERT_TRUE(port.open(FakeSerialPort::kDefaultPath));
     ASSERT_TRUE(port.startReader());
@@ -195,7 +194,7 @@ TEST_F(FakePortTest, OpensOnlyConfiguredPathsAndCloseEndsTheSession) {
   EXPECT_TRUE(arrivals.empty());
 }
 
-enum class Fault { kWrite, kRead };
+enum class Fault { Write, Read };
 
 class BreakingFaultTest : public FakePortTest, public ::testing::WithParamInterface<Fault> {};
 
@@ -205,7 +204,7 @@ TEST_P(BreakingFaultTest, FailureBreaksThePortUntilClose) {
   host.sleepMs(5);
   const std::uint64_t opened = port.session();
   std::uint8_t buf[4];
-  if (GetParam() == Fault::kWrite) {
+  if (GetParam() == Fault::Write) {
     port.faults.write = true;
     EXPECT_FALSE(port.write(frame(0, cmd::kMeterPoll)));
     EXPECT_TRUE(port.writes().empty());
@@ -235,9 +234,9 @@ TEST_P(BreakingFaultTest, FailureBreaksThePortUntilClose) {
   EXPECT_TRUE(port.open(FakeSerialPort::kDefaultPath));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BreakingFaultTest, ::testing::Values(Fault::kWrite, Fault::kRead),
+INSTANTIATE_TEST_SUITE_P(Faults, BreakingFaultTest, ::testing::Values(Fault::Write, Fault::Read),
                          [](const auto& info) {
-                           return info.param == Fault::kWrite ? "Write" : "Read";
+                           return info.param == Fault::Write ? "Write" : "Read";
                          });
 
 TEST_F(FakePortTest, StatusAndReaderFaultsLeaveThePortWorking) {

@@ -7,7 +7,7 @@
 namespace z9k {
 
 // Band types, the positions in a band's type list.
-enum BandType : int { kPeq = 0, kLs6 = 1, kLs12 = 2, kHs6 = 3, kHs12 = 4 };
+enum BandType : int { Peq = 0, Ls6 = 1, Ls12 = 2, Hs6 = 3, Hs12 = 4 };
 
 // The peaking routine's columns take pi with these digits.
 inline constexpr double kPeakingPi = 3.141592;

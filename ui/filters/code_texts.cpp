@@ -10,7 +10,7 @@ namespace z9k {
 namespace {
 double frequency(int code) {
   const int c = std::clamp(code, codec::kFrequencyCodeFirst, codec::kFrequencyCodeLast);
-  return codec::FrequencyTable[std::size_t(c - codec::kFrequencyCodeFirst)];
+  return codec::kFrequencyTable[std::size_t(c - codec::kFrequencyCodeFirst)];
 }
 }  // namespace
 
@@ -21,11 +21,11 @@ std::string eqFreqText(int code) {
 std::string eqGainText(int code) {
   const int c =
       std::clamp(code, codec::kGainCodeFirst, codec::kGainCodeFirst + codec::kGainTableSize - 1);
-  return codec::formatDecimals(codec::GainTable[std::size_t(c - codec::kGainCodeFirst)], 1);
+  return codec::formatDecimals(codec::kGainTable[std::size_t(c - codec::kGainCodeFirst)], 1);
 }
 
 std::string qText(int index) {
-  return codec::formatDecimals(codec::QTable[std::size_t(std::clamp(index, 0, codec::kQIndexMax))],
+  return codec::formatDecimals(codec::kQTable[std::size_t(std::clamp(index, 0, codec::kQIndexMax))],
                                3);
 }
 

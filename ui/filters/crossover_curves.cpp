@@ -64,7 +64,7 @@ double guardA0(double a0) {
 }
 
 Section build(const SectionShape& shape, bool highpass, double w0) {
-  const double c0 = std::cos(w0), s0 = std::sin(w0), K = std::tan(w0 / 2);
+  const double c0 = std::cos(w0), s0 = std::sin(w0), tanHalf = std::tan(w0 / 2);
   Section s;
   switch (shape.kind) {
     case Kind::Unity:
@@ -78,20 +78,20 @@ Section build(const SectionShape& shape, bool highpass, double w0) {
     }
     case Kind::First:
       if (highpass) {
-        s = {1, -1, 0, guardA0(shape.a * K + 1), shape.a * K - 1, 0};
+        s = {1, -1, 0, guardA0(shape.a * tanHalf + 1), shape.a * tanHalf - 1, 0};
       } else {
-        s = {K, K, 0, guardA0(K + shape.a), K - shape.a, 0};
+        s = {tanHalf, tanHalf, 0, guardA0(tanHalf + shape.a), tanHalf - shape.a, 0};
       }
       break;
     case Kind::Pair: {
       if (shape.a == 0.0) break;
-      const double K2 = K * K;
-      s = {K2,
-           2 * K2,
-           K2,
-           shape.i + shape.a * K + K2,
-           2 * K2 - 2 * shape.i,
-           shape.i - shape.a * K + K2};
+      const double tanHalfSquared = tanHalf * tanHalf;
+      s = {tanHalfSquared,
+           2 * tanHalfSquared,
+           tanHalfSquared,
+           shape.i + shape.a * tanHalf + tanHalfSquared,
+           2 * tanHalfSquared - 2 * shape.i,
+           shape.i - shape.a * tanHalf + tanHalfSquared};
       break;
     }
   }

@@ -61,7 +61,7 @@ Label& caption(Form& form, const std::string& name, GroupBox& group, int top, co
   l.setCaption(text);
   l.setColor(kLabelGround);
   Font f = l.font();
-  f.color = colors::white;
+  f.color = colors::kWhite;
   l.setFont(f);
   return l;
 }

@@ -70,7 +70,7 @@ void EqBands::makeGroup(int ch) {
     l.setCaption(c.text);
     l.setColor(kCaptionGround);
     Font f = l.font();
-    f.color = colors::white;
+    f.color = colors::kWhite;
     l.setFont(f);
     eq.captions[k] = &l;
   }

@@ -39,44 +39,42 @@ void line(Canvas& c, Color color, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 GridPicture buildGridPicture(int width, int height, GridKind kind) {
-  const int W = width, H = height;
   GridPicture g;
-  g.bitmap = Bitmap(W, H, colors::black);
+  g.bitmap = Bitmap(width, height, colors::kBlack);
   Canvas c(g.bitmap);
 
   c.pen.color = kFrame;
   c.moveTo(41, 17);
-  c.lineTo(W - 6, 17);
-  c.lineTo(W - 6, H - 24);
-  c.lineTo(41, H - 24);
+  c.lineTo(width - 6, 17);
+  c.lineTo(width - 6, height - 24);
+  c.lineTo(41, height - 24);
   c.lineTo(41, 17);
 
   for (int j = 1; j <= 8; ++j) {
-    const int y = 17 + truncToInt((H - 40) / 9.0 * j);
+    const int y = 17 + truncToInt((height - 40) / 9.0 * j);
     g.gridY[std::size_t(j)] = y;
-    line(c, kDim, 42, y, W - 6, y);
+    line(c, kDim, 42, y, width - 6, y);
   }
 
-  g.leftMargin = truncToInt((W - 46) * 0.09);
-  g.rightMargin = truncToInt((W - 46) * 0.05);
-  const int L = g.leftMargin, R = g.rightMargin;
+  g.leftMargin = truncToInt((width - 46) * 0.09);
+  g.rightMargin = truncToInt((width - 46) * 0.05);
   // One pixel narrower than the curves' mapping, so the 1 kHz line lies at 560
   // while a 1 kHz handle sits at 561.
-  const double perDecade = (W - 47 - L - R) / 3.0;
+  const double perDecade = (width - 47 - g.leftMargin - g.rightMargin) / 3.0;
   for (int i = 0; i < kGridFrequencies; ++i) {
     const int decade = i / 9, step = i % 9 + 2;  // 20, 30, .. 100 then 200 ..
     const double f = step * 10.0 * std::pow(10.0, decade);
-    const int x = truncToInt(std::log10(f / 20.0) * perDecade) + 41 + L;
+    const int x = truncToInt(std::log10(f / 20.0) * perDecade) + 41 + g.leftMargin;
     g.gridX[std::size_t(i)] = x;
-    line(c, step == 10 ? kFrame : kDim, x, 18, x, H - 24);
+    line(c, step == 10 ? kFrame : kDim, x, 18, x, height - 24);
   }
-  line(c, kDim, L + 41, 18, L + 41, H - 24);
-  line(c, kDim, W - R - 6, 18, W - R - 6, H - 24);
+  line(c, kDim, g.leftMargin + 41, 18, g.leftMargin + 41, height - 24);
+  line(c, kDim, width - g.rightMargin - 6, 18, width - g.rightMargin - 6, height - 24);
 
   c.font.family = "Arial";
   c.font.pointSize = 8;
   c.font.color = kLabel;
-  c.brush = {colors::black, BrushStyle::Solid};
+  c.brush = {colors::kBlack, BrushStyle::Solid};
   for (const Label& l : kLabels) c.textOut(l.x, kind == GridKind::Eq ? l.eqY : l.viewY, l.text);
   return g;
 }

@@ -16,17 +16,17 @@ namespace {
 // clamped them); a lookup never leaves its table.
 double frequencyOf(int code) {
   const int c = std::clamp(code, codec::kFrequencyCodeFirst, codec::kFrequencyCodeLast);
-  return codec::FrequencyTable[std::size_t(c - codec::kFrequencyCodeFirst)];
+  return codec::kFrequencyTable[std::size_t(c - codec::kFrequencyCodeFirst)];
 }
 
 double gainOf(int code) {
   const int c =
       std::clamp(code, codec::kGainCodeFirst, codec::kGainCodeFirst + codec::kGainTableSize - 1);
-  return codec::GainTable[std::size_t(c - codec::kGainCodeFirst)];
+  return codec::kGainTable[std::size_t(c - codec::kGainCodeFirst)];
 }
 
 double bandwidthOf(int qIndex) {
-  return codec::BandwidthTable[std::size_t(std::clamp(qIndex, 0, codec::kQIndexMax))];
+  return codec::kBandwidthTable[std::size_t(std::clamp(qIndex, 0, codec::kQIndexMax))];
 }
 
 bool hasColumns(int width) {
@@ -71,7 +71,7 @@ void FilterGraphs::buildGrids() {
 void FilterGraphs::drawFirstCurves() {
   for (int ch = 0; ch < kChannels; ++ch) {
     display_.currentBand = 6 * ch;
-    updateBandCurve(kPeq);
+    updateBandCurve(Peq);
   }
 }
 
@@ -103,15 +103,15 @@ void FilterGraphs::updateBandCurve(int type) {
   const int ch = b / 6;
   drawEqGrid(ch);
   switch (type) {
-    case kPeq:
+    case Peq:
       computePeakingCurve();
       break;
-    case kLs6:
-    case kLs12:
+    case Ls6:
+    case Ls12:
       computeLowShelfCurve();
       break;
-    case kHs6:
-    case kHs12:
+    case Hs6:
+    case Hs12:
       computeHighShelfCurve();
       break;
     default:
@@ -176,7 +176,7 @@ void FilterGraphs::computeCrossoverRow(CrossoverSections (*sectionsOf)(int type,
 
 void FilterGraphs::drawChannelSumCurve(int ch) {
   Canvas& c = canvases_.at(std::size_t(ch));
-  c.pen.color = colors::red;
+  c.pen.color = colors::kRed;
   const ChannelSum sum(*rows_, ch, model_.settings.bandEnableMask[std::size_t(ch)]);
   drawSumLine(c, display_.graphWidth, display_.graphHeight - 38, [&](int x) { return sum.at(x); });
 }

@@ -46,7 +46,7 @@ ViewBoxes createViewBoxes(Form& form, TabSheet& page) {
     f.pointSize = 8;
     f.bold = true;
     // Out 4's caption is white on its dark blue.
-    f.color = ch == kOut4 ? colors::window : colors::windowText;
+    f.color = ch == kOut4 ? colors::kWindow : colors::kWindowText;
     box.setFont(f);
     box.setChecked(row.shown);
     box.setVisible(row.shown);

@@ -37,7 +37,7 @@ constexpr int kThresholdFirstCode = 44;
 // clamps the number anyway.
 std::string gainNumberText(int code) {
   const int entry = std::clamp(code - codec::kGainCodeFirst, 0, codec::kGainTableSize - 1);
-  return codec::formatDecimals(codec::GainTable[std::size_t(entry)], 1);
+  return codec::formatDecimals(codec::kGainTable[std::size_t(entry)], 1);
 }
 
 void refreshPolarityAndMute(MainWindow& w) {
@@ -122,7 +122,7 @@ void refreshEqFields(MainWindow& w) {
 
 }  // namespace
 
-void refreshControlsFirstHalf(MainWindow& w) {
+void refreshChannelControls(MainWindow& w) {
   const DeviceSettings& s = w.model().settings;
   RoutePage& route = w.pages().route;
   refreshBypassBoxes(w);
@@ -137,7 +137,7 @@ void refreshControlsFirstHalf(MainWindow& w) {
     crossovers.crossoverAt(i).type.setItemIndex(s.crossoverType[std::size_t(i)]);
 }
 
-void refreshControlsSecondHalf(MainWindow& w) {
+void refreshFilterControls(MainWindow& w) {
   Model& m = w.model();
   FilterGraphs& graphs = w.filters();
   refreshEqFields(w);

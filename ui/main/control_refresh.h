@@ -9,10 +9,10 @@ class MainWindow;
 // Bypass boxes, routes, polarity, mute, gains, delays, limiters, the route
 // redraw and the crossover type lists. The gain and delay fields apply through
 // their own exit handlers, so the model ends as the fields show it.
-void refreshControlsFirstHalf(MainWindow& window);
+void refreshChannelControls(MainWindow& window);
 
 // After the joins and clamps: the crossover and EQ fields, the band lists and curves, the crossover
 // handlers and the view graph.
-void refreshControlsSecondHalf(MainWindow& window);
+void refreshFilterControls(MainWindow& window);
 
 }  // namespace z9k

@@ -44,7 +44,7 @@ GainPage::GainPage(PageContext& ctx) : ctx_(ctx) {
   for (int ch = 0; ch < kChannels; ++ch) {
     GroupBox& box =
         form.add<GroupBox>(indexedName("gainStrips", ch), page, {stripLeft(ch), 21, 80, 490});
-    box.setColor(colors::menu);
+    box.setColor(colors::kMenu);
     box.setVisible(isShownChannel(ch));
     addChannelTitle(form, indexedName("gainTitles", ch), box, {2, 13, 76, 19}, kStripCaptions[ch]);
 
@@ -130,7 +130,7 @@ void GainPage::applyGain(int ch, Edit& e) {
   // The frame has read the text as a number, so the conversion has one too.
   const int code = codec::channelGainTextToCode(e.text()).value();
   ctx_.model.settings.channelGainCode[number(ch)] = code;
-  e.setText(dbText(codec::GainTable[std::size_t(code - codec::kGainCodeFirst)]));
+  e.setText(dbText(codec::kGainTable[std::size_t(code - codec::kGainCodeFirst)]));
   ctx_.display.faderKnobs[number(ch)].y = codec::gainTextToFaderY(e.text()).value();
   selectFader(ch);
   ctx_.queue.queueGainMessage(ch);

@@ -80,7 +80,7 @@ LimitersPage::LimitersPage(PageContext& ctx) : ctx_(ctx) {
     const std::string limiter = indexedName("limiter", o) + ".";
     GroupBox& strip =
         form.add<GroupBox>(indexedName("limiterStrips", o), page, {251 + 104 * o, 29, 80, 490});
-    strip.setColor(colors::menu);
+    strip.setColor(colors::kMenu);
     strip.setVisible(o < 6);
     addChannelTitle(form, indexedName("limiterTitles", o), strip, {2, 13, 76, 19},
                     ("Output " + std::to_string(o + 1)).c_str());

@@ -36,7 +36,7 @@ MainWindow::MainWindow(EventPump& pump, Dialogs& dialogs, PortLister listPorts,
                                          makePort ? makePort : terminalPorts())) {
   Container& w = form_.window();
   w.setCaption("Z9K");
-  w.setColor(colors::gradientInactiveCaption);
+  w.setColor(colors::kGradientInactiveCaption);
   Font f = w.font();
   f.family = "Arial";
   f.pixelHeight = 11;
@@ -141,11 +141,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::refreshControlsFirstHalf() {
-  z9k::refreshControlsFirstHalf(*this);
+  z9k::refreshChannelControls(*this);
 }
 
 void MainWindow::refreshControlsSecondHalf() {
-  z9k::refreshControlsSecondHalf(*this);
+  z9k::refreshFilterControls(*this);
 }
 
 void MainWindow::applyProgramImageText() {

@@ -19,10 +19,10 @@ constexpr ScaleText kTexts[] = {
 }  // namespace
 
 Bitmap makeMeterScaleBitmap() {
-  Bitmap b(kMeterScaleWidth, kMeterScaleHeight, colors::white);
+  Bitmap b(kMeterScaleWidth, kMeterScaleHeight, colors::kWhite);
   Canvas c(b);
   c.brush.style = BrushStyle::Clear;
-  c.font.color = colors::black;
+  c.font.color = colors::kBlack;
   for (const ScaleText& t : kTexts) c.textOut(t.left, t.top, t.text);
   return b;
 }

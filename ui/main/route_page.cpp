@@ -43,7 +43,7 @@ constexpr int kLimiterTop[kOutputs] = {29, 86, 143, 200, 257, 314, 371, 428};
 
 // What a navigation button shows: one of the three shared pages, or the page
 // of the channel it stands for.
-enum class ShownPage { gain, delays, limiters, ownChannel };
+enum class ShownPage { Gain, Delays, Limiters, OwnChannel };
 
 // A column of the diagram's navigation buttons, one per input or output.
 struct ButtonColumn {
@@ -58,24 +58,24 @@ struct ButtonColumn {
 // "Gain" and "Mute" show the gain page, "Delay" the delays page, "Limiter" the
 // limiters page; "PEQ" and "XOver" each show their own channel's page.
 constexpr ButtonColumn kColumns[] = {
-    {"diagramGainButtons", 73, "Gain", true, kInputTop, ShownPage::gain},
-    {"diagramEqButtons", 153, "PEQ", true, kInputTop, ShownPage::ownChannel},
-    {"diagramInputDelayButtons", 233, "Delay", true, kInputTop, ShownPage::delays},
-    {"diagramCrossoverButtons", 427, "XOver", false, kCrossoverTop, ShownPage::ownChannel},
-    {"diagramOutputDelayButtons", 512, "Delay", false, kListTop, ShownPage::delays},
-    {"diagramMuteButtons", 592, "Mute", false, kListTop, ShownPage::gain},
-    {"diagramLimiterButtons", 672, "Limiter", false, kLimiterTop, ShownPage::limiters},
+    {"diagramGainButtons", 73, "Gain", true, kInputTop, ShownPage::Gain},
+    {"diagramEqButtons", 153, "PEQ", true, kInputTop, ShownPage::OwnChannel},
+    {"diagramInputDelayButtons", 233, "Delay", true, kInputTop, ShownPage::Delays},
+    {"diagramCrossoverButtons", 427, "XOver", false, kCrossoverTop, ShownPage::OwnChannel},
+    {"diagramOutputDelayButtons", 512, "Delay", false, kListTop, ShownPage::Delays},
+    {"diagramMuteButtons", 592, "Mute", false, kListTop, ShownPage::Gain},
+    {"diagramLimiterButtons", 672, "Limiter", false, kLimiterTop, ShownPage::Limiters},
 };
 
 TabSheet& shownPage(const ShellControls& shell, const ButtonColumn& col, int button) {
   switch (col.shows) {
-    case ShownPage::gain:
+    case ShownPage::Gain:
       return shell.gainPage;
-    case ShownPage::delays:
+    case ShownPage::Delays:
       return shell.delaysPage;
-    case ShownPage::limiters:
+    case ShownPage::Limiters:
       return shell.limitersPage;
-    case ShownPage::ownChannel:
+    case ShownPage::OwnChannel:
       break;
   }
   return shell.channelPage(col.input ? button : kChannels - kOutputs + button);

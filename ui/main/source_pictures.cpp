@@ -29,7 +29,7 @@ Bitmap knob(int width, int height, Color body, int x1, int y1, int x2, int y2) {
   c.pen.color = rgb(40, 40, 40);
   c.brush.style = BrushStyle::Clear;
   c.rectangle(0, 0, width, height);
-  c.pen.color = colors::white;
+  c.pen.color = colors::kWhite;
   c.moveTo(x1, y1);
   c.lineTo(x2, y2);
   return b;
@@ -44,12 +44,12 @@ Bitmap delayKnob(Color body) {
 }
 
 Bitmap fader() {
-  Bitmap b(46, 330, colors::menu);
+  Bitmap b(46, 330, colors::kMenu);
   Canvas c(b);
   c.brush.color = rgb(60, 60, 60);
   c.pen.color = rgb(60, 60, 60);
   c.rectangle(31, 20, 35, 320);  // the slot the knob runs in
-  c.pen.color = colors::black;
+  c.pen.color = colors::kBlack;
   c.brush.style = BrushStyle::Clear;
   c.font.pixelHeight = 9;
   for (const FaderTick& t : kFaderTicks) {
@@ -62,12 +62,12 @@ Bitmap fader() {
 }
 
 Bitmap delaySlider() {
-  Bitmap b(239, 31, colors::menu);
+  Bitmap b(239, 31, colors::kMenu);
   Canvas c(b);
   c.brush.color = rgb(60, 60, 60);
   c.pen.color = rgb(60, 60, 60);
   c.rectangle(16, 14, 225, 17);  // the track on rows 14..16
-  c.pen.color = colors::black;
+  c.pen.color = colors::kBlack;
   for (int i = 0; i < 11; ++i) {
     int x = 16 + (224 - 16) * i / 10;
     c.moveTo(x, 11);
@@ -112,9 +112,9 @@ SourcePictures makeSourcePictures() {
       delayKnob(rgb(40, 170, 60)),
       delayKnob(rgb(40, 90, 220)),
       delaySlider(),
-      glyph(59, kDarkGrey, colors::white, "Mute"),
-      glyph(59, kDarkRed, colors::white, "Mute"),
-      glyph(60, kDarkGrey, colors::white, "POL +"),
+      glyph(59, kDarkGrey, colors::kWhite, "Mute"),
+      glyph(59, kDarkRed, colors::kWhite, "Mute"),
+      glyph(60, kDarkGrey, colors::kWhite, "POL +"),
       glyph(60, kDarkGrey, rgb(255, 210, 0), "POL -"),
       waitBackground(),
   };

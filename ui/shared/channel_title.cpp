@@ -7,10 +7,10 @@ Label& addChannelTitle(Form& form, std::string name, Container& parent, Rect rec
   Label& l = form.add<Label>(std::move(name), parent, rect);
   l.setCaption(caption);
   l.setAlignment(Alignment::Center);
-  l.setColor(colors::black);
+  l.setColor(colors::kBlack);
   Font f = l.font();
   f.bold = true;
-  f.color = colors::red;
+  f.color = colors::kRed;
   l.setFont(f);
   return l;
 }

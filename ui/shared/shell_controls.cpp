@@ -88,7 +88,7 @@ ShellControls createShellControls(Form& form) {
   Label& waitTitle = label(form, "waitTitle", wait, {4, 2, 120, 16}, "Please Wait");
   waitTitle.setColor(rgb(0, 100, 236));
   Font white = waitTitle.font();
-  white.color = colors::white;
+  white.color = colors::kWhite;
   white.bold = true;
   waitTitle.setFont(white);
   ProgressBar& progress = form.add<ProgressBar>("waitProgress", wait, {32, 64, 281, 17});

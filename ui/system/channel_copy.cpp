@@ -31,34 +31,34 @@ ChannelCopy::ChannelCopy(SystemServices& s) : wait(s), s_(s) {
 void ChannelCopy::inputCopyClicked() {
   if (!wait.begin()) return;
   const auto& c = s_.controls.inputCopy;
-  const auto s = listNumber(c.source.text(), "In", 4);
-  const auto t = listNumber(c.target.text(), "In", 4);
-  if (!s || !t || *s == *t) return;
-  const int S = *s - 1;
-  const int T = *t - 1;
+  const auto source = listNumber(c.source.text(), "In", 4);
+  const auto target = listNumber(c.target.text(), "In", 4);
+  if (!source || !target || *source == *target) return;
+  const int sourceChannel = *source - 1;
+  const int targetChannel = *target - 1;
   // Inputs have no limiter: the group's third box stays hidden and unread.
-  if (c.checked(CopyItem::gain)) copyGain(S, T);
-  if (c.checked(CopyItem::eq)) copyEq(S, T);
-  if (c.checked(CopyItem::delay)) copyDelay(S, T);
+  if (c.checked(CopyItem::gain)) copyGain(sourceChannel, targetChannel);
+  if (c.checked(CopyItem::eq)) copyEq(sourceChannel, targetChannel);
+  if (c.checked(CopyItem::delay)) copyDelay(sourceChannel, targetChannel);
 }
 
 void ChannelCopy::outputCopyClicked() {
   if (!wait.begin()) return;
   const auto& c = s_.controls.outputCopy;
-  const auto s = listNumber(c.source.text(), "Out", kOutputs);
-  const auto t = listNumber(c.target.text(), "Out", kOutputs);
-  if (!s || !t || *s == *t) return;
-  const int S = *s + 3;
-  const int T = *t + 3;
+  const auto sourceOutput = listNumber(c.source.text(), "Out", kOutputs);
+  const auto targetOutput = listNumber(c.target.text(), "Out", kOutputs);
+  if (!sourceOutput || !targetOutput || *sourceOutput == *targetOutput) return;
+  const int sourceChannel = *sourceOutput + 3;
+  const int targetChannel = *targetOutput + 3;
   if (c.checked(CopyItem::gain)) {
-    copyGain(S, T);
-    copyPolarity(*s, *t);
+    copyGain(sourceChannel, targetChannel);
+    copyPolarity(*sourceOutput, *targetOutput);
   }
-  if (c.checked(CopyItem::eq)) copyEq(S, T);
-  if (c.checked(CopyItem::limiter)) copyLimiter(*s, *t);
-  if (c.checked(CopyItem::delay)) copyDelay(S, T);
-  if (c.checked(CopyItem::route)) copyRoute(*s, *t);
-  if (c.checked(CopyItem::crossovers)) copyCrossovers(*s, *t);
+  if (c.checked(CopyItem::eq)) copyEq(sourceChannel, targetChannel);
+  if (c.checked(CopyItem::limiter)) copyLimiter(*sourceOutput, *targetOutput);
+  if (c.checked(CopyItem::delay)) copyDelay(sourceChannel, targetChannel);
+  if (c.checked(CopyItem::route)) copyRoute(*sourceOutput, *targetOutput);
+  if (c.checked(CopyItem::crossovers)) copyCrossovers(*sourceOutput, *targetOutput);
 }
 
 void ChannelCopy::copyFieldNumber(Edit& source, Edit& target) {
@@ -67,23 +67,24 @@ void ChannelCopy::copyFieldNumber(Edit& source, Edit& target) {
   s_.fields.forcedApply(target, codec::dropLastChars(source.text(), kUnitChars), kCopyMarker);
 }
 
-void ChannelCopy::copyGain(int S, int T) {
-  copyFieldNumber(s_.channels.gainField(S), s_.channels.gainField(T));
+void ChannelCopy::copyGain(int sourceChannel, int targetChannel) {
+  copyFieldNumber(s_.channels.gainField(sourceChannel), s_.channels.gainField(targetChannel));
   const auto& mute = s_.model.settings.channelMuted;
-  if (mute[std::size_t(T)] != mute[std::size_t(S)]) s_.channels.muteButton(T).click();
+  if (mute[std::size_t(targetChannel)] != mute[std::size_t(sourceChannel)])
+    s_.channels.muteButton(targetChannel).click();
 }
 
-void ChannelCopy::copyPolarity(int s, int t) {
+void ChannelCopy::copyPolarity(int sourceOutput, int targetOutput) {
   const auto& polarity = s_.model.settings.polarityInverted;
-  if (polarity[std::size_t(t - 1)] != polarity[std::size_t(s - 1)]) {
-    s_.channels.polarityButton(t - 1).click();
+  if (polarity[std::size_t(targetOutput - 1)] != polarity[std::size_t(sourceOutput - 1)]) {
+    s_.channels.polarityButton(targetOutput - 1).click();
   }
 }
 
-void ChannelCopy::copyEq(int S, int T) {
+void ChannelCopy::copyEq(int sourceChannel, int targetChannel) {
   DeviceSettings& m = s_.model.settings;
-  const int from = kBandsPerChannel * S;
-  const int to = kBandsPerChannel * T;
+  const int from = kBandsPerChannel * sourceChannel;
+  const int to = kBandsPerChannel * targetChannel;
   for (int k = 0; k < kBandsPerChannel; ++k) {
     const auto a = std::size_t(from + k);
     const auto b = std::size_t(to + k);
@@ -121,47 +122,51 @@ void ChannelCopy::copyEq(int S, int T) {
   // setChecked runs a box's click handler only when its state changes; that
   // handler sets the target's mask bit, redraws and queues the masks.
   for (int k = 0; k < kBandsPerChannel; ++k) {
-    s_.filters.bands.eqBand(T, k).bypass.setChecked(s_.filters.bands.eqBand(S, k).bypass.checked());
+    s_.filters.bands.eqBand(targetChannel, k)
+        .bypass.setChecked(s_.filters.bands.eqBand(sourceChannel, k).bypass.checked());
   }
-  m.bandEnableMask[std::size_t(T)] = m.bandEnableMask[std::size_t(S)];
+  m.bandEnableMask[std::size_t(targetChannel)] = m.bandEnableMask[std::size_t(sourceChannel)];
 }
 
-void ChannelCopy::copyLimiter(int s, int t) {
+void ChannelCopy::copyLimiter(int sourceOutput, int targetOutput) {
   DeviceSettings& m = s_.model.settings;
-  const LimiterControls& source = s_.channels.limiter(s - 1);
-  const LimiterControls& target = s_.channels.limiter(t - 1);
+  const LimiterControls& source = s_.channels.limiter(sourceOutput - 1);
+  const LimiterControls& target = s_.channels.limiter(targetOutput - 1);
   for (LimiterList which : {LimiterList::Threshold, LimiterList::Attack, LimiterList::Release}) {
     target.list(which).setItemIndex(source.list(which).itemIndex());
   }
-  const auto S = std::size_t(s + 3);
-  const auto T = std::size_t(t + 3);
-  m.limiterThreshold[T] = m.limiterThreshold[S];
-  m.limiterAttack[T] = m.limiterAttack[S];
-  m.limiterRelease[T] = m.limiterRelease[S];
+  const auto sourceChannel = std::size_t(sourceOutput + 3);
+  const auto targetChannel = std::size_t(targetOutput + 3);
+  m.limiterThreshold[targetChannel] = m.limiterThreshold[sourceChannel];
+  m.limiterAttack[targetChannel] = m.limiterAttack[sourceChannel];
+  m.limiterRelease[targetChannel] = m.limiterRelease[sourceChannel];
   // Only the threshold's handler runs; it sends the target's whole limiter.
   runHandler(target.threshold.onChange, &target.threshold);
 }
 
-void ChannelCopy::copyDelay(int S, int T) {
-  copyFieldNumber(s_.channels.delayField(S), s_.channels.delayField(T));
+void ChannelCopy::copyDelay(int sourceChannel, int targetChannel) {
+  copyFieldNumber(s_.channels.delayField(sourceChannel), s_.channels.delayField(targetChannel));
 }
 
-void ChannelCopy::copyRoute(int s, int t) {
+void ChannelCopy::copyRoute(int sourceOutput, int targetOutput) {
   DeviceSettings& m = s_.model.settings;
-  if (messages::routeSourceToSend(m, t - 1) == messages::routeSourceToSend(m, s - 1)) return;
+  if (messages::routeSourceToSend(m, targetOutput - 1) ==
+      messages::routeSourceToSend(m, sourceOutput - 1))
+    return;
   // A source list showing no selection passes on the byte the processor holds.
-  m.receivedRouteSource[std::size_t(t - 1)] = m.receivedRouteSource[std::size_t(s - 1)];
-  ComboBox& list = s_.channels.routeList(t - 1);
-  list.setItemIndex(m.routeSource[std::size_t(s - 1)]);
+  m.receivedRouteSource[std::size_t(targetOutput - 1)] =
+      m.receivedRouteSource[std::size_t(sourceOutput - 1)];
+  ComboBox& list = s_.channels.routeList(targetOutput - 1);
+  list.setItemIndex(m.routeSource[std::size_t(sourceOutput - 1)]);
   runHandler(list.onChange, &list);
 }
 
-void ChannelCopy::copyCrossovers(int s, int t) {
+void ChannelCopy::copyCrossovers(int sourceOutput, int targetOutput) {
   DeviceSettings& m = s_.model.settings;
   for (int lowpass = 0; lowpass <= 1; ++lowpass) {
     if (lowpass) s_.serial.pauseWithMessages(kCrossoverPauseMs);
-    const int from = 2 * (s - 1) + lowpass;
-    const int to = 2 * (t - 1) + lowpass;
+    const int from = 2 * (sourceOutput - 1) + lowpass;
+    const int to = 2 * (targetOutput - 1) + lowpass;
     s_.display.currentCrossover = to;
     m.crossoverType[std::size_t(to)] = m.crossoverType[std::size_t(from)];
     s_.filters.crossovers.crossoverAt(to).type.setItemIndex(m.crossoverType[std::size_t(to)]);

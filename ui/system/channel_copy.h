@@ -21,14 +21,14 @@ class ChannelCopy {
   CopyWait wait;
 
  private:
-  // Channel indexes S and T; outputs are 1..8 where only outputs take part.
-  void copyGain(int S, int T);
-  void copyPolarity(int s, int t);
-  void copyEq(int S, int T);
-  void copyLimiter(int s, int t);
-  void copyDelay(int S, int T);
-  void copyRoute(int s, int t);
-  void copyCrossovers(int s, int t);
+  // Channels by index 0..11; outputs by number 1..8 where only outputs take part.
+  void copyGain(int sourceChannel, int targetChannel);
+  void copyPolarity(int sourceOutput, int targetOutput);
+  void copyEq(int sourceChannel, int targetChannel);
+  void copyLimiter(int sourceOutput, int targetOutput);
+  void copyDelay(int sourceChannel, int targetChannel);
+  void copyRoute(int sourceOutput, int targetOutput);
+  void copyCrossovers(int sourceOutput, int targetOutput);
   // Applies the source field's number to the target field when their texts differ.
   void copyFieldNumber(Edit& source, Edit& target);
 

@@ -9,7 +9,7 @@ constexpr int kProgressStep = 5;
 }  // namespace
 
 CopyWait::CopyWait(SystemServices& s) : s_(s) {
-  s.timers.copyProgress.onTimer = [this] { copyProgressTicked(); };
+  s.timers.copyProgress.onTimer = [this] { copyProgressFired(); };
 }
 
 bool CopyWait::begin() {
@@ -20,7 +20,7 @@ bool CopyWait::begin() {
   return true;
 }
 
-void CopyWait::copyProgressTicked() {
+void CopyWait::copyProgressFired() {
   int& ticks = s_.model.transfer.copyProgressTicks;
   ++ticks;
   s_.waitProgress.setPercent(kProgressStep * ticks);

@@ -16,7 +16,7 @@ class CopyWait {
 
   // False, with nothing shown, while the port is closed.
   bool begin();
-  void copyProgressTicked();
+  void copyProgressFired();
   void end();
 
  private:

@@ -46,7 +46,7 @@ TEST(FaderYToGainDb, GivesEveryRowItsOwnTableValue) {
     const double dB = faderYToGainDb(y);
     const auto code = gainTextToCodeExact(formatDecimals(dB, 1) + " dB");
     ASSERT_TRUE(code.has_value());
-    EXPECT_EQ(GainTable[*code - kGainCodeFirst], dB) << "row " << y;
+    EXPECT_EQ(kGainTable[*code - kGainCodeFirst], dB) << "row " << y;
     codes.insert(*code);
   }
   EXPECT_EQ(codes.size(), 287u);

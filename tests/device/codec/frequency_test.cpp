@@ -38,7 +38,7 @@ TEST(FreqTextToEqCode, ClampsToTheBand) {
 
 TEST(FreqTextToCode, RoundTripsEveryBandCodeThroughItsText) {
   for (int code = kEqFreqCodeMin; code <= kEqFreqCodeMax; ++code) {
-    const std::string text = formatDecimals(FrequencyTable[code - kFrequencyCodeFirst], 1);
+    const std::string text = formatDecimals(kFrequencyTable[code - kFrequencyCodeFirst], 1);
     EXPECT_EQ(freqTextToEqCode(text), code) << text;
     EXPECT_EQ(freqTextToCrossoverCode(text), code) << text;
   }

@@ -58,12 +58,12 @@ TEST(GainTextToCodeExact, FindsTheFadersTableValues) {
 // A field rewritten with its canonical text must keep its code.
 TEST(GainTextToCode, RoundTripsEveryCodeThroughItsText) {
   for (int code = kChannelGainCodeMin; code <= kChannelGainCodeMax; ++code) {
-    const std::string text = formatDecimals(GainTable[code - kGainCodeFirst], 1);
+    const std::string text = formatDecimals(kGainTable[code - kGainCodeFirst], 1);
     EXPECT_EQ(channelGainTextToCode(text), code) << text;
     EXPECT_EQ(gainTextToCodeExact(text + " dB"), code) << text;
   }
   for (int code = kEqGainCodeMin; code <= kEqGainCodeMax; ++code) {
-    const std::string text = formatDecimals(GainTable[code - kGainCodeFirst], 1);
+    const std::string text = formatDecimals(kGainTable[code - kGainCodeFirst], 1);
     EXPECT_EQ(eqGainTextToCode(text), code) << text;
   }
 }

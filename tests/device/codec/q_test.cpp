@@ -32,7 +32,7 @@ TEST(QTextToIndex, ClampsToTheExactEndsThenTakesTheNearestIndex) {
 
 TEST(QTextToIndex, RoundTripsEveryIndexThroughItsText) {
   for (int index = 0; index <= kQIndexMax; ++index) {
-    const std::string text = formatDecimals(QTable[index], 3);
+    const std::string text = formatDecimals(kQTable[index], 3);
     EXPECT_EQ(qTextToIndex(text), index) << text;
   }
 }

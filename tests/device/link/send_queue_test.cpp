@@ -110,15 +110,15 @@ TEST_F(SendQueueTest, WithThePortClosedBuildersSplitButNeitherBuildNorMark) {
   queue.queueCrossoverMessage(15);
   queue.queueRouteMessage();
 
-  EXPECT_EQ(queue.splits().gainHigh[4], 0x3C);
-  EXPECT_EQ(queue.splits().gainLow[4], 0x70);
-  EXPECT_EQ(queue.splits().delayLow[2], 0x7F);
+  EXPECT_EQ(queue.codeGroups().gainHigh[4], 0x3C);
+  EXPECT_EQ(queue.codeGroups().gainLow[4], 0x70);
+  EXPECT_EQ(queue.codeGroups().delayLow[2], 0x7F);
   EXPECT_EQ(model.settings.eqFreqHigh[7], 0x7F);
   EXPECT_EQ(model.settings.eqFreqOddFlag[7], 0x40);
   EXPECT_EQ(model.settings.eqGainHigh[7], 0x41);
   EXPECT_EQ(model.settings.eqGainLow[7], 0x16);
-  EXPECT_EQ(queue.splits().crossoverFreqHigh[15], 0x05);
-  EXPECT_EQ(queue.splits().crossoverFreqOddFlag[15], 0);
+  EXPECT_EQ(queue.codeGroups().crossoverFreqHigh[15], 0x05);
+  EXPECT_EQ(queue.codeGroups().crossoverFreqOddFlag[15], 0);
   for (int k = 1; k <= kPendingSlots; ++k) {
     EXPECT_FALSE(model.link.pendingSend[std::size_t(k)]);
     EXPECT_TRUE(queue.slotFrame(k).empty());

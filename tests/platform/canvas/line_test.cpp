@@ -17,7 +17,7 @@ using test::picture;
 
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
-const test::Legend kInk = {{colors::white, '.'}, {colors::black, '#'}};
+const test::Legend kInk = {{colors::kWhite, '.'}, {colors::kBlack, '#'}};
 
 std::vector<std::string> line(int w, int h, int x0, int y0, int x1, int y1, int penWidth = 1) {
   Bitmap b(w, h);

@@ -38,9 +38,9 @@ TEST(TruncToInt, CutsTowardZeroAndSaturates) {
 
 TEST(TruncToInt, KeepsLongDoublePrecision) {
   // Rounds to 561.0 as a double; the codec's long double results must not.
-  constexpr long double justBelow = 561.0L - 1e-15L;
-  static_assert(double(justBelow) == 561.0);
-  EXPECT_EQ(truncToInt(justBelow), 560);
+  constexpr long double kJustBelow = 561.0L - 1e-15L;
+  static_assert(double(kJustBelow) == 561.0);
+  EXPECT_EQ(truncToInt(kJustBelow), 560);
   EXPECT_EQ(truncToInt(std::numeric_limits<long double>::infinity()), kMax);
   EXPECT_EQ(truncToInt(3.7f), 3);
 }

@@ -17,7 +17,7 @@ using Rows = std::vector<std::string>;
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
 constexpr Color kPen = rgb(192, 192, 192), kFill = rgb(100, 100, 100);
-const test::Legend kLegend = {{colors::white, '.'}, {kPen, 'P'}, {kFill, 'f'}};
+const test::Legend kLegend = {{colors::kWhite, '.'}, {kPen, 'P'}, {kFill, 'f'}};
 
 Canvas& styled(Canvas& c, BrushStyle style) {
   c.pen.color = kPen;
@@ -68,13 +68,13 @@ TEST(Rectangle, OutlinesInThePenAndFillsWithTheBrushExclusiveOfRightAndBottom) {
 TEST(Rectangle, BandHandleIsAnEightPixelSquareBeforeItsCentre) {
   Bitmap b(16, 16);
   Canvas c(b);
-  c.pen.color = c.brush.color = colors::red;
+  c.pen.color = c.brush.color = colors::kRed;
   const int x = 8, y = 7;
   c.rectangle(x - 4, y - 4, x + 4, y + 4);
   for (int py = 0; py < 16; ++py)
     for (int px = 0; px < 16; ++px) {
       const bool in = px >= x - 4 && px <= x + 3 && py >= y - 4 && py <= y + 3;
-      EXPECT_EQ(b.pixel(px, py), in ? colors::red : colors::white) << px << "," << py;
+      EXPECT_EQ(b.pixel(px, py), in ? colors::kRed : colors::kWhite) << px << "," << py;
     }
 }
 
@@ -150,8 +150,8 @@ TEST(Ellipse, OutlinesInThePenAndFillsOnlyWithASolidBrush) {
     styled(c, style).ellipse(0, 0, 9, 9);
     EXPECT_EQ(b.pixel(4, 0), kPen);
     EXPECT_EQ(b.pixel(0, 4), kPen);
-    EXPECT_EQ(b.pixel(0, 0), colors::white);
-    EXPECT_EQ(b.pixel(4, 4), style == BrushStyle::Solid ? kFill : colors::white);
+    EXPECT_EQ(b.pixel(0, 0), colors::kWhite);
+    EXPECT_EQ(b.pixel(4, 4), style == BrushStyle::Solid ? kFill : colors::kWhite);
   }
 }
 
@@ -168,8 +168,8 @@ TEST(Ellipse, ClipsLikeALargerBitmap) {
 TEST(Draw, CopiesOpaquelyAndClipsToTheTarget) {
   // White and black in the source are copied like any colour: no transparency.
   Bitmap src(3, 2);
-  const Color colours[2][3] = {{colors::white, kPen, colors::black},
-                               {kFill, colors::red, colors::white}};
+  const Color colours[2][3] = {{colors::kWhite, kPen, colors::kBlack},
+                               {kFill, colors::kRed, colors::kWhite}};
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) src.setPixel(x, y, colours[y][x]);
   const Color ground = rgb(0, 0, 255);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
-constexpr Color kGround = rgb(0, 90, 0), kInk = rgb(255, 255, 0), kCell = colors::black;
+constexpr Color kGround = rgb(0, 90, 0), kInk = rgb(255, 255, 0), kCell = colors::kBlack;
 
 // Fonts need a QGuiApplication, as in the program.
 class GuiApp : public ::testing::Environment {

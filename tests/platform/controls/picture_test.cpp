@@ -47,10 +47,10 @@ TEST_F(ControlsTest, APictureOnAHiddenPageKeepsItsDrawingButHearsNoMouse) {
   auto& eqPage = form.add<TabSheet>("eqPage", pages);
   auto& graph = form.add<Picture>("graph", eqPage, {0, 0, 948, 315});
   graph.onMouseDown = [&](Control*, MouseButton, ShiftState, int, int) { log.push_back("down"); };
-  graph.bitmap().setPixel(42, 100, colors::red);
+  graph.bitmap().setPixel(42, 100, colors::kRed);
   graph.userMouseDown(MouseButton::Left, kLeftHeld, 42, 100);
   EXPECT_EQ(log, Log{});
-  EXPECT_EQ(graph.bitmap().pixel(42, 100), colors::red);
+  EXPECT_EQ(graph.bitmap().pixel(42, 100), colors::kRed);
 }
 
 }  // namespace

@@ -87,10 +87,10 @@ const SilentCase kSilentCases[] = {
        return f.add<Picture>(n, {0, 0, 4, 4});
      },
      [](Control& c) {
-       as<Picture>(c).bitmap().setPixel(1, 1, colors::red);
+       as<Picture>(c).bitmap().setPixel(1, 1, colors::kRed);
        as<Picture>(c).invalidate();
      },
-     [](Control& c) { return as<Picture>(c).bitmap().pixel(1, 1) == colors::red; }},
+     [](Control& c) { return as<Picture>(c).bitmap().pixel(1, 1) == colors::kRed; }},
     {"progress", made<ProgressBar>(), [](Control& c) { as<ProgressBar>(c).setPercent(15); },
      [](Control& c) { return as<ProgressBar>(c).percent() == 15; }},
     {"meter", made<LedBar>(), [](Control& c) { as<LedBar>(c).setPosition(82); },
@@ -101,7 +101,7 @@ const SilentCase kSilentCases[] = {
      [](Control& c) {
        c.setRect({16, 61, 1097, 555});
        c.setColor(rgb(250, 250, 250));
-       c.setFont({"Arial", 13, 0, true, colors::red});
+       c.setFont({"Arial", 13, 0, true, colors::kRed});
      },
      [](Control& c) { return c.left() == 16 && c.font().bold; }},
     {"hiding an unfocused control", made<Edit>(), [](Control& c) { c.setVisible(false); },

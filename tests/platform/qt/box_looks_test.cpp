@@ -13,8 +13,8 @@ struct BoxLooksTest : test::ViewTest {
   CheckBox& out4 = form.add<CheckBox>("out4", {115, 40, 47, 16});
 
   void SetUp() override {
-    look(inA, "In A", colors::black, rgb(210, 97, 65));
-    look(out4, "Out 4", colors::white, rgb(0, 0, 255));
+    look(inA, "In A", colors::kBlack, rgb(210, 97, 65));
+    look(out4, "Out 4", colors::kWhite, rgb(0, 0, 255));
     show();
     edit.setFocus();
   }
@@ -54,7 +54,7 @@ TEST_F(BoxLooksTest, TheMarkShowsWhateverColourTheCaptionHas) {
       }
     }
     EXPECT_GE(markPixels, 6);
-    const QColor ink = box->font().color == colors::white ? Qt::white : Qt::black;
+    const QColor ink = box->font().color == colors::kWhite ? Qt::white : Qt::black;
     EXPECT_GE(pixelsOf(checked, ink), 10);  // the caption keeps its colour
   }
 }

@@ -26,7 +26,7 @@ struct GlyphButtonViewTest : test::ViewTest {
 // A fresh icon for pixels already shown would leave Qt one more cached copy
 // of its images on every refresh and every redraw.
 TEST_F(GlyphButtonViewTest, AGlyphShownAgainKeepsItsIconOverRefreshesAndRedraws) {
-  const Color on = colors::red, off = colors::white;
+  const Color on = colors::kRed, off = colors::kWhite;
   mute.setGlyph(glyphMarked(off));
   const qint64 offIcon = shownIcon().cacheKey();
   mute.setGlyph(glyphMarked(on));

@@ -87,7 +87,7 @@ TEST_F(PictureViewTest, PaintsTheLastStateOfABurstOfDrawingAndNothingWithoutDraw
   QWidget& w = widget(picture);
   PaintCounter counter;
   w.installEventFilter(&counter);
-  for (Color c : {colors::red, rgb(0, 0, 255), rgb(0, 128, 0)}) {
+  for (Color c : {colors::kRed, rgb(0, 0, 255), rgb(0, 128, 0)}) {
     picture.bitmap().setPixel(7, 9, c);
     picture.invalidate();
   }

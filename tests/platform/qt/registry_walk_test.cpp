@@ -82,7 +82,7 @@ TEST_F(RegistryWalkTest, EveryWidgetShowsItsControlsStateAfterABatchOfChanges) {
   Font bold = idLabel.font();
   bold.bold = true;
   bold.pixelHeight = 13;
-  bold.color = colors::white;
+  bold.color = colors::kWhite;
   idLabel.setFont(bold);
   idLabel.setColor(rgb(0, 100, 236));
   spin.setColor(rgb(200, 225, 251));

@@ -13,7 +13,7 @@ struct WindowViewTest : test::ViewTest {
 
   void SetUp() override {
     form.window().setCaption("Z9K");
-    form.window().setColor(colors::gradientInactiveCaption);
+    form.window().setColor(colors::kGradientInactiveCaption);
     view = std::make_unique<qt::FormView>(form);
     view->window().onResize = [this](int w) { outerWidths.push_back(w); };
     view->window().show();

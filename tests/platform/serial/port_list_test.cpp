@@ -19,8 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A device directory and a sysfs tty directory of the test's own making.
-class PortListTest : public ::testing::Test {
- protected:
+struct PortListTest : ::testing::Test {
   PortListTest() {
     std::string templ = (fs::temp_directory_path() / "z9k-ports-XXXXXX").string();
     root = ::mkdtemp(templ.data());

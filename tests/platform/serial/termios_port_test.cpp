@@ -81,8 +81,7 @@ int exclusiveMark(int fd) {
   return excl;
 }
 
-class TermiosPortTest : public ::testing::Test {
- protected:
+struct TermiosPortTest : ::testing::Test {
   void openWithReader() {
     ASSERT_TRUE(port.open(pty.slavePath()));
     ASSERT_TRUE(port.startReader());

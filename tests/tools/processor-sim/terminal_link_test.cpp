@@ -15,11 +15,11 @@ namespace fs = std::filesystem;
 
 // What stands at the link's path before the simulator starts.
 enum class Before {
-  kNothing,
-  kLinkToGoneTerminal,    // a killed run's link, to a terminal number now free
-  kLinkToLiveTerminal,    // another simulator's link
-  kLinkOutsideTerminals,  // dangling, but not into the terminals' folder
-  kFile,
+  Nothing,
+  LinkToGoneTerminal,    // a killed run's link, to a terminal number now free
+  LinkToLiveTerminal,    // another simulator's link
+  LinkOutsideTerminals,  // dangling, but not into the terminals' folder
+  File,
 };
 
 struct Case {
@@ -35,8 +35,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 // A folder standing in for /dev, its terminals in pts/. The terminal that
 // opens is always pts/0, the lowest free number, as the kernel hands them out.
-class TerminalLink : public ::testing::TestWithParam<Case> {
- protected:
+struct TerminalLink : ::testing::TestWithParam<Case> {
   TerminalLink() {
     std::string templ = (fs::temp_directory_path() / "z9k-sim-link-XXXXXX").string();
     root = ::mkdtemp(templ.data());
@@ -61,16 +60,16 @@ class TerminalLink : public ::testing::TestWithParam<Case> {
 TEST_P(TerminalLink, ReplacesOnlyALinkToATerminalThatHasGone) {
   const Case& c = GetParam();
   switch (c.before) {
-    case Before::kNothing:
+    case Before::Nothing:
       break;
-    case Before::kLinkToLiveTerminal:
+    case Before::LinkToLiveTerminal:
       std::ofstream{root / c.leftTarget};
       [[fallthrough]];
-    case Before::kLinkToGoneTerminal:
-    case Before::kLinkOutsideTerminals:
+    case Before::LinkToGoneTerminal:
+    case Before::LinkOutsideTerminals:
       fs::create_symlink(root / c.leftTarget, link());
       break;
-    case Before::kFile:
+    case Before::File:
       std::ofstream{link()};
       break;
   }
@@ -86,7 +85,7 @@ TEST_P(TerminalLink, ReplacesOnlyALinkToATerminalThatHasGone) {
     EXPECT_EQ(error,
               link().string() + " exists and is not a link this tool left; not replacing it");
     EXPECT_EQ(opened, 0);
-    if (c.before == Before::kFile)
+    if (c.before == Before::File)
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link())));
     else
       EXPECT_EQ(fs::read_symlink(link()), root / c.leftTarget);
@@ -95,12 +94,12 @@ TEST_P(TerminalLink, ReplacesOnlyALinkToATerminalThatHasGone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TerminalLink,
-    ::testing::Values(Case{"Free", Before::kNothing, "", true},
-                      Case{"LeftWithItsNumberReused", Before::kLinkToGoneTerminal, "pts/0", true},
-                      Case{"LeftToAnotherNumber", Before::kLinkToGoneTerminal, "pts/3", true},
-                      Case{"LiveTerminal", Before::kLinkToLiveTerminal, "pts/3", false},
-                      Case{"OutsideTerminals", Before::kLinkOutsideTerminals, "tty3", false},
-                      Case{"File", Before::kFile, "", false}),
+    ::testing::Values(Case{"Free", Before::Nothing, "", true},
+                      Case{"LeftWithItsNumberReused", Before::LinkToGoneTerminal, "pts/0", true},
+                      Case{"LeftToAnotherNumber", Before::LinkToGoneTerminal, "pts/3", true},
+                      Case{"LiveTerminal", Before::LinkToLiveTerminal, "pts/3", false},
+                      Case{"OutsideTerminals", Before::LinkOutsideTerminals, "tty3", false},
+                      Case{"File", Before::File, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(BandDragTest, ABypassedBandDragsButStaysOutOfTheSum) {
   press(handle(24).x, handle(24).y);
   move(500, 40);  // far up
   EXPECT_GT(bandAt(24, handle(24).x), 10.0);
-  EXPECT_EQ(eq(4).pixel(520, 108), colors::red);
+  EXPECT_EQ(eq(4).pixel(520, 108), colors::kRed);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 using BypassBoxesTest = test::FilterControlsFixture;
 
 bool redAt(const Bitmap& g, int x, int y) {
-  return g.pixel(x, y) == colors::red;
+  return g.pixel(x, y) == colors::kRed;
 }
 
 TEST_F(BypassBoxesTest, ABypassedBandLeavesTheCurveAndTheMaskTravels) {

@@ -51,7 +51,7 @@ TEST(CurveMapping, TheCurveGainIsThatOfTheHandlesRow) {
 
 TEST(BandSections, PeakingHalfGainAQuarterOctaveEachSide) {
   const double fc = columnFrequency(561, kGraph);
-  const Section s = peakingSection(fc, 12.0, codec::BandwidthTable[42]);
+  const Section s = peakingSection(fc, 12.0, codec::kBandwidthTable[42]);
   EXPECT_NEAR(atHz(s, fc, kPeakingPi), 11.974, 0.0005);
   EXPECT_NEAR(atHz(s, fc * std::pow(2.0, 0.25), kPeakingPi), 5.99, 0.005);
   EXPECT_NEAR(atHz(s, fc / std::pow(2.0, 0.25), kPeakingPi), 5.99, 0.005);
@@ -63,10 +63,10 @@ TEST(BandSections, ShelvesReachHalfGainAtTheirMovedCorner) {
     double halfHz;
   };
   const double fc = columnFrequency(561, kGraph);
-  const Case cases[] = {{kLs6, 1992.0}, {kLs12, 1267.0}, {kHs6, 452.66}, {kHs12, 766.04}};
+  const Case cases[] = {{Ls6, 1992.0}, {Ls12, 1267.0}, {Hs6, 452.66}, {Hs12, 766.04}};
   for (const Case& c : cases) {
     const Section s =
-        c.type <= kLs12 ? lowShelfSection(c.type, fc, 12.0) : highShelfSection(c.type, fc, 12.0);
+        c.type <= Ls12 ? lowShelfSection(c.type, fc, 12.0) : highShelfSection(c.type, fc, 12.0);
     EXPECT_NEAR(atHz(s, c.halfHz), 5.99, 0.005) << c.type;
   }
 }
@@ -93,10 +93,10 @@ TEST_F(BandCurveTest, ShelvesReachTheirFullGainAtTheOuterColumns) {
     double dB, tolerance;
   };
   const Case cases[] = {
-      {kLs6, 42, 11.974, 0.0005},
-      {kLs12, 42, 11.974, 0.0005},
-      {kHs6, 941, 11.97, 0.005},
-      {kHs12, 941, 11.97, 0.006},  // 11.975: the shelf is still rising there
+      {Ls6, 42, 11.974, 0.0005},
+      {Ls12, 42, 11.974, 0.0005},
+      {Hs6, 941, 11.97, 0.005},
+      {Hs12, 941, 11.97, 0.006},  // 11.975: the shelf is still rising there
   };
   for (const Case& c : cases) {
     setBand(12, kFreq1k, 12.0, c.type);
@@ -105,7 +105,7 @@ TEST_F(BandCurveTest, ShelvesReachTheirFullGainAtTheOuterColumns) {
 }
 
 TEST_F(BandCurveTest, ZeroGainIsExactlyFlatForEveryType) {
-  for (int type = kPeq; type <= kHs12; ++type) {
+  for (int type = Peq; type <= Hs12; ++type) {
     for (double dB : {0.0, -0.1}) {  // -0.1 dB reads back as 0.0 from its row
       setBand(13, kFreq1k, 6.0, type);
       setBand(13, kFreq1k, dB, type);

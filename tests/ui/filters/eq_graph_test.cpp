@@ -42,7 +42,7 @@ TEST_F(EqGraphTest, EveryGraphShowsGridLineAndHandlesAfterStart) {
     ASSERT_EQ(g.width(), 948);
     ASSERT_EQ(g.height(), 315);
     for (Point p : {Point{2, 2}, Point{60, 60}, Point{945, 312}, Point{40, 17}, Point{943, 291}})
-      EXPECT_EQ(g.pixel(p.x, p.y), colors::black) << p.x << "," << p.y;
+      EXPECT_EQ(g.pixel(p.x, p.y), colors::kBlack) << p.x << "," << p.y;
     for (Point p : {Point{41, 17}, Point{942, 17}, Point{942, 291}, Point{41, 291}, Point{500, 17},
                     Point{41, 150}, Point{942, 150}, Point{500, 291}})
       EXPECT_EQ(g.pixel(p.x, p.y), kBright) << p.x << "," << p.y;
@@ -78,7 +78,7 @@ TEST_F(EqGraphTest, TheViewGraphStartsAsTheBareTallGrid) {
   for (int y : {64, 111, 158, 205, 253, 300, 347, 394}) EXPECT_EQ(grid.pixel(50, y), kDim) << y;
   for (Point p : {Point{41, 17}, Point{942, 441}, Point{560, 300}, Point{819, 300}})
     EXPECT_EQ(grid.pixel(p.x, p.y), kBright) << p.x << "," << p.y;
-  EXPECT_EQ(grid.pixel(943, 441), colors::black);
+  EXPECT_EQ(grid.pixel(943, 441), colors::kBlack);
   EXPECT_EQ(graphs().viewGrid().gridX, graphs().eqGrid().gridX);
 }
 
@@ -93,17 +93,17 @@ TEST_F(EqGraphTest, ALabelGoesAboveItsHandleUpToRow116AndBelowAfter) {
   update(0);
 
   for (const Case& c : cases) {
-    Bitmap expected(948, 315, colors::black);
+    Bitmap expected(948, 315, colors::kBlack);
     Canvas text(expected);
     text.brush.style = BrushStyle::Clear;
-    text.font.color = colors::white;
+    text.font.color = colors::kWhite;
     text.textOut(c.handle.x - 2, c.labelTop, std::to_string(c.band + 1));
     int ink = 0;
     for (int y = 60; y < 160; ++y)
       for (int x = c.handle.x - 20; x < c.handle.x + 20; ++x) {
-        const bool white = expected.pixel(x, y) == colors::white;
+        const bool white = expected.pixel(x, y) == colors::kWhite;
         ink += white;
-        ASSERT_EQ(eq(0).pixel(x, y) == colors::white, white) << c.band << " at " << x << "," << y;
+        ASSERT_EQ(eq(0).pixel(x, y) == colors::kWhite, white) << c.band << " at " << x << "," << y;
       }
     EXPECT_GT(ink, 5) << c.band;
   }
@@ -181,7 +181,7 @@ TEST(SumLine, AnyDbValueGivesARowFarOffTheGraphButInRange) {
 }
 
 TEST(SumLine, ANotchWithNoValueStillRunsOffTheImageAndBack) {
-  Bitmap b(100, 60, colors::black);
+  Bitmap b(100, 60, colors::kBlack);
   Canvas c(b);
   c.pen.color = kRed;
   // 0 dB at row 26 on this small graph; column 60 has a zero magnitude.
@@ -192,7 +192,7 @@ TEST(SumLine, ANotchWithNoValueStillRunsOffTheImageAndBack) {
   EXPECT_EQ(b.pixel(61, 59), kRed);  // and back up
   EXPECT_EQ(b.pixel(61, 26), kRed);  // no column skipped after it
   EXPECT_EQ(b.pixel(92, 26), kRed);
-  EXPECT_EQ(b.pixel(93, 26), colors::black);  // the last LineTo's end
+  EXPECT_EQ(b.pixel(93, 26), colors::kBlack);  // the last LineTo's end
 }
 
 }  // namespace

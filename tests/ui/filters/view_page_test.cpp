@@ -40,7 +40,7 @@ TEST_F(ViewPageTest, TheShownChannelsStartChecked) {
   for (int ch : kShown) EXPECT_TRUE(box(ch).checked() && box(ch).visible()) << ch;
   for (int ch : kHidden) EXPECT_FALSE(box(ch).checked() || box(ch).visible()) << ch;
   EXPECT_EQ(box(7).font().color,
-            colors::white);  // Out 4's caption on its dark blue
+            colors::kWhite);  // Out 4's caption on its dark blue
   EXPECT_EQ(box(0).color(), rgb(210, 97, 65));
   EXPECT_EQ(viewCurveColor(0), rgb(201, 97, 65));
 }

@@ -221,7 +221,7 @@ TEST_F(DelaysPageTest, TheKnobsPointerColumnStandsOnTheDelay) {
   const Bitmap& b = delays().delaySlider(4).bitmap();
   const int x = codec::delaySamplesToSliderX(24000);
   EXPECT_EQ(x, 120);
-  for (int y = 9; y <= 20; ++y) EXPECT_EQ(b.pixel(x, y), colors::white) << y;
+  for (int y = 9; y <= 20; ++y) EXPECT_EQ(b.pixel(x, y), colors::kWhite) << y;
   const Bitmap& knob = window->pictures().outputDelayKnob;
   EXPECT_EQ(b.pixel(x - 12, 8), knob.pixel(0, 0));
   EXPECT_EQ(b.pixel(x - 13, 15), window->pictures().delaySliderBackground.pixel(x - 13, 15));

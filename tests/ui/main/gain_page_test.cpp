@@ -52,7 +52,7 @@ TEST_F(GainPageTest, TypedGainsPlaceTheSelectedKnob) {
     EXPECT_EQ(knobTop(5), c.top) << c.typed;
     const Bitmap& f = gain().fader(5).bitmap();
     EXPECT_EQ(f.pixel(27, c.top + 4), pics().selectedKnob.pixel(3, 4)) << c.typed;
-    EXPECT_EQ(f.pixel(32, c.top + 11), colors::white) << c.typed;
+    EXPECT_EQ(f.pixel(32, c.top + 11), colors::kWhite) << c.typed;
     EXPECT_EQ(f.pixel(27, c.top - 1), pics().faderBackground.pixel(27, c.top - 1)) << c.typed;
   }
   EXPECT_EQ(display().selectedFader, 6);

@@ -122,7 +122,7 @@ TEST_F(LimitersPageTest, TheScaleTextsLieWhereTheyAreWritten) {
     for (int y = t.top; y < t.top + h && y < 235; ++y) {
       for (int x = 0; x < 30; ++x) {
         const Color c = scale.pixel(x, y);
-        if (c == colors::white) continue;
+        if (c == colors::kWhite) continue;
         if (x >= t.left && x < t.left + w) ++inkInside;
         leftmost = std::min(leftmost, x);
       }
@@ -130,7 +130,7 @@ TEST_F(LimitersPageTest, TheScaleTextsLieWhereTheyAreWritten) {
     EXPECT_GT(inkInside, 0) << t.text;
     EXPECT_GE(leftmost, t.left) << t.text;
   }
-  for (int x = 0; x < 30; ++x) EXPECT_EQ(scale.pixel(x, 0), colors::white);
+  for (int x = 0; x < 30; ++x) EXPECT_EQ(scale.pixel(x, 0), colors::kWhite);
   // Every scale picture holds a copy.
   for (const char* name :
        {"meterScales[4]", "meterScales[11]", "meterScales[0]", "meterScales[3]"}) {

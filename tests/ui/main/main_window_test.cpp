@@ -49,7 +49,8 @@ TEST_F(MainWindowTest, EveryControlGetsItsKindsLook) {
     }
   }
   EXPECT_EQ(shell().waitPicture.bitmap().width(), 384);
-  EXPECT_NE(shell().waitPicture.bitmap().pixel(100, 5), colors::white);  // its background was drawn
+  // Its background was drawn.
+  EXPECT_NE(shell().waitPicture.bitmap().pixel(100, 5), colors::kWhite);
 }
 
 struct ResizeCase {
@@ -212,9 +213,9 @@ TEST(SourcePictures, HaveTheirSizesAndMarks) {
     EXPECT_EQ(c.b.width(), c.w);
     EXPECT_EQ(c.b.height(), c.h);
   }
-  EXPECT_EQ(p.inputKnob.pixel(8, 11), colors::white);
-  EXPECT_EQ(p.outputDelayKnob.pixel(12, 6), colors::white);
-  EXPECT_EQ(p.faderBackground.pixel(20, 313), colors::black);
+  EXPECT_EQ(p.inputKnob.pixel(8, 11), colors::kWhite);
+  EXPECT_EQ(p.outputDelayKnob.pixel(12, 6), colors::kWhite);
+  EXPECT_EQ(p.faderBackground.pixel(20, 313), colors::kBlack);
   // Muted and inverted must show at a glance.
   EXPECT_NE(p.muteOffGlyph.pixel(2, 2), p.muteOnGlyph.pixel(2, 2));
   auto differ = [](const Bitmap& a, const Bitmap& b) {
@@ -251,7 +252,7 @@ TEST(SourcePictures, FaderScaleLabelsEveryTickLeftOfTheKnob) {
   for (int y = 0; y < f.height(); ++y) {
     const bool tick = std::find(ticks.begin(), ticks.end(), y) != ticks.end();
     for (int x = kTickLeft; x < kKnobLeft - 1; ++x) {
-      EXPECT_EQ(f.pixel(x, y) == colors::black, tick) << x << "," << y;
+      EXPECT_EQ(f.pixel(x, y) == colors::kBlack, tick) << x << "," << y;
     }
     EXPECT_EQ(f.pixel(0, y), ground) << y;
     for (int x = kKnobLeft - 1; x < f.width(); ++x) {
