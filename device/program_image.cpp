@@ -96,7 +96,7 @@ ImageTailEffects decodeImageTail(Model& model, const ProgramImageBytes& image, I
   DeviceSettings& s = model.settings;
   s.deviceLocked = image[kLockedAt];
   ImageTailEffects effects;
-  if (source == ImageSource::kFile) return effects;
+  if (source == ImageSource::File) return effects;
 
   // Only exactly 1 locks; any other byte leaves the lock screen as it was.
   effects.showLockScreen = s.deviceLocked == 1;

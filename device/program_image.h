@@ -13,7 +13,7 @@ namespace z9k {
 
 // A received image carries the program number and password and may show the lock
 // screen; a file image gives only its lock byte.
-enum class ImageSource { kProcessor, kFile };
+enum class ImageSource { Processor, File };
 
 // What the tail asks of the screen; the caller owns the lock screen and the label.
 struct ImageTailEffects {

@@ -13,7 +13,7 @@ void Model::setStartValues() {
 
   s.muteAllOnRecall = false;
   s.deviceLocked = 0;
-  s.delayUnit = codec::DelayUnit::kMilliseconds;
+  s.delayUnit = codec::DelayUnit::Milliseconds;
   s.deviceId = 0;
   link.sendingSlot = 1;
 

@@ -29,7 +29,7 @@ struct DeviceSettings {
   std::array<bool, kChannels> polarityInverted{};  // 0..7 Out 1..8, 8..11 In A..D
   std::array<int, 2> polarityMask{};
   OneBased<int, kChannels> delaySamples;
-  codec::DelayUnit delayUnit = codec::DelayUnit::kMilliseconds;
+  codec::DelayUnit delayUnit = codec::DelayUnit::Milliseconds;
   std::array<int, kChannels> limiterThreshold{};
   std::array<int, kChannels> limiterOpaqueByte{};  // uninterpreted; sent back as it came
   std::array<int, kChannels> limiterAttack{};

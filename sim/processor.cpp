@@ -63,7 +63,7 @@ std::optional<Bytes> Processor::answer(std::span<const std::uint8_t> r) {
   const std::uint8_t id = r[5];
   auto program = [&] {
     ProgramImage image = state_.program;
-    if (script_.lockedProgram) image[offsetOf(Field::kLocked)] = 1;
+    if (script_.lockedProgram) image[offsetOf(Field::Locked)] = 1;
     return programReply(id, image);
   };
   switch (r[6]) {

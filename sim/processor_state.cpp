@@ -13,9 +13,9 @@ struct EntryMessage {
 };
 
 constexpr EntryMessage kEntryMessages[] = {
-    {cmd::kGain, Field::kGain, 2},       {cmd::kEqBand, Field::kEqBand, 6},
-    {cmd::kDelay, Field::kDelay, 3},     {cmd::kCrossover, Field::kCrossover, 3},
-    {cmd::kLimiter, Field::kLimiter, 4},
+    {cmd::kGain, Field::Gain, 2},       {cmd::kEqBand, Field::EqBand, 6},
+    {cmd::kDelay, Field::Delay, 3},     {cmd::kCrossover, Field::Crossover, 3},
+    {cmd::kLimiter, Field::Limiter, 4},
 };
 
 constexpr std::size_t kTail = 652;  // lock byte, program number, password
@@ -33,9 +33,9 @@ void replaceProgram(ProgramImage& program, std::span<const std::uint8_t> next) {
 void recall(ProcessorState& state, std::uint8_t slot, bool muteOutputs) {
   ProgramImage& program = state.program;
   replaceProgram(program, state.stored[slot]);
-  program[offsetOf(Field::kPresetNumber)] = static_cast<std::uint8_t>(slot + 1);
+  program[offsetOf(Field::PresetNumber)] = static_cast<std::uint8_t>(slot + 1);
   if (muteOutputs)  // bits 3..0 of each mask are the outputs
-    for (int m = 0; m < 2; ++m) program[offsetOf(Field::kMuteMask, m)] |= 0x0F;
+    for (int m = 0; m < 2; ++m) program[offsetOf(Field::MuteMask, m)] |= 0x0F;
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ std::array<ProgramImage, kStoredPrograms> defaultStoredPrograms() {
 }
 
 bool ProcessorState::locked() const {
-  return program[offsetOf(Field::kLocked)] == 1;
+  return program[offsetOf(Field::Locked)] == 1;
 }
 
 std::array<std::uint8_t, 6> ProcessorState::password() const {
   std::array<std::uint8_t, 6> pw;
-  std::copy_n(program.begin() + offsetOf(Field::kPassword), 6, pw.begin());
+  std::copy_n(program.begin() + offsetOf(Field::Password), 6, pw.begin());
   return pw;
 }
 
@@ -70,18 +70,18 @@ void applyMessage(ProcessorState& state, std::span<const std::uint8_t> frame) {
   }
   switch (command) {
     case cmd::kRoute:  // the four reserved bytes of the message are not stored
-      copyInto(program, offsetOf(Field::kRouteSource), payload.first(8));
-      copyInto(program, offsetOf(Field::kPolarityMask), payload.subspan(12, 4));
+      copyInto(program, offsetOf(Field::RouteSource), payload.first(8));
+      copyInto(program, offsetOf(Field::PolarityMask), payload.subspan(12, 4));
       break;
     case cmd::kBandEnable:
-      copyInto(program, offsetOf(Field::kBandEnable), payload.first(12));
+      copyInto(program, offsetOf(Field::BandEnable), payload.first(12));
       break;
     case cmd::kStore:
       if (payload[0] < kStoredPrograms) {
         ProgramImage& slot = state.stored[payload[0]];
         slot = program;
-        copyInto(slot, offsetOf(Field::kName), payload.subspan(1, 20));
-        program[offsetOf(Field::kPresetNumber)] = static_cast<std::uint8_t>(payload[0] + 1);
+        copyInto(slot, offsetOf(Field::Name), payload.subspan(1, 20));
+        program[offsetOf(Field::PresetNumber)] = static_cast<std::uint8_t>(payload[0] + 1);
       }
       break;
     case cmd::kRecall:
@@ -95,11 +95,11 @@ void applyMessage(ProcessorState& state, std::span<const std::uint8_t> frame) {
         copyInto(state.stored[payload[0]], 0, payload.subspan(1, kImageSize));
       break;
     case cmd::kLock:
-      copyInto(program, offsetOf(Field::kPassword), payload.first(6));
-      program[offsetOf(Field::kLocked)] = 1;
+      copyInto(program, offsetOf(Field::Password), payload.first(6));
+      program[offsetOf(Field::Locked)] = 1;
       break;
     case cmd::kPasswordChange:
-      copyInto(program, offsetOf(Field::kPassword), payload.first(6));
+      copyInto(program, offsetOf(Field::Password), payload.first(6));
       break;
     default:
       break;
@@ -108,9 +108,9 @@ void applyMessage(ProcessorState& state, std::span<const std::uint8_t> frame) {
 
 bool tryUnlock(ProcessorState& state, std::span<const std::uint8_t, 6> password) {
   if (!std::equal(password.begin(), password.end(),
-                  state.program.begin() + offsetOf(Field::kPassword)))
+                  state.program.begin() + offsetOf(Field::Password)))
     return false;
-  state.program[offsetOf(Field::kLocked)] = 0;
+  state.program[offsetOf(Field::Locked)] = 0;
   return true;
 }
 

@@ -59,58 +59,58 @@ std::size_t offsetOf(Field field, int index) {
 }
 
 void setName(ProgramImage& image, std::string_view name) {
-  std::size_t at = offsetOf(Field::kName);
+  std::size_t at = offsetOf(Field::Name);
   for (std::size_t i = 0; i < 20; ++i)
     image[at + i] = i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0;
 }
 
 void setGainCode(ProgramImage& image, int channel, int code) {
-  setPair(image, offsetOf(Field::kGain, channel), code);
+  setPair(image, offsetOf(Field::Gain, channel), code);
 }
 
 void setDelaySamples(ProgramImage& image, int channel, int samples) {
-  std::size_t at = offsetOf(Field::kDelay, channel);
+  std::size_t at = offsetOf(Field::Delay, channel);
   image[at] = low8(samples >> 14);
   image[at + 1] = low8((samples >> 7) & 0x7F);
   image[at + 2] = low8(samples & 0x7F);
 }
 
 void setCrossoverFreqCode(ProgramImage& image, int filter, int code) {
-  setFrequency(image, offsetOf(Field::kCrossover, filter), code);
+  setFrequency(image, offsetOf(Field::Crossover, filter), code);
 }
 
 void setEqFreqCode(ProgramImage& image, int band, int code) {
-  setFrequency(image, offsetOf(Field::kEqBand, band), code);
+  setFrequency(image, offsetOf(Field::EqBand, band), code);
 }
 
 void setEqGainCode(ProgramImage& image, int band, int code) {
-  setPair(image, offsetOf(Field::kEqBand, band) + 3, code);
+  setPair(image, offsetOf(Field::EqBand, band) + 3, code);
 }
 
 std::string nameOf(const ProgramImage& image) {
-  auto first = image.begin() + static_cast<std::ptrdiff_t>(offsetOf(Field::kName));
+  auto first = image.begin() + static_cast<std::ptrdiff_t>(offsetOf(Field::Name));
   return std::string(first, std::find(first, first + 20, std::uint8_t{0}));
 }
 
 int gainCode(const ProgramImage& image, int channel) {
-  return joinPair(image, offsetOf(Field::kGain, channel));
+  return joinPair(image, offsetOf(Field::Gain, channel));
 }
 
 int delaySamples(const ProgramImage& image, int channel) {
-  std::size_t at = offsetOf(Field::kDelay, channel);
+  std::size_t at = offsetOf(Field::Delay, channel);
   return image[at] * 16384 + (image[at + 1] & 0x7F) * 128 + (image[at + 2] & 0x7F);
 }
 
 int crossoverFreqCode(const ProgramImage& image, int filter) {
-  return joinFrequency(image, offsetOf(Field::kCrossover, filter));
+  return joinFrequency(image, offsetOf(Field::Crossover, filter));
 }
 
 int eqFreqCode(const ProgramImage& image, int band) {
-  return joinFrequency(image, offsetOf(Field::kEqBand, band));
+  return joinFrequency(image, offsetOf(Field::EqBand, band));
 }
 
 int eqGainCode(const ProgramImage& image, int band) {
-  return joinPair(image, offsetOf(Field::kEqBand, band) + 3);
+  return joinPair(image, offsetOf(Field::EqBand, band) + 3);
 }
 
 ProgramImage defaultProgram() {
@@ -118,32 +118,32 @@ ProgramImage defaultProgram() {
   constexpr int kBandFreq[6] = {60, 90, 120, 147, 180, 210};  // 147 is 1 kHz
   ProgramImage image{};
   setName(image, "Default");
-  for (int n = 0; n < 8; ++n) image[offsetOf(Field::kRouteSource, n)] = n < 6 ? 0 : 3;
+  for (int n = 0; n < 8; ++n) image[offsetOf(Field::RouteSource, n)] = n < 6 ? 0 : 3;
   for (int c = 0; c < 12; ++c) {
     setGainCode(image, c, kUnityGain);
-    std::size_t lim = offsetOf(Field::kLimiter, c);
+    std::size_t lim = offsetOf(Field::Limiter, c);
     image[lim + limiter::kThreshold] = 64;  // 0 dB
     image[lim + limiter::kAttack] = 2;
     image[lim + limiter::kRelease] = 2;
     setDelaySamples(image, c, 0);
-    image[offsetOf(Field::kBandEnable, c)] = 0x3F;
+    image[offsetOf(Field::BandEnable, c)] = 0x3F;
   }
   // High-pass filters at the bottom of the range, low-pass at the top.
   for (int k = 0; k < 16; ++k) setCrossoverFreqCode(image, k, k % 2 == 0 ? 10 : 255);
   for (int b = 0; b < 72; ++b) {
     setEqFreqCode(image, b, kBandFreq[b % 6]);
-    image[offsetOf(Field::kEqBand, b) + eq::kQIndex] = 30;
+    image[offsetOf(Field::EqBand, b) + eq::kQIndex] = 30;
     setEqGainCode(image, b, kUnityGain);
   }
-  image[offsetOf(Field::kPresetNumber)] = 1;
-  for (int i = 0; i < 6; ++i) image[offsetOf(Field::kPassword, i)] = '0';
+  image[offsetOf(Field::PresetNumber)] = 1;
+  for (int i = 0; i < 6; ++i) image[offsetOf(Field::Password, i)] = '0';
   return image;
 }
 
 ProgramImage defaultStoredProgram(int slot) {
   ProgramImage image = defaultProgram();
   setName(image, "Program " + std::to_string(slot + 1));
-  image[offsetOf(Field::kPresetNumber)] = static_cast<std::uint8_t>(slot + 1);
+  image[offsetOf(Field::PresetNumber)] = static_cast<std::uint8_t>(slot + 1);
   return image;
 }
 

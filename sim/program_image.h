@@ -16,21 +16,21 @@ using ProgramImage = std::array<std::uint8_t, kImageSize>;
 
 // The image's fields in image order; each has `count` entries of `stride` bytes.
 enum class Field {
-  kName,           // 20 bytes, zero-filled
-  kRouteSource,    // Out 1..8: 0 A .. 6 ALL, 7 OFF
-  kRouteReserved,  // 4 bytes
-  kPolarityMask,   // 2 masks
-  kMuteMask,       // 2 masks
-  kGain,           // 12 channels: code >> 7, code & 0x7F
-  kReservedBlock,  // 16 bytes
-  kLimiter,        // 12 channels: threshold, aux, attack, release
-  kDelay,          // 12 channels: v >> 14, (v >> 7) & 0x7F, v & 0x7F
-  kCrossover,      // 16 filters: code >> 1, odd flag 0x40, type
-  kEqBand,         // 72 bands: code >> 1, odd flag, Q, gain >> 7, gain & 0x7F, type
-  kBandEnable,     // 12 masks
-  kLocked,
-  kPresetNumber,
-  kPassword,  // 6 characters
+  Name,           // 20 bytes, zero-filled
+  RouteSource,    // Out 1..8: 0 A .. 6 ALL, 7 OFF
+  RouteReserved,  // 4 bytes
+  PolarityMask,   // 2 masks
+  MuteMask,       // 2 masks
+  Gain,           // 12 channels: code >> 7, code & 0x7F
+  ReservedBlock,  // 16 bytes
+  Limiter,        // 12 channels: threshold, aux, attack, release
+  Delay,          // 12 channels: v >> 14, (v >> 7) & 0x7F, v & 0x7F
+  Crossover,      // 16 filters: code >> 1, odd flag 0x40, type
+  EqBand,         // 72 bands: code >> 1, odd flag, Q, gain >> 7, gain & 0x7F, type
+  BandEnable,     // 12 masks
+  Locked,
+  PresetNumber,
+  Password,  // 6 characters
 };
 
 struct FieldLayout {

@@ -94,7 +94,7 @@ Bytes programReply(std::uint8_t id, const ProgramImage& image) {
 
 Bytes namesReply(std::uint8_t id, std::span<const ProgramImage, kStoredPrograms> stored) {
   Bytes payload;
-  std::size_t at = offsetOf(Field::kName);
+  std::size_t at = offsetOf(Field::Name);
   for (const ProgramImage& image : stored)
     payload.insert(payload.end(), image.begin() + at, image.begin() + at + 20);
   return frame(id, cmd::kNamesReply, payload);

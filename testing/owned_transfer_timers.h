@@ -13,24 +13,24 @@ struct OwnedTransferTimers {
         recallProgress{timers, "recallProgress", 400},
         storeProgress{timers, "storeProgress", 400},
         loadProgress{timers, "loadProgress", 400},
-        saveAllRequestTimer{timers, "saveAllRequestTimer", 700},
-        loadAllUploadTimer{timers, "loadAllUploadTimer", 1000},
+        saveAllRequest{timers, "saveAllRequest", 700},
+        loadAllUpload{timers, "loadAllUpload", 1000},
         unlockRefusal{timers, "unlockRefusal", 10},
         copyProgress{timers, "copyProgress", 400},
         saveToPcTimeout{timers, "saveToPcTimeout", 2000},
         saveAllTimeout{timers, "saveAllTimeout", 16000},
-        saveToPcDialog{timers, "saveToPcDialog", 10},
-        saveAllDialog{timers, "saveAllDialog", 10} {}
+        saveToPcDialogDelay{timers, "saveToPcDialogDelay", 10},
+        saveAllDialogDelay{timers, "saveAllDialogDelay", 10} {}
 
   TransferTimers refs() {
-    return {recallTimeout,       recallProgress,     storeProgress,  loadProgress,
-            saveAllRequestTimer, loadAllUploadTimer, unlockRefusal,  copyProgress,
-            saveToPcTimeout,     saveAllTimeout,     saveToPcDialog, saveAllDialog};
+    return {recallTimeout,   recallProgress, storeProgress,       loadProgress,
+            saveAllRequest,  loadAllUpload,  unlockRefusal,       copyProgress,
+            saveToPcTimeout, saveAllTimeout, saveToPcDialogDelay, saveAllDialogDelay};
   }
 
-  Timer recallTimeout, recallProgress, storeProgress, loadProgress, saveAllRequestTimer,
-      loadAllUploadTimer, unlockRefusal, copyProgress, saveToPcTimeout, saveAllTimeout,
-      saveToPcDialog, saveAllDialog;
+  Timer recallTimeout, recallProgress, storeProgress, loadProgress, saveAllRequest, loadAllUpload,
+      unlockRefusal, copyProgress, saveToPcTimeout, saveAllTimeout, saveToPcDialogDelay,
+      saveAllDialogDelay;
 };
 
 }  // namespace z9k::test

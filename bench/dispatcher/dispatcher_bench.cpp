@@ -37,28 +37,28 @@ struct StartedWindow {
 sim::ProgramImage movedProgram() {
   sim::ProgramImage im = sim::defaultProgram();
   sim::setName(im, "Moved");
-  for (int n = 0; n < 8; ++n) im[sim::offsetOf(sim::Field::kRouteSource, n)] = std::uint8_t(n % 7);
+  for (int n = 0; n < 8; ++n) im[sim::offsetOf(sim::Field::RouteSource, n)] = std::uint8_t(n % 7);
   for (int i = 0; i < 2; ++i) {
-    im[sim::offsetOf(sim::Field::kPolarityMask, i)] = 0b010101;
-    im[sim::offsetOf(sim::Field::kMuteMask, i)] = 0b101010;
+    im[sim::offsetOf(sim::Field::PolarityMask, i)] = 0b010101;
+    im[sim::offsetOf(sim::Field::MuteMask, i)] = 0b101010;
   }
   for (int c = 0; c < 12; ++c) {
     sim::setGainCode(im, c, 8132 + 10 * c);
-    const std::size_t lim = sim::offsetOf(sim::Field::kLimiter, c);
+    const std::size_t lim = sim::offsetOf(sim::Field::Limiter, c);
     im[lim + sim::limiter::kThreshold] = 50;
     im[lim + sim::limiter::kAttack] = 4;
     im[lim + sim::limiter::kRelease] = 5;
     sim::setDelaySamples(im, c, 10 + 48 * c);
-    im[sim::offsetOf(sim::Field::kBandEnable, c)] = 0b101101;
+    im[sim::offsetOf(sim::Field::BandEnable, c)] = 0b101101;
   }
   for (int k = 0; k < 16; ++k) {
     sim::setCrossoverFreqCode(im, k, k % 2 == 0 ? 40 : 200);
-    im[sim::offsetOf(sim::Field::kCrossover, k) + sim::crossover::kType] = 3;
+    im[sim::offsetOf(sim::Field::Crossover, k) + sim::crossover::kType] = 3;
   }
   for (int b = 0; b < 72; ++b) {
     sim::setEqFreqCode(im, b, sim::eqFreqCode(im, b) + 7);
     sim::setEqGainCode(im, b, 8192 + (b % 2 ? 60 : -60));
-    const std::size_t band = sim::offsetOf(sim::Field::kEqBand, b);
+    const std::size_t band = sim::offsetOf(sim::Field::EqBand, b);
     im[band + sim::eq::kQIndex] = 40;
     im[band + sim::eq::kType] = std::uint8_t(b % 5);
   }

@@ -31,11 +31,11 @@ std::optional<int> delayTextToSamples(std::string_view text, DelayUnit unit) {
   const auto value = textToNumber(dropLastChars(text, 3));
   if (!value) return std::nullopt;
   switch (unit) {
-    case DelayUnit::kMetres:
+    case DelayUnit::Metres:
       return metresToDelaySamples(*value);
-    case DelayUnit::kFeet:
+    case DelayUnit::Feet:
       return feetToDelaySamples(*value);
-    case DelayUnit::kMilliseconds:
+    case DelayUnit::Milliseconds:
       break;
   }
   return msToDelaySamples(*value);

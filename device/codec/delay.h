@@ -7,7 +7,7 @@
 
 namespace z9k::codec {
 
-enum class DelayUnit { kMilliseconds = 1, kMetres = 2, kFeet = 3 };
+enum class DelayUnit { Milliseconds = 1, Metres = 2, Feet = 3 };
 
 // To the nearest sample, halfway up; metres and feet go through milliseconds first,
 // so all three units round alike. Elsewhere the codec truncates.

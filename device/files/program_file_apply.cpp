@@ -11,7 +11,7 @@ void applyProgramImageText(Model& model, LinkEvents& events) {
   // The caller has checked every pair; the header and end byte are never read.
   if (auto image = readProgramImageHex(link.receiveHexBuffer)) {
     takeInProgramImage(
-        model, *image, ImageSource::kFile, [&events] { events.programDecoded(); },
+        model, *image, ImageSource::File, [&events] { events.programDecoded(); },
         [&events] { events.programCodesJoined(); });
   }
   // A change still waiting in the queue would undo the file's value.

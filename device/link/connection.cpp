@@ -23,15 +23,15 @@ Connection::Connection(Model& model, LinkTimers& timers, TransferTimers transfer
       listPorts_(std::move(listPorts)) {
   t_.portListRefresh.onTimer = [this] { portListRefreshFired(); };
   t_.connectProgress.onTimer = [this] { connectProgressFired(); };
-  t_.identityTimeout.onTimer = [this] { identityTimedOut(); };
+  t_.identityTimeout.onTimer = [this] { identityTimeoutFired(); };
   t_.wrongDeviceClose.onTimer = [this] { wrongDeviceCloseFired(); };
-  t_.handshakeTimeout.onTimer = [this] { handshakeTimedOut(); };
+  t_.handshakeTimeout.onTimer = [this] { handshakeTimeoutFired(); };
   t_.programRetry.onTimer = [this] { programRetryFired(); };
   t_.namesRetry.onTimer = [this] { namesRetryFired(); };
-  t_.retryTimeout.onTimer = [this] { retryTimedOut(); };
-  t_.replyWatchdog.onTimer = [this] { replyWatchdogExpired(); };
+  t_.retryTimeout.onTimer = [this] { retryTimeoutFired(); };
+  t_.replyWatchdog.onTimer = [this] { replyWatchdogFired(); };
   t_.portStateSample.onTimer = [this] { portStateSampleFired(); };
-  t_.identityWait.onTimer = [this] { identityWaitExpired(); };
+  t_.identityWait.onTimer = [this] { identityWaitFired(); };
   t_.brokenPortClose.onTimer = [this] { brokenPortCloseFired(); };
 }
 
@@ -70,9 +70,9 @@ void Connection::forgetTransfers() {
 void Connection::stopTransfers() {
   for (Timer* t :
        {&transfer_.recallTimeout, &transfer_.recallProgress, &transfer_.storeProgress,
-        &transfer_.loadProgress, &transfer_.saveAllRequestTimer, &transfer_.loadAllUploadTimer,
+        &transfer_.loadProgress, &transfer_.saveAllRequest, &transfer_.loadAllUpload,
         &transfer_.unlockRefusal, &transfer_.copyProgress, &transfer_.saveToPcTimeout,
-        &transfer_.saveAllTimeout, &transfer_.saveToPcDialog, &transfer_.saveAllDialog}) {
+        &transfer_.saveAllTimeout, &transfer_.saveToPcDialogDelay, &transfer_.saveAllDialogDelay}) {
     t->stop();
   }
   transfers_ = 0;
@@ -168,7 +168,7 @@ void Connection::connectProgressFired() {
   if (ticks >= kProgressTicks) t_.connectProgress.stop();
 }
 
-void Connection::identityTimedOut() {
+void Connection::identityTimeoutFired() {
   t_.identityTimeout.stop();
   endWith(link_text::kNoAnswer);
 }
@@ -178,7 +178,7 @@ void Connection::wrongDeviceCloseFired() {
   endWith(link_text::kWrongDevice);
 }
 
-void Connection::handshakeTimedOut() {
+void Connection::handshakeTimeoutFired() {
   t_.handshakeTimeout.stop();
   t_.programRetry.stop();
   t_.namesRetry.stop();
@@ -197,12 +197,12 @@ void Connection::namesRetryFired() {
   sendDirectRequest(frames::Command::PresetNamesRequest);
 }
 
-void Connection::retryTimedOut() {
+void Connection::retryTimeoutFired() {
   t_.retryTimeout.stop();
   endWith(link_text::kTryAgain);
 }
 
-void Connection::replyWatchdogExpired() {
+void Connection::replyWatchdogFired() {
   t_.replyWatchdog.stop();
   if (model_.settings.deviceLocked == 1) {
     dialogs_.showMessage(link_text::kLostLocked);
@@ -224,7 +224,7 @@ void Connection::brokenPortCloseFired() {
   endWith(link_text::kLost);
 }
 
-void Connection::identityWaitExpired() {
+void Connection::identityWaitFired() {
   t_.identityWait.stop();
   endWith(link_text::kNoAnswer);
 }

@@ -42,15 +42,15 @@ class Connection {
   void refillPortList();
   void portListRefreshFired();
   void connectProgressFired();
-  void identityTimedOut();
+  void identityTimeoutFired();
   void wrongDeviceCloseFired();
-  void handshakeTimedOut();
+  void handshakeTimeoutFired();
   void programRetryFired();
   void namesRetryFired();
-  void retryTimedOut();
-  void replyWatchdogExpired();
+  void retryTimeoutFired();
+  void replyWatchdogFired();
   void portStateSampleFired();
-  void identityWaitExpired();
+  void identityWaitFired();
 
   // The window is closing: every timer of the link stops and the port closes.
   void shutDown();
@@ -61,7 +61,7 @@ class Connection {
   // The System page's transfers that wait on the processor with the meter
   // poll, and so the polling watchdog, off. While one runs, a port that breaks
   // ends the link at once; every disconnect ends them all.
-  enum class Transfer : unsigned { kSaveToPc, kSaveAll, kRecall, kStore, kLock, kUnlock };
+  enum class Transfer : unsigned { SaveToPc, SaveAll, Recall, Store, Lock, Unlock };
   void transferBegan(Transfer t) { transfers_ |= bit(t); }
   void transferEnded(Transfer t) { transfers_ &= ~bit(t); }
   // The serial link found its port of no more use.

@@ -250,7 +250,7 @@ void ReceiveDispatcher::programReply() {
   }
   if (auto image = readProgramImageHex(link.receiveHexBuffer)) {
     ImageTailEffects tail = takeInProgramImage(
-        model_, *image, ImageSource::kProcessor, [this] { events_.programDecoded(); },
+        model_, *image, ImageSource::Processor, [this] { events_.programDecoded(); },
         [this] { events_.programCodesJoined(); });
     if (tail.showLockScreen) events_.deviceLocked();
     if (tail.presetLabel) events_.lastProgramChanged(*tail.presetLabel);
@@ -262,7 +262,7 @@ void ReceiveDispatcher::programReply() {
   events_.linkChoiceEnabled(false);
   if (tr.recallPending) {
     tr.recallPending = false;
-    connection_.transferEnded(Connection::Transfer::kRecall);
+    connection_.transferEnded(Connection::Transfer::Recall);
     events_.waitEnded(true);
     startPolling();
     return;

@@ -10,15 +10,15 @@ struct TransferTimers {
   Timer& recallProgress;
   Timer& storeProgress;
   Timer& loadProgress;
-  Timer& saveAllRequestTimer;
-  Timer& loadAllUploadTimer;
+  Timer& saveAllRequest;
+  Timer& loadAllUpload;
   Timer& unlockRefusal;  // the unlock refusal's message
   Timer& copyProgress;
   Timer& saveToPcTimeout;
   Timer& saveAllTimeout;
   // The save dialogs' deferred openings, which a closed link never reaches.
-  Timer& saveToPcDialog;
-  Timer& saveAllDialog;
+  Timer& saveToPcDialogDelay;
+  Timer& saveAllDialogDelay;
 };
 
 }  // namespace z9k

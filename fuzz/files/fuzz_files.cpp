@@ -138,8 +138,8 @@ std::unique_ptr<Rig> kept;
 // The file the dialog picks, kept in memory: on a disk, truncating it each
 // input can wait on the device.
 int fileFd() {
-  static const int fd = ::memfd_create("fuzz_files", MFD_CLOEXEC);
-  return fd;
+  static const int kFd = ::memfd_create("fuzz_files", MFD_CLOEXEC);
+  return kFd;
 }
 
 std::string filePath() {

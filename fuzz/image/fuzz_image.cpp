@@ -82,9 +82,9 @@ void checkTakeIn(const ProgramImageBytes& image, ImageSource source) {
     check(inRange(s.delaySamples[c], 0, 0x3FFFFF));
   }
   check(s.deviceLocked == image[652]);
-  check(effects.showLockScreen == (source == ImageSource::kProcessor && image[652] == 1));
-  check(effects.presetLabel.has_value() == (source == ImageSource::kProcessor));
-  check(s.presetNumber == (source == ImageSource::kProcessor ? image[653] : -5));
+  check(effects.showLockScreen == (source == ImageSource::Processor && image[652] == 1));
+  check(effects.presetLabel.has_value() == (source == ImageSource::Processor));
+  check(s.presetNumber == (source == ImageSource::Processor ? image[653] : -5));
 }
 
 }  // namespace
@@ -95,6 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ProgramImageBytes image{};
   std::memcpy(image.data(), data + 1, std::min(size - 1, image.size()));
-  checkTakeIn(image, (data[0] & 1) != 0 ? ImageSource::kFile : ImageSource::kProcessor);
+  checkTakeIn(image, (data[0] & 1) != 0 ? ImageSource::File : ImageSource::Processor);
   return 0;
 }

@@ -16,12 +16,12 @@ enum class MouseButton { Left, Right, Middle };
 
 // Modifier keys and held buttons at the time of a mouse event.
 enum ShiftFlag : unsigned {
-  kShift = 1u << 0,
-  kAlt = 1u << 1,
-  kCtrl = 1u << 2,
-  kLeftHeld = 1u << 3,
-  kRightHeld = 1u << 4,
-  kMiddleHeld = 1u << 5,
+  Shift = 1u << 0,
+  Alt = 1u << 1,
+  Ctrl = 1u << 2,
+  LeftHeld = 1u << 3,
+  RightHeld = 1u << 4,
+  MiddleHeld = 1u << 5,
 };
 using ShiftState = unsigned;
 

@@ -27,13 +27,13 @@ std::optional<MouseButton> modelButton(Qt::MouseButton b) {
 ShiftState shiftOf(const QMouseEvent& e) {
   ShiftState s = 0;
   const Qt::KeyboardModifiers m = e.modifiers();
-  if (m & Qt::ShiftModifier) s |= kShift;
-  if (m & Qt::AltModifier) s |= kAlt;
-  if (m & Qt::ControlModifier) s |= kCtrl;
+  if (m & Qt::ShiftModifier) s |= Shift;
+  if (m & Qt::AltModifier) s |= Alt;
+  if (m & Qt::ControlModifier) s |= Ctrl;
   const Qt::MouseButtons held = e.buttons();
-  if (held & Qt::LeftButton) s |= kLeftHeld;
-  if (held & Qt::RightButton) s |= kRightHeld;
-  if (held & Qt::MiddleButton) s |= kMiddleHeld;
+  if (held & Qt::LeftButton) s |= LeftHeld;
+  if (held & Qt::RightButton) s |= RightHeld;
+  if (held & Qt::MiddleButton) s |= MiddleHeld;
   return s;
 }
 

@@ -13,7 +13,7 @@ TEST(SettingsModel, StartValues) {
   const DeviceSettings& s = m.settings;
 
   for (int ch = 0; ch < kChannels; ++ch) EXPECT_EQ(s.bandEnableMask[ch], 63);
-  EXPECT_EQ(s.delayUnit, codec::DelayUnit::kMilliseconds);
+  EXPECT_EQ(s.delayUnit, codec::DelayUnit::Milliseconds);
   EXPECT_EQ(m.link.sendingSlot, 1);
   EXPECT_EQ(s.crossoverFreqCode[0], 10);
   EXPECT_EQ(s.crossoverFreqCode[1], 255);

@@ -25,7 +25,7 @@ Bytes cut(Bytes b, std::size_t n) {
 
 Bytes program(std::uint8_t locked = 0) {
   sim::ProgramImage im = sim::defaultProgram();
-  im[sim::offsetOf(sim::Field::kLocked)] = locked;
+  im[sim::offsetOf(sim::Field::Locked)] = locked;
   return sim::programReply(0, im);
 }
 

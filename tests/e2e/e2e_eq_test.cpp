@@ -81,9 +81,9 @@ TEST_F(EqEndToEnd, ADraggedHandleSendsOneFrameWithTheNewestValues) {
   Picture& graph = window->filters().eqGraph(4);
   const Point h = display().bandHandles[26];
   const Tick t0 = vt.clock.now();
-  graph.userMouseDown(MouseButton::Left, kLeftHeld, h.x, h.y);
+  graph.userMouseDown(MouseButton::Left, LeftHeld, h.x, h.y);
   for (int i = 1; i <= 20; ++i)
-    graph.userMouseMove(kLeftHeld, h.x + (500 - h.x) * i / 20, h.y + (49 - h.y) * i / 20);
+    graph.userMouseMove(LeftHeld, h.x + (500 - h.x) * i / 20, h.y + (49 - h.y) * i / 20);
   graph.userMouseUp(MouseButton::Left, 0, 500, 49);
   EXPECT_EQ(filters().bands.eqBandAt(26).gain.text(), "9.9");
   vt.pump.runFor(1500);
@@ -109,14 +109,14 @@ TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
   window->showPage(shell().channelPage(4));
   Picture& g = window->filters().eqGraph(4);
   const Point h = display().bandHandles[26];
-  g.userMouseDown(MouseButton::Left, kLeftHeld, h.x, h.y);
-  g.userMouseMove(kLeftHeld, 400, 120);
+  g.userMouseDown(MouseButton::Left, LeftHeld, h.x, h.y);
+  g.userMouseMove(LeftHeld, 400, 120);
   const Tick t0 = vt.clock.now();
   // A program arrives meanwhile; its refresh walks every band.
   dispatch(sim::programReply(0, sim().state().program));
   link().receiveHexBuffer.clear();
-  const auto out8Band = sim().state().program[sim::offsetOf(sim::Field::kEqBand, 71)];
-  g.userMouseMove(kLeftHeld, 600, 90);
+  const auto out8Band = sim().state().program[sim::offsetOf(sim::Field::EqBand, 71)];
+  g.userMouseMove(LeftHeld, 600, 90);
   g.userMouseUp(MouseButton::Left, 0, 600, 90);
   EXPECT_EQ(display().currentBand, 26);
   EXPECT_FALSE(link().pendingSend[std::size_t(eqBandSlot(71))]);
@@ -124,7 +124,7 @@ TEST_F(EqEndToEnd, AProgramTakenInDuringADragLeavesTheDragOnThePressedBand) {
   const auto frames = received(0x07, t0);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].bytes, bandFrame(26));
-  EXPECT_EQ(sim().state().program[sim::offsetOf(sim::Field::kEqBand, 71)], out8Band);
+  EXPECT_EQ(sim().state().program[sim::offsetOf(sim::Field::EqBand, 71)], out8Band);
   EXPECT_EQ(filters().bands.eqBandAt(26).frequency.text(), eqFreqText(settings().eqFreqCode[26]));
 }
 

@@ -62,7 +62,7 @@ struct Files : SystemEndToEnd {
     sim::ProgramImage im = sim::defaultProgram();
     sim::setName(im, "From the PC");
     sim::setGainCode(im, 4, 7900);  // Out 1 -29.2 dB
-    im[sim::offsetOf(sim::Field::kPresetNumber)] = 12;
+    im[sim::offsetOf(sim::Field::PresetNumber)] = 12;
     return im;
   }
 };

@@ -80,16 +80,16 @@ void PrintTo(const Case& c, std::ostream* os) {
 }
 
 std::size_t routeByte(int output) {
-  return sim::offsetOf(Field::kRouteSource, output - 1);
+  return sim::offsetOf(Field::RouteSource, output - 1);
 }
 std::size_t highpassType(int output) {
-  return sim::offsetOf(Field::kCrossover, 2 * (output - 1)) + sim::crossover::kType;
+  return sim::offsetOf(Field::Crossover, 2 * (output - 1)) + sim::crossover::kType;
 }
 std::size_t firstBandType(int output) {
-  return sim::offsetOf(Field::kEqBand, 6 * (output + 3)) + sim::eq::kType;
+  return sim::offsetOf(Field::EqBand, 6 * (output + 3)) + sim::eq::kType;
 }
 std::size_t threshold(int output) {
-  return sim::offsetOf(Field::kLimiter, output + 3) + sim::limiter::kThreshold;
+  return sim::offsetOf(Field::Limiter, output + 3) + sim::limiter::kThreshold;
 }
 
 void typeAndEnter(HeldValues& f, const char* field, const char* text) {
@@ -104,7 +104,7 @@ const HeldField kFields[] = {
      [](int) { return kRouteSlot; },
      {"routeLists[0]", "routeLists[1]"},
      {"routePage", "routePage"},
-     CopyItem::route,
+     CopyItem::Route,
      sim::cmd::kRoute,
      7,
      "gainPage",
@@ -118,7 +118,7 @@ const HeldField kFields[] = {
      [](int n) { return crossoverSlot(2 * (n - 1)); },
      {"crossover[0].highPass.type", "crossover[1].highPass.type"},
      {"channelPages[4]", "channelPages[5]"},
-     CopyItem::crossovers,
+     CopyItem::Crossovers,
      sim::cmd::kCrossover,
      10,
      "channelPages[4]",
@@ -132,7 +132,7 @@ const HeldField kFields[] = {
      [](int n) { return eqBandSlot(6 * (n + 3)); },
      {"eqBand[4][0].type", "eqBand[5][0].type"},
      {"channelPages[4]", "channelPages[5]"},
-     CopyItem::eq,
+     CopyItem::Eq,
      sim::cmd::kEqBand,
      13,
      "channelPages[4]",
@@ -146,7 +146,7 @@ const HeldField kFields[] = {
      limiterSlot,
      {"limiter[0].threshold", "limiter[1].threshold"},
      {"limitersPage", "limitersPage"},
-     CopyItem::limiter,
+     CopyItem::Limiter,
      sim::cmd::kLimiter,
      8,
      "limitersPage",

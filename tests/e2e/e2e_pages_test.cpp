@@ -13,7 +13,7 @@ struct PagesEndToEnd : LinkFixture {
   void SetUp() override {
     LinkFixture::SetUp();
     sim::ProgramImage& im = sim().state().program;
-    const std::size_t out3 = sim::offsetOf(sim::Field::kLimiter, 6);
+    const std::size_t out3 = sim::offsetOf(sim::Field::Limiter, 6);
     im[out3 + sim::limiter::kThreshold] = 50;
     im[out3 + sim::limiter::kAux] = 7;
     im[out3 + sim::limiter::kAttack] = 3;
@@ -57,8 +57,8 @@ TEST_F(PagesEndToEnd, ADraggedFaderSendsItsLastRowOnce) {
   window->showPage(shell().gainPage);
   const Tick t0 = vt.clock.now();
   Picture& fader = pages().gain.fader(4);
-  fader.userMouseDown(MouseButton::Left, kLeftHeld, 30, display().faderKnobs[5].y + 12);
-  for (int y : {40, 60, 80, 94}) fader.userMouseMove(kLeftHeld, 30, y);
+  fader.userMouseDown(MouseButton::Left, LeftHeld, 30, display().faderKnobs[5].y + 12);
+  for (int y : {40, 60, 80, 94}) fader.userMouseMove(LeftHeld, 30, y);
   fader.userMouseUp(MouseButton::Left, 0, 30, 94);
   EXPECT_EQ(pages().gain.gainField(4).text(), "-0.1 dB");
   vt.pump.runFor(1500);
@@ -80,12 +80,12 @@ TEST_F(PagesEndToEnd, MutesTravelInTheRouteFrame) {
   EXPECT_EQ(routes[0].bytes[21], 8);
   EXPECT_EQ(routes[1].bytes[21], 8 + 32);
   EXPECT_EQ(routes[1].bytes[22], 0);
-  EXPECT_EQ(sim().state().program[sim::offsetOf(sim::Field::kMuteMask, 0)], 40);
+  EXPECT_EQ(sim().state().program[sim::offsetOf(sim::Field::MuteMask, 0)], 40);
 }
 
 TEST_F(PagesEndToEnd, OneMetreIs139Samples) {
   window->showPage(shell().delaysPage);
-  pages().delays.unitButton(codec::DelayUnit::kMetres).userClick();
+  pages().delays.unitButton(codec::DelayUnit::Metres).userClick();
   const Tick t0 = vt.clock.now();
   typeAndEnter(pages().delays.delayField(0), "1");
   EXPECT_EQ(pages().delays.delayField(0).text(), "1.00 Mt");

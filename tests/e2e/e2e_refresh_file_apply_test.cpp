@@ -30,9 +30,9 @@ struct FileApply : LinkFixture {
   static sim::ProgramImage aFile(std::uint8_t locked) {
     sim::ProgramImage im = sim::defaultProgram();
     sim::setGainCode(im, 4, 8000);
-    im[sim::offsetOf(sim::Field::kLocked)] = locked;
-    im[sim::offsetOf(sim::Field::kPresetNumber)] = 17;
-    for (int i = 0; i < 6; ++i) im[sim::offsetOf(sim::Field::kPassword, i)] = '9';
+    im[sim::offsetOf(sim::Field::Locked)] = locked;
+    im[sim::offsetOf(sim::Field::PresetNumber)] = 17;
+    for (int i = 0; i < 6; ++i) im[sim::offsetOf(sim::Field::Password, i)] = '9';
     return im;
   }
 };

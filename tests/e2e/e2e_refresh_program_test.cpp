@@ -13,23 +13,23 @@ namespace {
 
 TEST_F(LinkFixture, AReceivedProgramReachesEveryPageAndNothingGoesBack) {
   window->showPage(shell().delaysPage);
-  window->pages().delays.unitButton(codec::DelayUnit::kMetres).userClick();
+  window->pages().delays.unitButton(codec::DelayUnit::Metres).userClick();
   sim::ProgramImage& im = sim().state().program;
   sim::setGainCode(im, 0, 8000);   // In A
   sim::setGainCode(im, 11, 8300);  // Out 8, never shown
   sim::setDelaySamples(im, 4, 139);
-  im[sim::offsetOf(sim::Field::kMuteMask, 1)] = 0b000001;      // Out 8
-  im[sim::offsetOf(sim::Field::kPolarityMask, 0)] = 0b001000;  // Out 1
-  im[sim::offsetOf(sim::Field::kRouteSource, 1)] = 6;
-  im[sim::offsetOf(sim::Field::kLimiter, 9) + sim::limiter::kAttack] = 5;  // Out 6
+  im[sim::offsetOf(sim::Field::MuteMask, 1)] = 0b000001;      // Out 8
+  im[sim::offsetOf(sim::Field::PolarityMask, 0)] = 0b001000;  // Out 1
+  im[sim::offsetOf(sim::Field::RouteSource, 1)] = 6;
+  im[sim::offsetOf(sim::Field::Limiter, 9) + sim::limiter::kAttack] = 5;   // Out 6
   sim::setEqGainCode(im, 20, 8242);                                        // In D band 3
   sim::setEqFreqCode(im, 33, 147);                                         // Out 2 band 4
-  im[sim::offsetOf(sim::Field::kEqBand, 33) + sim::eq::kType] = 3;
+  im[sim::offsetOf(sim::Field::EqBand, 33) + sim::eq::kType] = 3;
   // Out 2 band 1 bypassed.
-  im[sim::offsetOf(sim::Field::kBandEnable, 5)] = 0b111110;
+  im[sim::offsetOf(sim::Field::BandEnable, 5)] = 0b111110;
   // Out 2 low-pass.
   sim::setCrossoverFreqCode(im, 3, 147);
-  im[sim::offsetOf(sim::Field::kCrossover, 3) + sim::crossover::kType] = 4;
+  im[sim::offsetOf(sim::Field::Crossover, 3) + sim::crossover::kType] = 4;
   connect(3000);
   ASSERT_TRUE(link().portOpen);
 

@@ -52,7 +52,7 @@ struct SaveFiles : LinkFixture {
 TEST_F(SaveFiles, SaveToPcWritesTheProgramReplyAsOneLine) {
   sim::ProgramImage& im = sim().state().program;
   sim::setGainCode(im, 2, 7800);
-  im[sim::offsetOf(sim::Field::kPassword, 0)] = 0xFF;
+  im[sim::offsetOf(sim::Field::Password, 0)] = 0xFF;
   const int gainBefore = model().settings.channelGainCode[3];
   stopPolling();
   model().transfer.saveToPcPending = true;

@@ -25,14 +25,13 @@ struct Upload : LinkFixture {
     window->link().serial().pauseWithMessages(pauseMs);
   }
   bool send() {
-    return sendProgramImage(model(), window->link().serial(),
-                            window->systemTimers().loadAllUploadTimer);
+    return sendProgramImage(model(), window->link().serial(), window->systemTimers().loadAllUpload);
   }
   static sim::ProgramImage anImage(const char* name) {
     sim::ProgramImage im = sim::defaultProgram();
     sim::setName(im, name);
     sim::setGainCode(im, 7, 7900);
-    im[sim::offsetOf(sim::Field::kLocked)] = 1;  // sent as it stands
+    im[sim::offsetOf(sim::Field::Locked)] = 1;  // sent as it stands
     return im;
   }
 };
@@ -51,9 +50,9 @@ TEST_F(Upload, ASingleProgramFileBecomesTheProcessorsProgram) {
   EXPECT_TRUE(std::equal(im.begin(), im.end(), frame.begin() + 7));
   EXPECT_EQ(frame.back(), 0xF7);
   // ... and the processor keeps its own tail of them.
-  const std::size_t tail = sim::offsetOf(sim::Field::kLocked);
+  const std::size_t tail = sim::offsetOf(sim::Field::Locked);
   EXPECT_TRUE(std::equal(im.begin(), im.begin() + long(tail), sim().state().program.begin()));
-  EXPECT_FALSE(window->systemTimers().loadAllUploadTimer.enabled());
+  EXPECT_FALSE(window->systemTimers().loadAllUpload.enabled());
 }
 
 TEST_F(Upload, AnAllProgramsRecordGoesToTheSlotTheChainNames) {
@@ -67,7 +66,7 @@ TEST_F(Upload, AnAllProgramsRecordGoesToTheSlotTheChainNames) {
   vt.pump.runFor(0);
   EXPECT_EQ(sim().state().stored[2], im);
   EXPECT_NE(sim().state().stored[5], im);
-  EXPECT_TRUE(window->systemTimers().loadAllUploadTimer.enabled());
+  EXPECT_TRUE(window->systemTimers().loadAllUpload.enabled());
 }
 
 }  // namespace

@@ -13,21 +13,21 @@ struct Copy : SystemEndToEnd {
   void prepare(sim::ProgramImage& im) override {
     sim::setGainCode(im, 0, 8157);  // In A -3.5 dB, muted
     sim::setGainCode(im, 5, 8157);  // Out 2 -3.5 dB, muted and inverted
-    im[sim::offsetOf(Field::kMuteMask, 0)] = 0x20 | 0x04;
-    im[sim::offsetOf(Field::kPolarityMask, 0)] = 0x04;
-    im[sim::offsetOf(Field::kBandEnable, 0)] = 63 & ~4;  // In A band 3 bypassed
+    im[sim::offsetOf(Field::MuteMask, 0)] = 0x20 | 0x04;
+    im[sim::offsetOf(Field::PolarityMask, 0)] = 0x04;
+    im[sim::offsetOf(Field::BandEnable, 0)] = 63 & ~4;  // In A band 3 bypassed
     sim::setEqFreqCode(im, 1, 50);
-    im[sim::offsetOf(Field::kEqBand, 1) + sim::eq::kType] = 3;
+    im[sim::offsetOf(Field::EqBand, 1) + sim::eq::kType] = 3;
     sim::setDelaySamples(im, 0, 4800);  // 100 ms
     sim::setDelaySamples(im, 5, 960);   // Out 2 20 ms
-    const std::size_t out2 = sim::offsetOf(Field::kLimiter, 5);
+    const std::size_t out2 = sim::offsetOf(Field::Limiter, 5);
     im[out2 + sim::limiter::kThreshold] = 50;
     im[out2 + sim::limiter::kAttack] = 3;
     im[out2 + sim::limiter::kRelease] = 5;
-    im[sim::offsetOf(Field::kLimiter, 4) + sim::limiter::kAux] = 7;  // Out 1's own
+    im[sim::offsetOf(Field::Limiter, 4) + sim::limiter::kAux] = 7;   // Out 1's own
     sim::setCrossoverFreqCode(im, 2, 68);                            // Out 2 high-pass 102 Hz
-    im[sim::offsetOf(Field::kCrossover, 2) + sim::crossover::kType] = 5;
-    im[sim::offsetOf(Field::kRouteSource, 2)] = 4;  // Out 3 from B+C
+    im[sim::offsetOf(Field::Crossover, 2) + sim::crossover::kType] = 5;
+    im[sim::offsetOf(Field::RouteSource, 2)] = 4;  // Out 3 from B+C
   }
   void choose(ComboBox& source, int s, ComboBox& target, int t) {
     source.userSelect(s);
@@ -63,7 +63,7 @@ TEST_F(Copy, InputGainBringsTheTextAndTheMuteThroughTheQueue) {
   const std::uint32_t closed = panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), (std::vector<int>{sim::cmd::kGain, sim::cmd::kRoute}));
   EXPECT_EQ(sim::gainCode(sim().state().program, 1), 8157);
-  EXPECT_EQ(sim().state().program[sim::offsetOf(Field::kMuteMask, 0)] & 0x10, 0x10);
+  EXPECT_EQ(sim().state().program[sim::offsetOf(Field::MuteMask, 0)] & 0x10, 0x10);
   // Two frames at the queue's pace fit in the first 2.4 s.
   EXPECT_EQ(closed, 2400u);
   EXPECT_TRUE(shell().pageControl.enabled());
@@ -86,7 +86,7 @@ TEST_F(Copy, InputEqQueuesEveryBandAndOnlyTheChangedBypass) {
   expected.insert(expected.begin(), sim::cmd::kBandEnable);  // slot 34 before 41..
   EXPECT_EQ(commandsSince(t0), expected);
   EXPECT_EQ(sim::eqFreqCode(sim().state().program, 13), 50);
-  EXPECT_EQ(sim().state().program[sim::offsetOf(Field::kBandEnable, 2)], 59);
+  EXPECT_EQ(sim().state().program[sim::offsetOf(Field::BandEnable, 2)], 59);
   // Seven frames take about 3.6 s; the panel closes at the next tick.
   EXPECT_GT(closed, 2400u);
   EXPECT_LT(closed, 8000u);
@@ -167,8 +167,8 @@ TEST_F(Copy, OutputGainMatchesMuteAndPolarityInOneRouteFrame) {
   panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), (std::vector<int>{sim::cmd::kGain, sim::cmd::kRoute}));
   const auto& p = sim().state().program;
-  EXPECT_EQ(p[sim::offsetOf(Field::kMuteMask, 0)], 0x20 | 0x04 | 0x08);
-  EXPECT_EQ(p[sim::offsetOf(Field::kPolarityMask, 0)], 0x04 | 0x08);
+  EXPECT_EQ(p[sim::offsetOf(Field::MuteMask, 0)], 0x20 | 0x04 | 0x08);
+  EXPECT_EQ(p[sim::offsetOf(Field::PolarityMask, 0)], 0x04 | 0x08);
 }
 
 TEST_F(Copy, OutputRouteChangesOnlyTheTargetsList) {
@@ -180,8 +180,8 @@ TEST_F(Copy, OutputRouteChangesOnlyTheTargetsList) {
   EXPECT_EQ(model().settings.routeSource[0], 4);
   panelClosesAfter(t0);
   EXPECT_EQ(commandsSince(t0), std::vector<int>{sim::cmd::kRoute});
-  EXPECT_EQ(sim().state().program[sim::offsetOf(Field::kRouteSource, 0)], 4);
-  EXPECT_EQ(sim().state().program[sim::offsetOf(Field::kRouteSource, 2)], 4);
+  EXPECT_EQ(sim().state().program[sim::offsetOf(Field::RouteSource, 0)], 4);
+  EXPECT_EQ(sim().state().program[sim::offsetOf(Field::RouteSource, 2)], 4);
 }
 
 TEST_F(Copy, OutputCrossoversKeepTheirCodesAtBothEnds) {

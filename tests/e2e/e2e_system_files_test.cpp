@@ -13,7 +13,7 @@ namespace z9k::test {
 namespace {
 
 TEST_F(Files, SaveToPcWritesTheReplyAsReceivedAndChangesNothingShown) {
-  sim().state().program[sim::offsetOf(sim::Field::kPresetNumber)] = 9;
+  sim().state().program[sim::offsetOf(sim::Field::PresetNumber)] = 9;
   const std::string label = sys().lastProgramLabel.caption();
   const int gain = model().settings.channelGainCode[5];
   sim::setGainCode(sim().state().program, 4, 7900);
@@ -82,7 +82,7 @@ TEST_F(Files, LoadFromPcSendsTheFilesImageAndShowsItWithoutItsTail) {
 
 TEST_F(Files, ALockedProgramFileSetsTheFlagButShowsNoLockScreen) {
   sim::ProgramImage im = fileProgram();
-  im[sim::offsetOf(sim::Field::kLocked)] = 1;
+  im[sim::offsetOf(sim::Field::Locked)] = 1;
   writeFile(path("locked"), hexOf(sim::programReply(0, im)) + "\r\n");
   dialogs.answerNext({path("locked")});
   button("loadFromPcButton").userClick();

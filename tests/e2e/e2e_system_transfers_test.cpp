@@ -75,7 +75,7 @@ struct Transfers : Files {
 
   // The processor keeps its own lock byte, program number and password.
   static sim::ProgramImage uploaded(const sim::ProgramImage& image, sim::ProgramImage kept) {
-    const auto tail = static_cast<std::ptrdiff_t>(sim::offsetOf(sim::Field::kLocked));
+    const auto tail = static_cast<std::ptrdiff_t>(sim::offsetOf(sim::Field::Locked));
     std::copy(image.begin(), image.begin() + tail, kept.begin());
     return kept;
   }
@@ -181,7 +181,7 @@ TEST_P(FailedUploads, EndTheLinkAndShowNothingAsLoaded) {
   EXPECT_EQ(named<Edit>("gainFields[4]").text(), gainText);
   EXPECT_EQ(sim().state().program, before);
   EXPECT_EQ(received(sim::cmd::kPresetWrite, t0).size(), c.uploadsStored);
-  EXPECT_FALSE(window->systemTimers().loadAllUploadTimer.enabled());
+  EXPECT_FALSE(window->systemTimers().loadAllUpload.enabled());
   EXPECT_FALSE(window->systemTimers().loadProgress.enabled());
 }
 
@@ -223,7 +223,9 @@ struct BrokenPorts : Transfers, ::testing::WithParamInterface<std::tuple<Breakin
 };
 
 TEST_P(BrokenPorts, EndTheTransferAtOnceWithDisconnectAndNoTimeOutAfter) {
-  const auto& [transfer, hangUp] = GetParam();
+  // No structured binding: C++20 lets no lambda capture one.
+  const auto& transfer = std::get<0>(GetParam());
+  const bool hangUp = std::get<1>(GetParam());
   sim().script().unanswered = {static_cast<std::uint8_t>(transfer.request)};
   observer.onTimer = [this] {
     if (brokeAt == 0 && (port->broken() || sim().hungUp())) brokeAt = vt.clock.now();

@@ -230,7 +230,7 @@ TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
   tr.presetUploadIndex = 3;
   SystemTimers& st = window->systemTimers();
   for (Timer* t : {&st.recallTimeout, &st.recallProgress, &st.storeProgress, &st.loadProgress,
-                   &st.saveAllRequestTimer, &st.loadAllUploadTimer}) {
+                   &st.saveAllRequest, &st.loadAllUpload}) {
     t->start();
   }
   connect();
@@ -240,7 +240,7 @@ TEST_F(LinkFixture, TransfersLeftFromTheLastLinkDoNotHijackTheHandshake) {
   EXPECT_FALSE(tr.recallPending || tr.saveToPcPending || tr.saveAllPending);
   EXPECT_EQ(tr.dumpCount + tr.presetUploadIndex, 0);
   for (Timer* t : {&st.recallTimeout, &st.recallProgress, &st.storeProgress, &st.loadProgress,
-                   &st.saveAllRequestTimer, &st.loadAllUploadTimer}) {
+                   &st.saveAllRequest, &st.loadAllUpload}) {
     EXPECT_FALSE(t->enabled()) << t->name();
   }
   EXPECT_FALSE(shell().waitPanel.visible());

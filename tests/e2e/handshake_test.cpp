@@ -17,28 +17,28 @@ sim::ProgramImage outOfRangeProgram() {
   auto put = [&](Field f, int index, std::size_t within, std::uint8_t v) {
     im[offsetOf(f, index) + within] = v;
   };
-  put(Field::kGain, 0, 0, 0xFF);  // joins to 32767, left for the refresh
-  put(Field::kGain, 0, 1, 0xFF);
-  put(Field::kDelay, 1, 0, 0x02);  // 48000: the lower groups lose bit 7
-  put(Field::kDelay, 1, 1, 0xF7);
-  put(Field::kDelay, 1, 2, 0x80);
-  put(Field::kCrossover, 0, 0, 0x00);  // code 0, clamped to 10
-  put(Field::kCrossover, 0, 1, 0x00);
-  put(Field::kCrossover, 1, 0, 0x04);  // code 9, clamped to 10
-  put(Field::kCrossover, 1, 1, 0x40);
-  put(Field::kEqBand, 0, 0, 0x7F);  // 254: a flag of 0x41 is not odd
-  put(Field::kEqBand, 0, 1, 0x41);
-  put(Field::kEqBand, 1, 3, 0xFF);  // gain 32767, clamped to 8342
-  put(Field::kEqBand, 1, 4, 0xFF);
-  put(Field::kEqBand, 2, 3, 0x3D);  // gain 7808, clamped to 7892
-  put(Field::kEqBand, 2, 4, 0x00);
-  put(Field::kEqBand, 3, 0, 0x00);  // code 0 or 1, clamped to 11
-  put(Field::kEqBand, 3, 1, 0x40);
-  put(Field::kEqBand, 4, sim::eq::kQIndex, 200);
-  put(Field::kEqBand, 5, sim::eq::kType, 9);
-  put(Field::kLimiter, 4, sim::limiter::kAux, 0xC3);
-  put(Field::kRouteSource, 0, 0, 9);
-  put(Field::kPresetNumber, 0, 0, 17);
+  put(Field::Gain, 0, 0, 0xFF);  // joins to 32767, left for the refresh
+  put(Field::Gain, 0, 1, 0xFF);
+  put(Field::Delay, 1, 0, 0x02);  // 48000: the lower groups lose bit 7
+  put(Field::Delay, 1, 1, 0xF7);
+  put(Field::Delay, 1, 2, 0x80);
+  put(Field::Crossover, 0, 0, 0x00);  // code 0, clamped to 10
+  put(Field::Crossover, 0, 1, 0x00);
+  put(Field::Crossover, 1, 0, 0x04);  // code 9, clamped to 10
+  put(Field::Crossover, 1, 1, 0x40);
+  put(Field::EqBand, 0, 0, 0x7F);  // 254: a flag of 0x41 is not odd
+  put(Field::EqBand, 0, 1, 0x41);
+  put(Field::EqBand, 1, 3, 0xFF);  // gain 32767, clamped to 8342
+  put(Field::EqBand, 1, 4, 0xFF);
+  put(Field::EqBand, 2, 3, 0x3D);  // gain 7808, clamped to 7892
+  put(Field::EqBand, 2, 4, 0x00);
+  put(Field::EqBand, 3, 0, 0x00);  // code 0 or 1, clamped to 11
+  put(Field::EqBand, 3, 1, 0x40);
+  put(Field::EqBand, 4, sim::eq::kQIndex, 200);
+  put(Field::EqBand, 5, sim::eq::kType, 9);
+  put(Field::Limiter, 4, sim::limiter::kAux, 0xC3);
+  put(Field::RouteSource, 0, 0, 9);
+  put(Field::PresetNumber, 0, 0, 17);
   return im;
 }
 
@@ -74,7 +74,7 @@ TEST_F(LinkFixture, AClickRunsTheHandshakeAndPollingFollowsEvery500Ms) {
   std::copy(sim().state().program.begin(), sim().state().program.end(), bytes.begin());
   decodeProgramImage(expected, bytes);
   normaliseProgramImage(expected);
-  decodeImageTail(expected, bytes, ImageSource::kProcessor);
+  decodeImageTail(expected, bytes, ImageSource::Processor);
   // What the refresh's gain field and route handler make of the values past their ranges.
   expected.settings.channelGainCode[1] = 8312;
   expected.settings.routeSource[0] = -1;

@@ -15,22 +15,18 @@ TEST(ProgramImage, FieldsSitWhereTheEditorDecodesThem) {
     std::size_t offset;
   };
   const Case cases[] = {
-      {Field::kName, 19, 19},          {Field::kRouteSource, 0, 20},
-      {Field::kRouteSource, 7, 27},    {Field::kRouteReserved, 3, 31},
-      {Field::kPolarityMask, 1, 33},   {Field::kMuteMask, 0, 34},
-      {Field::kGain, 0, 36},           {Field::kGain, 11, 58},
-      {Field::kReservedBlock, 15, 75}, {Field::kLimiter, 0, 76},
-      {Field::kLimiter, 11, 120},      {Field::kDelay, 0, 124},
-      {Field::kDelay, 11, 157},        {Field::kCrossover, 0, 160},
-      {Field::kCrossover, 15, 205},    {Field::kEqBand, 0, 208},
-      {Field::kEqBand, 71, 634},       {Field::kBandEnable, 11, 651},
-      {Field::kLocked, 0, 652},        {Field::kPresetNumber, 0, 653},
-      {Field::kPassword, 5, 659},
+      {Field::Name, 19, 19},         {Field::RouteSource, 0, 20},   {Field::RouteSource, 7, 27},
+      {Field::RouteReserved, 3, 31}, {Field::PolarityMask, 1, 33},  {Field::MuteMask, 0, 34},
+      {Field::Gain, 0, 36},          {Field::Gain, 11, 58},         {Field::ReservedBlock, 15, 75},
+      {Field::Limiter, 0, 76},       {Field::Limiter, 11, 120},     {Field::Delay, 0, 124},
+      {Field::Delay, 11, 157},       {Field::Crossover, 0, 160},    {Field::Crossover, 15, 205},
+      {Field::EqBand, 0, 208},       {Field::EqBand, 71, 634},      {Field::BandEnable, 11, 651},
+      {Field::Locked, 0, 652},       {Field::PresetNumber, 0, 653}, {Field::Password, 5, 659},
   };
   for (const Case& c : cases)
     EXPECT_EQ(offsetOf(c.field, c.index), c.offset) << static_cast<int>(c.field) << " " << c.index;
-  EXPECT_THROW(offsetOf(Field::kGain, 12), std::out_of_range);
-  EXPECT_THROW(offsetOf(Field::kEqBand, -1), std::out_of_range);
+  EXPECT_THROW(offsetOf(Field::Gain, 12), std::out_of_range);
+  EXPECT_THROW(offsetOf(Field::EqBand, -1), std::out_of_range);
 }
 
 TEST(ProgramImage, ValuesAreSplitAsOnTheWire) {
@@ -89,12 +85,11 @@ TEST(ProgramImage, ReadersJoinRawBytesAsTheEditorDoes) {
 
 TEST(ProgramImage, DefaultProgramIsInRangeWithOut7And8OnSource3) {
   const ProgramImage image = defaultProgram();
-  for (int n = 0; n < 8; ++n)
-    EXPECT_EQ(image[offsetOf(Field::kRouteSource, n)], n < 6 ? 0 : 3) << n;
+  for (int n = 0; n < 8; ++n) EXPECT_EQ(image[offsetOf(Field::RouteSource, n)], n < 6 ? 0 : 3) << n;
   for (int c = 0; c < 12; ++c) {
     EXPECT_EQ(gainCode(image, c), 8192);
     EXPECT_EQ(delaySamples(image, c), 0);
-    std::size_t lim = offsetOf(Field::kLimiter, c);
+    std::size_t lim = offsetOf(Field::Limiter, c);
     EXPECT_GE(image[lim + limiter::kThreshold], 44);
     EXPECT_LE(image[lim + limiter::kThreshold], 84);
     EXPECT_LE(image[lim + limiter::kAttack], 6);
@@ -103,23 +98,23 @@ TEST(ProgramImage, DefaultProgramIsInRangeWithOut7And8OnSource3) {
   for (int k = 0; k < 16; ++k) {
     EXPECT_GE(crossoverFreqCode(image, k), 10);
     EXPECT_LE(crossoverFreqCode(image, k), 255);
-    EXPECT_LE(image[offsetOf(Field::kCrossover, k) + crossover::kType], k % 2 ? 9 : 10);
+    EXPECT_LE(image[offsetOf(Field::Crossover, k) + crossover::kType], k % 2 ? 9 : 10);
   }
   for (int b = 0; b < 72; ++b) {
     EXPECT_GE(eqFreqCode(image, b), 11);
     EXPECT_LE(eqFreqCode(image, b), 254);
-    EXPECT_LE(image[offsetOf(Field::kEqBand, b) + eq::kQIndex], 78);
+    EXPECT_LE(image[offsetOf(Field::EqBand, b) + eq::kQIndex], 78);
     EXPECT_EQ(eqGainCode(image, b), 8192);
-    EXPECT_LE(image[offsetOf(Field::kEqBand, b) + eq::kType], 4);
+    EXPECT_LE(image[offsetOf(Field::EqBand, b) + eq::kType], 4);
   }
-  EXPECT_EQ(image[offsetOf(Field::kLocked)], 0);
+  EXPECT_EQ(image[offsetOf(Field::Locked)], 0);
   EXPECT_EQ(nameOf(image), "Default");
 
   std::set<std::string> names;
   for (int s = 0; s < kStoredPrograms; ++s) {
     ProgramImage stored = defaultStoredProgram(s);
     names.insert(nameOf(stored));
-    EXPECT_EQ(stored[offsetOf(Field::kPresetNumber)], s + 1);
+    EXPECT_EQ(stored[offsetOf(Field::PresetNumber)], s + 1);
   }
   EXPECT_EQ(names.size(), 30u);
   EXPECT_TRUE(names.contains("Program 30"));

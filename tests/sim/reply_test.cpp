@@ -48,7 +48,7 @@ TEST(Replies, ProgramNamesAndStoredDumpsComeFromTheState) {
   Rig rig;
   ProgramImage& program = rig.sim.state().program;
   setGainCode(program, 3, 7800);
-  program[offsetOf(Field::kLocked)] = 2;  // any lock byte travels as it is
+  program[offsetOf(Field::Locked)] = 2;  // any lock byte travels as it is
   rig.request(cmd::kProgramRequest, {}, 0x80);
   Bytes dump = rig.collect();
   EXPECT_EQ(dump, withImage(hex({0xF0, 0x00, 0x01, 0x2A, 0x03, 0x80, 0x02}), program));

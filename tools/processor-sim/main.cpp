@@ -74,7 +74,7 @@ int run(const Options& options) {
     sim.emplace();
     sim->withProcessor([&](z9k::sim::Processor& p) {
       if (options.model) p.state().model = *options.model;
-      if (options.locked) p.state().program[z9k::sim::offsetOf(z9k::sim::Field::kLocked)] = 1;
+      if (options.locked) p.state().program[z9k::sim::offsetOf(z9k::sim::Field::Locked)] = 1;
     });
     giveToSudoUser(sim->slavePath());
     return sim->slavePath();

@@ -29,11 +29,11 @@ constexpr UnitRule kUnits[3] = {
 
 int toSamples(double v, codec::DelayUnit unit) {
   switch (unit) {
-    case codec::DelayUnit::kMetres:
+    case codec::DelayUnit::Metres:
       return codec::metresToDelaySamples(v);
-    case codec::DelayUnit::kFeet:
+    case codec::DelayUnit::Feet:
       return codec::feetToDelaySamples(v);
-    case codec::DelayUnit::kMilliseconds:
+    case codec::DelayUnit::Milliseconds:
       break;
   }
   return codec::msToDelaySamples(v);
@@ -41,11 +41,11 @@ int toSamples(double v, codec::DelayUnit unit) {
 
 double fromSamples(int samples, codec::DelayUnit unit) {
   switch (unit) {
-    case codec::DelayUnit::kMetres:
+    case codec::DelayUnit::Metres:
       return codec::delaySamplesToMetres(samples);
-    case codec::DelayUnit::kFeet:
+    case codec::DelayUnit::Feet:
       return codec::delaySamplesToFeet(samples);
-    case codec::DelayUnit::kMilliseconds:
+    case codec::DelayUnit::Milliseconds:
       break;
   }
   return codec::delaySamplesToMs(samples);
@@ -124,7 +124,7 @@ DelaysPage::DelaysPage(PageContext& ctx) : ctx_(ctx) {
   // Milliseconds checked as laid out, before the handlers are bound.
   unitButtons_[0]->setChecked(true);
   for (codec::DelayUnit unit :
-       {codec::DelayUnit::kMilliseconds, codec::DelayUnit::kMetres, codec::DelayUnit::kFeet})
+       {codec::DelayUnit::Milliseconds, codec::DelayUnit::Metres, codec::DelayUnit::Feet})
     unitButton(unit).onClick = [this, unit](Control*) { unitClicked(unit); };
 }
 

@@ -112,11 +112,11 @@ void LinkDisplay::deviceUnlocked() {
 }
 
 void LinkDisplay::programDecoded() {
-  window_.refreshControlsFirstHalf();
+  window_.refreshChannelControls();
 }
 
 void LinkDisplay::programCodesJoined() {
-  window_.refreshControlsSecondHalf();
+  window_.refreshFilterControls();
 }
 
 void LinkDisplay::lastProgramChanged(const std::string& caption) {

@@ -140,11 +140,11 @@ MainWindow::~MainWindow() {
   link_.reset();
 }
 
-void MainWindow::refreshControlsFirstHalf() {
+void MainWindow::refreshChannelControls() {
   z9k::refreshChannelControls(*this);
 }
 
-void MainWindow::refreshControlsSecondHalf() {
+void MainWindow::refreshFilterControls() {
   z9k::refreshFilterControls(*this);
 }
 

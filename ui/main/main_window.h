@@ -76,8 +76,8 @@ class MainWindow final {
   ProgramFileDialogs& fileDialogs() { return fileDialogs_; }
   void showLockScreen() { lockScreen_.show(); }
   void hideLockScreen() { lockScreen_.hide(); }
-  void refreshControlsFirstHalf();
-  void refreshControlsSecondHalf();
+  void refreshChannelControls();
+  void refreshFilterControls();
   void saveProgramFile(const std::string& replyHex);
   // Load From PC's step that shows the file text it put into link.receiveHexBuffer.
   void applyProgramImageText();

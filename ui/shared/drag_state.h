@@ -26,7 +26,7 @@ class DragState {
   // message box took it): the capture is gone, and so is the drag.
   bool moveActs(const Picture& sender, ShiftState shift) {
     if (!display_.dragging || &sender != source_) return false;
-    if ((shift & (kLeftHeld | kRightHeld | kMiddleHeld)) == 0) {
+    if ((shift & (LeftHeld | RightHeld | MiddleHeld)) == 0) {
       end();
       return false;
     }

@@ -37,9 +37,9 @@ void ChannelCopy::inputCopyClicked() {
   const int sourceChannel = *source - 1;
   const int targetChannel = *target - 1;
   // Inputs have no limiter: the group's third box stays hidden and unread.
-  if (c.checked(CopyItem::gain)) copyGain(sourceChannel, targetChannel);
-  if (c.checked(CopyItem::eq)) copyEq(sourceChannel, targetChannel);
-  if (c.checked(CopyItem::delay)) copyDelay(sourceChannel, targetChannel);
+  if (c.checked(CopyItem::Gain)) copyGain(sourceChannel, targetChannel);
+  if (c.checked(CopyItem::Eq)) copyEq(sourceChannel, targetChannel);
+  if (c.checked(CopyItem::Delay)) copyDelay(sourceChannel, targetChannel);
 }
 
 void ChannelCopy::outputCopyClicked() {
@@ -50,15 +50,15 @@ void ChannelCopy::outputCopyClicked() {
   if (!sourceOutput || !targetOutput || *sourceOutput == *targetOutput) return;
   const int sourceChannel = *sourceOutput + 3;
   const int targetChannel = *targetOutput + 3;
-  if (c.checked(CopyItem::gain)) {
+  if (c.checked(CopyItem::Gain)) {
     copyGain(sourceChannel, targetChannel);
     copyPolarity(*sourceOutput, *targetOutput);
   }
-  if (c.checked(CopyItem::eq)) copyEq(sourceChannel, targetChannel);
-  if (c.checked(CopyItem::limiter)) copyLimiter(*sourceOutput, *targetOutput);
-  if (c.checked(CopyItem::delay)) copyDelay(sourceChannel, targetChannel);
-  if (c.checked(CopyItem::route)) copyRoute(*sourceOutput, *targetOutput);
-  if (c.checked(CopyItem::crossovers)) copyCrossovers(*sourceOutput, *targetOutput);
+  if (c.checked(CopyItem::Eq)) copyEq(sourceChannel, targetChannel);
+  if (c.checked(CopyItem::Limiter)) copyLimiter(*sourceOutput, *targetOutput);
+  if (c.checked(CopyItem::Delay)) copyDelay(sourceChannel, targetChannel);
+  if (c.checked(CopyItem::Route)) copyRoute(*sourceOutput, *targetOutput);
+  if (c.checked(CopyItem::Crossovers)) copyCrossovers(*sourceOutput, *targetOutput);
 }
 
 void ChannelCopy::copyFieldNumber(Edit& source, Edit& target) {

@@ -46,13 +46,13 @@ PcFiles::PcFiles(SystemServices& s) : s_(s) {
   bind(c.saveAllToPcButton, &PcFiles::saveAllToPcClicked);
   bind(c.loadAllFromPcButton, &PcFiles::loadAllFromPcClicked);
   SystemTimers& t = s.timers;
-  t.loadProgress.onTimer = [this] { loadProgressTicked(); };
-  t.saveAllRequestTimer.onTimer = [this] { saveAllRequestDue(); };
-  t.loadAllUploadTimer.onTimer = [this] { loadAllUploadDue(); };
-  t.saveToPcTimeout.onTimer = [this] { saveToPcTimedOut(); };
-  t.saveAllTimeout.onTimer = [this] { saveAllTimedOut(); };
-  t.saveToPcDialog.onTimer = [this] { saveToPcDialogDue(); };
-  t.saveAllDialog.onTimer = [this] { saveAllDialogDue(); };
+  t.loadProgress.onTimer = [this] { loadProgressFired(); };
+  t.saveAllRequest.onTimer = [this] { saveAllRequestFired(); };
+  t.loadAllUpload.onTimer = [this] { loadAllUploadFired(); };
+  t.saveToPcTimeout.onTimer = [this] { saveToPcTimeoutFired(); };
+  t.saveAllTimeout.onTimer = [this] { saveAllTimeoutFired(); };
+  t.saveToPcDialogDelay.onTimer = [this] { saveToPcDialogDelayFired(); };
+  t.saveAllDialogDelay.onTimer = [this] { saveAllDialogDelayFired(); };
 }
 
 bool PcFiles::write(Bytes frame) {
@@ -68,24 +68,24 @@ ProgramFileText PcFiles::readChosen(FileDialog& dialog) {
 PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs) {
   // A frame picked before the hold goes out whole, ahead of the header.
   while (s_.queue.framePicked() && s_.serial.linkUp(onLink)) s_.serial.pauseWithMessages(1);
-  if (!s_.serial.linkUp(onLink)) return Upload::kLinkGone;
+  if (!s_.serial.linkUp(onLink)) return Upload::LinkGone;
   bool written = write(std::move(header));
   if (written) {
     s_.serial.pauseWithMessages(pauseMs);
-    if (!s_.serial.linkUp(onLink)) return Upload::kLinkGone;
-    written = sendProgramImage(s_.model, s_.serial, s_.timers.loadAllUploadTimer);
+    if (!s_.serial.linkUp(onLink)) return Upload::LinkGone;
+    written = sendProgramImage(s_.model, s_.serial, s_.timers.loadAllUpload);
   }
-  if (written) return Upload::kWritten;
+  if (written) return Upload::Written;
   // The processor holds a header without its image, or a part of one.
   s_.connection.endWith(link_text::kLost);
-  return Upload::kWriteFailed;
+  return Upload::WriteFailed;
 }
 
 void PcFiles::saveToPcClicked() {
   Model& m = s_.model;
   if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
-  s_.connection.transferBegan(Connection::Transfer::kSaveToPc);
+  s_.connection.transferBegan(Connection::Transfer::SaveToPc);
   // A frame picked before the click restarts no poll under the reply.
   s_.queue.holdPolling();
   m.transfer.saveToPcPending = true;
@@ -101,22 +101,22 @@ void PcFiles::saveToPcClicked() {
 }
 
 void PcFiles::programReplyTaken(const std::string& replyHex) {
-  s_.connection.transferEnded(Connection::Transfer::kSaveToPc);
+  s_.connection.transferEnded(Connection::Transfer::SaveToPc);
   s_.timers.saveToPcTimeout.stop();
   replyToSave_ = replyHex;
   saveToPcLink_ = s_.serial.linkId();
-  s_.timers.saveToPcDialog.start();
+  s_.timers.saveToPcDialogDelay.start();
 }
 
-void PcFiles::saveToPcDialogDue() {
-  s_.timers.saveToPcDialog.stop();
+void PcFiles::saveToPcDialogDelayFired() {
+  s_.timers.saveToPcDialogDelay.stop();
   saveProgramFile(s_.dialogs, s_.fileDialogs.saveProgram, s_.memo, replyToSave_);
   s_.resumePolling(saveToPcLink_);
 }
 
-void PcFiles::saveToPcTimedOut() {
+void PcFiles::saveToPcTimeoutFired() {
   s_.timers.saveToPcTimeout.stop();
-  s_.connection.transferEnded(Connection::Transfer::kSaveToPc);
+  s_.connection.transferEnded(Connection::Transfer::SaveToPc);
   // A reply that comes later is taken in like any other.
   s_.model.transfer.saveToPcPending = false;
   s_.resumePolling();
@@ -153,7 +153,7 @@ void PcFiles::loadFromPcClicked() {
     // Outside 1..29, so no stored-program upload follows.
     tr.presetUploadIndex = 0;
     if (upload(onLink, messages::programWriteHeader(m.settings.deviceId), kHeaderPauseMs) !=
-        Upload::kWritten) {
+        Upload::Written) {
       return;
     }
     // Edits still pending are dropped by the apply.
@@ -171,7 +171,7 @@ void PcFiles::loadFromPcClicked() {
   if (damaged) s_.dialogs.showMessage(damaged);
 }
 
-void PcFiles::loadProgressTicked() {
+void PcFiles::loadProgressFired() {
   int& ticks = s_.model.transfer.progressTicks;
   ++ticks;
   s_.waitProgress.setPercent(kProgressStep * ticks);
@@ -183,7 +183,7 @@ void PcFiles::saveAllToPcClicked() {
   TransferState& tr = m.transfer;
   if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
-  s_.connection.transferBegan(Connection::Transfer::kSaveAll);
+  s_.connection.transferBegan(Connection::Transfer::SaveAll);
   s_.queue.holdPolling();
   s_.serial.pauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
@@ -194,10 +194,10 @@ void PcFiles::saveAllToPcClicked() {
   // The top bar stays enabled, so the link can be closed if answers stop.
   s_.window.waitStarted(false);
   s_.memo.clear();
-  s_.timers.saveAllRequestTimer.start();
+  s_.timers.saveAllRequest.start();
 }
 
-void PcFiles::saveAllRequestDue() {
+void PcFiles::saveAllRequestFired() {
   TransferState& tr = s_.model.transfer;
   // The answers collect in the receive buffer, which stays as it is.
   if (!write(messages::presetDumpRequestMessage(s_.model.settings.deviceId, tr.dumpRequestIndex)))
@@ -205,30 +205,30 @@ void PcFiles::saveAllRequestDue() {
   ++tr.dumpRequestIndex;
   s_.waitProgress.setPercent(kProgramStep * tr.dumpRequestIndex);
   if (tr.dumpRequestIndex < kPresets) return;
-  s_.timers.saveAllRequestTimer.stop();
+  s_.timers.saveAllRequest.stop();
   // The dispatcher starts the bound again at every later dump.
   s_.timers.saveAllTimeout.stop();
   s_.timers.saveAllTimeout.start();
 }
 
 void PcFiles::allProgramsTaken() {
-  s_.connection.transferEnded(Connection::Transfer::kSaveAll);
+  s_.connection.transferEnded(Connection::Transfer::SaveAll);
   s_.timers.saveAllTimeout.stop();
   saveAllLink_ = s_.serial.linkId();
-  s_.timers.saveAllDialog.start();
+  s_.timers.saveAllDialogDelay.start();
 }
 
-void PcFiles::saveAllDialogDue() {
-  s_.timers.saveAllDialog.stop();
+void PcFiles::saveAllDialogDelayFired() {
+  s_.timers.saveAllDialogDelay.stop();
   saveAllProgramsFile(s_.dialogs, s_.fileDialogs.saveAllPrograms, s_.memo);
   s_.resumePolling(saveAllLink_);
 }
 
-void PcFiles::saveAllTimedOut() {
+void PcFiles::saveAllTimeoutFired() {
   s_.timers.saveAllTimeout.stop();
   TransferState& tr = s_.model.transfer;
   if (!tr.saveAllPending) return;
-  s_.connection.transferEnded(Connection::Transfer::kSaveAll);
+  s_.connection.transferEnded(Connection::Transfer::SaveAll);
   tr.saveAllPending = false;
   tr.dumpCount = 0;
   s_.window.waitEnded(false);
@@ -269,13 +269,13 @@ void PcFiles::loadAllFromPcClicked() {
     return;
   }
   tr.presetUploadIndex = 0;
-  s_.timers.loadAllUploadTimer.start();
+  s_.timers.loadAllUpload.start();
 }
 
-void PcFiles::loadAllUploadDue() {
+void PcFiles::loadAllUploadFired() {
   Model& m = s_.model;
   TransferState& tr = m.transfer;
-  s_.timers.loadAllUploadTimer.stop();
+  s_.timers.loadAllUpload.stop();
   s_.linkTimers.meterPoll.stop();
   s_.linkTimers.replyWatchdog.stop();
   const int k = tr.presetUploadIndex;
@@ -288,7 +288,7 @@ void PcFiles::loadAllUploadDue() {
   tr.presetUploadIndex = k + 1;
   // Record k goes to slot k, whatever slot byte it carries.
   if (upload(onLink, messages::presetWriteHeader(m.settings.deviceId, k), kRequestPauseMs) !=
-      Upload::kWritten) {
+      Upload::Written) {
     return;
   }
   s_.waitProgress.setPercent(kProgramStep * tr.presetUploadIndex);

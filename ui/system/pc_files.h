@@ -29,13 +29,13 @@ class PcFiles {
   void loadFromPcClicked();
   void saveAllToPcClicked();
   void loadAllFromPcClicked();
-  void loadProgressTicked();
-  void saveAllRequestDue();
-  void loadAllUploadDue();
-  void saveToPcTimedOut();
-  void saveAllTimedOut();
-  void saveToPcDialogDue();
-  void saveAllDialogDue();
+  void loadProgressFired();
+  void saveAllRequestFired();
+  void loadAllUploadFired();
+  void saveToPcTimeoutFired();
+  void saveAllTimeoutFired();
+  void saveToPcDialogDelayFired();
+  void saveAllDialogDelayFired();
 
   // The dispatcher took the reply that "Save To PC" waits for, or the last of
   // the thirty stored programs: the save dialog opens shortly after.
@@ -43,7 +43,7 @@ class PcFiles {
   void allProgramsTaken();
 
  private:
-  enum class Upload { kWritten, kLinkGone, kWriteFailed };
+  enum class Upload { Written, LinkGone, WriteFailed };
 
   // The chosen file's joined lines, or that it is no program file; empty on
   // cancel or after a read error.

@@ -28,15 +28,15 @@ PresetTransfers::PresetTransfers(SystemServices& s) : s_(s) {
   c.presetNameField.onClick = [&c](Control*) { c.presetNameField.selectAll(); };
   c.unmuteOnRecall.onClick = [&s](Control*) { s.model.settings.muteAllOnRecall = false; };
   c.muteOnRecall.onClick = [&s](Control*) { s.model.settings.muteAllOnRecall = true; };
-  s.timers.storeProgress.onTimer = [this] { storeProgressTicked(); };
-  s.timers.recallProgress.onTimer = [this] { recallProgressTicked(); };
-  s.timers.recallTimeout.onTimer = [this] { recallTimedOut(); };
+  s.timers.storeProgress.onTimer = [this] { storeProgressFired(); };
+  s.timers.recallProgress.onTimer = [this] { recallProgressFired(); };
+  s.timers.recallTimeout.onTimer = [this] { recallTimeoutFired(); };
 }
 
 void PresetTransfers::storeClicked() {
   Model& m = s_.model;
   if (!s_.serial.linkUp()) return;
-  s_.connection.transferBegan(Connection::Transfer::kStore);
+  s_.connection.transferBegan(Connection::Transfer::Store);
   SystemControls& c = s_.controls;
   const std::string name = trimBlanks(c.presetNameField.text());
   c.presetNameField.setText(name);
@@ -74,7 +74,7 @@ void PresetTransfers::recallClicked() {
   if (!s_.serial.linkUp()) return;
   SystemControls& c = s_.controls;
   const std::uint64_t onLink = s_.serial.linkId();
-  s_.connection.transferBegan(Connection::Transfer::kRecall);
+  s_.connection.transferBegan(Connection::Transfer::Recall);
   m.transfer.recallPending = true;
   s_.pausePolling();
   s_.serial.pauseWithMessages(kRecallPauseMs);
@@ -98,21 +98,21 @@ bool PresetTransfers::progressTick() {
   return ticks >= kProgressTicks;
 }
 
-void PresetTransfers::storeProgressTicked() {
+void PresetTransfers::storeProgressFired() {
   if (!progressTick()) return;
   s_.timers.storeProgress.stop();
-  s_.connection.transferEnded(Connection::Transfer::kStore);
+  s_.connection.transferEnded(Connection::Transfer::Store);
   s_.window.waitEnded(true);
   s_.resumePolling();
 }
 
-void PresetTransfers::recallProgressTicked() {
+void PresetTransfers::recallProgressFired() {
   if (progressTick()) s_.timers.recallProgress.stop();
 }
 
-void PresetTransfers::recallTimedOut() {
+void PresetTransfers::recallTimeoutFired() {
   s_.timers.recallTimeout.stop();
-  s_.connection.transferEnded(Connection::Transfer::kRecall);
+  s_.connection.transferEnded(Connection::Transfer::Recall);
   s_.waitProgress.setPercent(0);
   s_.window.waitEnded(true);
   s_.resumePolling();

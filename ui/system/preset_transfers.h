@@ -21,9 +21,9 @@ class PresetTransfers {
 
   void storeClicked();
   void recallClicked();
-  void storeProgressTicked();
-  void recallProgressTicked();
-  void recallTimedOut();
+  void storeProgressFired();
+  void recallProgressFired();
+  void recallTimeoutFired();
 
  private:
   // The bytes a store sends for the name in the field.

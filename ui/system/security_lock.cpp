@@ -77,7 +77,7 @@ void SecurityLock::lockClicked() {
   if (!sixCharacters(field)) return;
   LinkState& link = s_.model.link;
   const std::uint64_t onLink = s_.serial.linkId();
-  pauseMeterPoll(Connection::Transfer::kLock);
+  pauseMeterPoll(Connection::Transfer::Lock);
   s_.serial.pauseWithMessages(kSettleMs);
   // Not the buffer of a link that came up meanwhile.
   if (s_.serial.linkUp(onLink) || !link.portOpen) link.receiveHexBuffer.clear();
@@ -86,7 +86,7 @@ void SecurityLock::lockClicked() {
   if (!send(messages::lockMessage(s_.model.settings.deviceId, field.text()))) return;
   // The lock reply may show the lock screen during this pause.
   s_.serial.pauseWithMessages(kSettleMs);
-  if (restartMeterPoll(onLink, Connection::Transfer::kLock)) field.setText("");
+  if (restartMeterPoll(onLink, Connection::Transfer::Lock)) field.setText("");
 }
 
 void SecurityLock::unlockClicked() {
@@ -95,14 +95,14 @@ void SecurityLock::unlockClicked() {
   LinkState& link = s_.model.link;
   if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
-  pauseMeterPoll(Connection::Transfer::kUnlock);
+  pauseMeterPoll(Connection::Transfer::Unlock);
   s_.serial.pauseWithMessages(kSettleMs);
   if (!s_.serial.linkUp(onLink)) return;
   link.receiveHexBuffer.clear();
   if (!send(messages::unlockMessage(s_.model.settings.deviceId, field.text()))) return;
   field.setText("");
   s_.serial.pauseWithMessages(kSettleMs);
-  restartMeterPoll(onLink, Connection::Transfer::kUnlock);
+  restartMeterPoll(onLink, Connection::Transfer::Unlock);
 }
 
 void SecurityLock::exitClicked() {

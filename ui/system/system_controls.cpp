@@ -127,9 +127,9 @@ SystemControls createSystemControls(Form& form, TabSheet& page, GroupBox& lockPa
 
   GroupBox& in = group(form, "inputCopyGroup", page, {12, 271, 300, 185}, "Input channel Copy");
   CopyGroupControls<4> inCopy = copyGroup<4>(form, in, "inputCopy", channelItems("In", 3));
-  inCopy.items[std::size_t(CopyItem::limiter)]->setVisible(false);
+  inCopy.items[std::size_t(CopyItem::Limiter)]->setVisible(false);
   // The input group has no fourth column: "Delay" stands where "Limiter" would.
-  inCopy.items[std::size_t(CopyItem::delay)]->setRect({136, 91, 60, 17});
+  inCopy.items[std::size_t(CopyItem::Delay)]->setRect({136, 91, 60, 17});
 
   GroupBox& security = group(form, "securityGroup", page, {370, 271, 300, 185}, "Security");
   label(form, "lockPasswordTitle", security, {30, 60, 60, 14}, "Password");

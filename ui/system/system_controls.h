@@ -12,7 +12,7 @@ namespace z9k {
 
 // The copy groups' item boxes, in the order they are made: "Gain", "EQ",
 // "Limiter", "Delay", "Route", "HLPF".
-enum class CopyItem { gain, eq, limiter, delay, route, crossovers };
+enum class CopyItem { Gain, Eq, Limiter, Delay, Route, Crossovers };
 
 // One copy group: "Copy" source "To" target, the items to copy, "OK".
 template <std::size_t N>

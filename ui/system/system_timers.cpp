@@ -7,19 +7,19 @@ SystemTimers::SystemTimers(TimerService& s, Dialogs& dialogs)
       recallProgress(s, "recallProgress", 400),
       storeProgress(s, "storeProgress", 400),
       loadProgress(s, "loadProgress", 400),
-      saveAllRequestTimer(s, "saveAllRequestTimer", 700),
-      loadAllUploadTimer(s, "loadAllUploadTimer", 1000),
+      saveAllRequest(s, "saveAllRequest", 700),
+      loadAllUpload(s, "loadAllUpload", 1000),
       unlockRefusal(s, "unlockRefusal", 10),
       copyProgress(s, "copyProgress", 400),
       saveToPcTimeout(s, "saveToPcTimeout", 2000),
       saveAllTimeout(s, "saveAllTimeout", 16000),
-      saveToPcDialog(s, "saveToPcDialog", 10),
-      saveAllDialog(s, "saveAllDialog", 10),
+      saveToPcDialogDelay(s, "saveToPcDialogDelay", 10),
+      saveAllDialogDelay(s, "saveAllDialogDelay", 10),
       dialogs_(dialogs) {
-  unlockRefusal.onTimer = [this] { unlockRefusalDue(); };
+  unlockRefusal.onTimer = [this] { unlockRefusalFired(); };
 }
 
-void SystemTimers::unlockRefusalDue() {
+void SystemTimers::unlockRefusalFired() {
   unlockRefusal.stop();
   dialogs_.showMessage(kPasswordMismatch);
 }

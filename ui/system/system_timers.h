@@ -16,26 +16,26 @@ struct SystemTimers {
   SystemTimers& operator=(const SystemTimers&) = delete;
 
   TransferTimers transferTimers() {
-    return {recallTimeout,       recallProgress,     storeProgress,  loadProgress,
-            saveAllRequestTimer, loadAllUploadTimer, unlockRefusal,  copyProgress,
-            saveToPcTimeout,     saveAllTimeout,     saveToPcDialog, saveAllDialog};
+    return {recallTimeout,   recallProgress, storeProgress,       loadProgress,
+            saveAllRequest,  loadAllUpload,  unlockRefusal,       copyProgress,
+            saveToPcTimeout, saveAllTimeout, saveToPcDialogDelay, saveAllDialogDelay};
   }
-  void unlockRefusalDue();
+  void unlockRefusalFired();
 
   Timer recallTimeout;
   Timer recallProgress;
   Timer storeProgress;
   Timer loadProgress;         // "Load From PC"
-  Timer saveAllRequestTimer;  // one stored-program request after another
-  Timer loadAllUploadTimer;   // one stored-program upload after another
+  Timer saveAllRequest;       // one stored-program request after another
+  Timer loadAllUpload;        // one stored-program upload after another
   Timer unlockRefusal;        // the unlock refusal's message, outside the receive handler
   Timer copyProgress;         // channel copy progress and end
   // No program reply for "Save To PC", or a stored program missing for "Save All Group".
   Timer saveToPcTimeout;
   Timer saveAllTimeout;
   // The save dialogs open from these, outside the receive handler.
-  Timer saveToPcDialog;
-  Timer saveAllDialog;
+  Timer saveToPcDialogDelay;
+  Timer saveAllDialogDelay;
 
  private:
   Dialogs& dialogs_;

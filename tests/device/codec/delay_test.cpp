@@ -29,13 +29,13 @@ TEST(DelayTextToSamples, ReadsTheNumberBeforeTheUnitInTheGivenUnit) {
     const char* text;
     DelayUnit unit;
     std::optional<int> samples;
-  } rows[] = {{"1.00 mS", DelayUnit::kMilliseconds, 48},
-              {"1.00 Mt", DelayUnit::kMetres, 139},
-              {"1.00 Ft", DelayUnit::kFeet, 42},
-              {"1.00 Mt", DelayUnit::kMilliseconds, 48},
-              {". mS", DelayUnit::kMilliseconds, 0},
-              {"12.345", DelayUnit::kMilliseconds, 576},  // three characters go, whatever they are
-              {" mS", DelayUnit::kMilliseconds, std::nullopt}};
+  } rows[] = {{"1.00 mS", DelayUnit::Milliseconds, 48},
+              {"1.00 Mt", DelayUnit::Metres, 139},
+              {"1.00 Ft", DelayUnit::Feet, 42},
+              {"1.00 Mt", DelayUnit::Milliseconds, 48},
+              {". mS", DelayUnit::Milliseconds, 0},
+              {"12.345", DelayUnit::Milliseconds, 576},  // three characters go, whatever they are
+              {" mS", DelayUnit::Milliseconds, std::nullopt}};
   for (const auto& row : rows) {
     EXPECT_EQ(delayTextToSamples(row.text, row.unit), row.samples) << row.text;
   }

@@ -33,21 +33,21 @@ struct Target {
   std::size_t byte;  // first byte inside the field's entry
   int (*read)(const DeviceSettings&, int index);
 };
-const Target kCrossoverFreq{Field::kCrossover, 0,
+const Target kCrossoverFreq{Field::Crossover, 0,
                             [](const DeviceSettings& s, int k) { return s.crossoverFreqCode[k]; }};
-const Target kCrossoverType{Field::kCrossover, sim::crossover::kType,
+const Target kCrossoverType{Field::Crossover, sim::crossover::kType,
                             [](const DeviceSettings& s, int k) { return s.crossoverType[k]; }};
-const Target kEqFreq{Field::kEqBand, 0,
+const Target kEqFreq{Field::EqBand, 0,
                      [](const DeviceSettings& s, int b) { return s.eqFreqCode[b]; }};
-const Target kEqQ{Field::kEqBand, sim::eq::kQIndex,
+const Target kEqQ{Field::EqBand, sim::eq::kQIndex,
                   [](const DeviceSettings& s, int b) { return s.eqQIndex[b]; }};
-const Target kEqGain{Field::kEqBand, 3,
+const Target kEqGain{Field::EqBand, 3,
                      [](const DeviceSettings& s, int b) { return s.eqGainCode[b]; }};
-const Target kEqType{Field::kEqBand, sim::eq::kType,
+const Target kEqType{Field::EqBand, sim::eq::kType,
                      [](const DeviceSettings& s, int b) { return s.eqBandType[b]; }};
-const Target kGain{Field::kGain, 0,
+const Target kGain{Field::Gain, 0,
                    [](const DeviceSettings& s, int c) { return s.channelGainCode[c + 1]; }};
-const Target kDelay{Field::kDelay, 0,
+const Target kDelay{Field::Delay, 0,
                     [](const DeviceSettings& s, int c) { return s.delaySamples[c + 1]; }};
 
 struct EdgeCase {
@@ -132,11 +132,11 @@ int patterned(std::size_t d) {
 ProgramImageBytes outOfRangeImage() {
   ProgramImageBytes image{};
   for (std::size_t d = 0; d < image.size(); ++d) image[d] = static_cast<std::uint8_t>(patterned(d));
-  put(image, offsetOf(Field::kCrossover, 1) + 1, {0x40});
-  put(image, offsetOf(Field::kCrossover, 2), {0x04, 0x40});
-  put(image, offsetOf(Field::kEqBand, 1) + 1, {0x40});
-  put(image, offsetOf(Field::kEqBand, 2), {0x00, 0x00});
-  put(image, offsetOf(Field::kEqBand, 2) + 3, {0x00, 0x00});
+  put(image, offsetOf(Field::Crossover, 1) + 1, {0x40});
+  put(image, offsetOf(Field::Crossover, 2), {0x04, 0x40});
+  put(image, offsetOf(Field::EqBand, 1) + 1, {0x40});
+  put(image, offsetOf(Field::EqBand, 2), {0x00, 0x00});
+  put(image, offsetOf(Field::EqBand, 2) + 3, {0x00, 0x00});
   return image;
 }
 
@@ -169,13 +169,13 @@ TEST(ProgramImageDecode, OutOfRangeImageFieldByField) {
     SCOPED_TRACE(c);
     EXPECT_EQ(s.channelGainCode[c + 1], sim::gainCode(image, c));
     EXPECT_EQ(s.delaySamples[c + 1], sim::delaySamples(image, c));
-    EXPECT_EQ(s.limiterThreshold[c], at(image, Field::kLimiter, c, sim::limiter::kThreshold));
-    EXPECT_EQ(s.limiterOpaqueByte[c], at(image, Field::kLimiter, c, sim::limiter::kAux));
-    EXPECT_EQ(s.limiterAttack[c], at(image, Field::kLimiter, c, sim::limiter::kAttack));
-    EXPECT_EQ(s.limiterRelease[c], at(image, Field::kLimiter, c, sim::limiter::kRelease));
-    EXPECT_EQ(s.bandEnableMask[c], at(image, Field::kBandEnable, c));
+    EXPECT_EQ(s.limiterThreshold[c], at(image, Field::Limiter, c, sim::limiter::kThreshold));
+    EXPECT_EQ(s.limiterOpaqueByte[c], at(image, Field::Limiter, c, sim::limiter::kAux));
+    EXPECT_EQ(s.limiterAttack[c], at(image, Field::Limiter, c, sim::limiter::kAttack));
+    EXPECT_EQ(s.limiterRelease[c], at(image, Field::Limiter, c, sim::limiter::kRelease));
+    EXPECT_EQ(s.bandEnableMask[c], at(image, Field::BandEnable, c));
   }
-  for (int n = 0; n < kOutputs; ++n) EXPECT_EQ(s.routeSource[n], at(image, Field::kRouteSource, n));
+  for (int n = 0; n < kOutputs; ++n) EXPECT_EQ(s.routeSource[n], at(image, Field::RouteSource, n));
 
   // Odd only for the exact flag, pushed into range from both sides.
   EXPECT_EQ(s.crossoverFreqCode[0], 255);  // 320
@@ -183,7 +183,7 @@ TEST(ProgramImageDecode, OutOfRangeImageFieldByField) {
   for (int k = 0; k < kCrossovers; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(s.crossoverFreqCode[k], std::clamp(sim::crossoverFreqCode(image, k), 10, 255));
-    EXPECT_EQ(s.crossoverType[k], at(image, Field::kCrossover, k, sim::crossover::kType));
+    EXPECT_EQ(s.crossoverType[k], at(image, Field::Crossover, k, sim::crossover::kType));
   }
 
   // The halves stay as received; the joined codes are clamped.
@@ -198,7 +198,7 @@ TEST(ProgramImageDecode, OutOfRangeImageFieldByField) {
     EXPECT_EQ(s.eqFreqCode[b], std::clamp(sim::eqFreqCode(image, b), 11, 254));
     EXPECT_EQ(s.eqGainCode[b], std::clamp(sim::eqGainCode(image, b), 7892, 8342));
     EXPECT_EQ(s.eqQIndex[b], 78);
-    EXPECT_EQ(s.eqBandType[b], at(image, Field::kEqBand, b, sim::eq::kType));
+    EXPECT_EQ(s.eqBandType[b], at(image, Field::EqBand, b, sim::eq::kType));
   }
 }
 
@@ -221,17 +221,17 @@ struct TailCase {
 
 TEST(ProgramImageTail, LockNumberAndPasswordBySource) {
   const TailCase cases[] = {
-      {"locked processor", ImageSource::kProcessor, 1, 7, true, "User define 7"},
-      {"unlocked processor", ImageSource::kProcessor, 0, 0, false, "User define 0"},
-      {"lock byte 2 counts as unlocked", ImageSource::kProcessor, 2, 31, false, "User define 31"},
-      {"lock byte 255", ImageSource::kProcessor, 255, 255, false, "User define 255"},
-      {"locked file", ImageSource::kFile, 1, 7, false, std::nullopt},
+      {"locked processor", ImageSource::Processor, 1, 7, true, "User define 7"},
+      {"unlocked processor", ImageSource::Processor, 0, 0, false, "User define 0"},
+      {"lock byte 2 counts as unlocked", ImageSource::Processor, 2, 31, false, "User define 31"},
+      {"lock byte 255", ImageSource::Processor, 255, 255, false, "User define 255"},
+      {"locked file", ImageSource::File, 1, 7, false, std::nullopt},
   };
   for (const TailCase& t : cases) {
     SCOPED_TRACE(t.what);
     ProgramImageBytes image = sim::defaultProgram();
-    put(image, offsetOf(Field::kLocked), {t.lockByte, t.numberByte});
-    put(image, offsetOf(Field::kPassword), {'a', 'b', 'c', 0xFF, 0x00, 'z'});
+    put(image, offsetOf(Field::Locked), {t.lockByte, t.numberByte});
+    put(image, offsetOf(Field::Password), {'a', 'b', 'c', 0xFF, 0x00, 'z'});
     Model m = startModel();
     m.settings.presetNumber = 12;
     m.settings.devicePassword = {1, 2, 3, 4, 5, 6};
@@ -240,7 +240,7 @@ TEST(ProgramImageTail, LockNumberAndPasswordBySource) {
     EXPECT_EQ(m.settings.deviceLocked, t.lockByte);
     EXPECT_EQ(effects.showLockScreen, t.showsLockScreen);
     EXPECT_EQ(effects.presetLabel, t.label);
-    if (t.source == ImageSource::kProcessor) {
+    if (t.source == ImageSource::Processor) {
       EXPECT_EQ(m.settings.presetNumber, t.numberByte);
       EXPECT_EQ(m.settings.devicePassword, (std::array<int, 6>{'a', 'b', 'c', 0xFF, 0, 'z'}));
     } else {
@@ -262,9 +262,9 @@ struct Seen {
 
 TEST(ProgramImageTakeIn, RefreshHalvesSeeRawThenNormalisedFields) {
   ProgramImageBytes image = sim::defaultProgram();
-  put(image, offsetOf(Field::kCrossover, 0), {0xFF, 0x40});
-  put(image, offsetOf(Field::kEqBand, 0), {0xFF, 0x40, 200, 0x7F, 0x7F});
-  put(image, offsetOf(Field::kLocked), {1});
+  put(image, offsetOf(Field::Crossover, 0), {0xFF, 0x40});
+  put(image, offsetOf(Field::EqBand, 0), {0xFF, 0x40, 200, 0x7F, 0x7F});
+  put(image, offsetOf(Field::Locked), {1});
   Model m = startModel();
   m.settings.eqFreqCode[0] = 44;
   m.settings.eqGainCode[0] = 8000;
@@ -275,8 +275,7 @@ TEST(ProgramImageTakeIn, RefreshHalvesSeeRawThenNormalisedFields) {
     seen.push_back({m.link.portOpen, s.crossoverFreqCode[0], s.eqFreqCode[0], s.eqGainCode[0],
                     s.eqQIndex[0], s.deviceLocked});
   };
-  const ImageTailEffects effects =
-      takeInProgramImage(m, image, ImageSource::kProcessor, look, look);
+  const ImageTailEffects effects = takeInProgramImage(m, image, ImageSource::Processor, look, look);
 
   ASSERT_EQ(seen.size(), 2u);
   // First half: the previous EQ codes, the new Q and crossover not yet clamped.

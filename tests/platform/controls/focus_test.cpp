@@ -113,7 +113,7 @@ TEST_F(FocusModel, DirectCallsAndFocuslessControlsLeaveTheFocusAlone) {
        [](FocusModel& f) { f.box.setChecked(!f.box.checked()); },
        {"box.click"}},
       {"press on a picture",
-       [](FocusModel& f) { f.picture.userMouseDown(MouseButton::Left, kLeftHeld, 3, 4); },
+       [](FocusModel& f) { f.picture.userMouseDown(MouseButton::Left, LeftHeld, 3, 4); },
        {"picture.down"}},
       {"spin click",
        [](FocusModel& f) {

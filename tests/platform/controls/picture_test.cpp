@@ -28,10 +28,10 @@ TEST_F(ControlsTest, APictureReportsEveryButtonAndBareMovesWithoutTakingTheFocus
   };
 
   fader.userMouseMove(0, 5, 6);  // hover, no button held
-  fader.userMouseDown(MouseButton::Right, kRightHeld, 24, 16);
-  fader.userMouseMove(kRightHeld, -3, 400);  // captured: outside the picture
+  fader.userMouseDown(MouseButton::Right, RightHeld, 24, 16);
+  fader.userMouseMove(RightHeld, -3, 400);  // captured: outside the picture
   fader.userMouseUp(MouseButton::Right, 0, -3, 400);
-  fader.userMouseDown(MouseButton::Middle, kMiddleHeld, 1, 1);
+  fader.userMouseDown(MouseButton::Middle, MiddleHeld, 1, 1);
 
   EXPECT_EQ(
       log, (Log{"move 0 5,6", "fader down R 24,16", "move 16 -3,400", "up R", "fader down M 1,1"}));
@@ -48,7 +48,7 @@ TEST_F(ControlsTest, APictureOnAHiddenPageKeepsItsDrawingButHearsNoMouse) {
   auto& graph = form.add<Picture>("graph", eqPage, {0, 0, 948, 315});
   graph.onMouseDown = [&](Control*, MouseButton, ShiftState, int, int) { log.push_back("down"); };
   graph.bitmap().setPixel(42, 100, colors::kRed);
-  graph.userMouseDown(MouseButton::Left, kLeftHeld, 42, 100);
+  graph.userMouseDown(MouseButton::Left, LeftHeld, 42, 100);
   EXPECT_EQ(log, Log{});
   EXPECT_EQ(graph.bitmap().pixel(42, 100), colors::kRed);
 }

@@ -15,9 +15,9 @@ struct BandDragTest : test::FilterControlsFixture {
   }
   Picture& graph() { return graphs().eqGraph(4); }
   void press(int x, int y, MouseButton button = MouseButton::Left) {
-    graph().userMouseDown(button, kLeftHeld, x, y);
+    graph().userMouseDown(button, LeftHeld, x, y);
   }
-  void move(int x, int y, ShiftState held = kLeftHeld) { graph().userMouseMove(held, x, y); }
+  void move(int x, int y, ShiftState held = LeftHeld) { graph().userMouseMove(held, x, y); }
   void release() { graph().userMouseUp(MouseButton::Left, 0, 0, 0); }
   Point handle(int b) { return display().bandHandles[std::size_t(b)]; }
   Edit& freq(int b) { return bands().eqBandAt(b).frequency; }
@@ -44,7 +44,7 @@ TEST_F(BandDragTest, APressWithinSevenPixelsGrabsAndTheFirstMovePutsTheHandleUnd
   press(h.x + 7, h.y - 7, MouseButton::Right);
   EXPECT_TRUE(display().dragging);
   EXPECT_EQ(display().currentBand, 26);
-  move(500, 150, kRightHeld);
+  move(500, 150, RightHeld);
   const codec::GraphGeometry g = graphs().geometry();
   const int code = codec::graphXToFreqCode(500, g);
   EXPECT_EQ(settings().eqFreqCode[26], code);
@@ -126,7 +126,7 @@ TEST_F(BandDragTest, TheDragEndsOnReleaseOrWhenTheButtonIsNoLongerHeld) {
   // Only the graph that took the press drags.
   press(handle(29).x, handle(29).y);
   showChannel(5);
-  graphs().eqGraph(5).userMouseMove(kLeftHeld, 300, 100);
+  graphs().eqGraph(5).userMouseMove(LeftHeld, 300, 100);
   EXPECT_EQ(settings().eqFreqCode[29], before);
 }
 

@@ -23,8 +23,8 @@ struct ControlRefreshTest : test::PagesFixture {
   // What a received or loaded program does to the window, port flag and all.
   void takeIn() {
     takeInProgramImage(
-        model(), image, ImageSource::kFile, [this] { window->refreshControlsFirstHalf(); },
-        [this] { window->refreshControlsSecondHalf(); });
+        model(), image, ImageSource::File, [this] { window->refreshChannelControls(); },
+        [this] { window->refreshFilterControls(); });
   }
   std::uint8_t& at(sim::Field f, int index, std::size_t within = 0) {
     return image[sim::offsetOf(f, index) + within];
@@ -66,13 +66,13 @@ TEST_F(ControlRefreshTest, DelaysShowInTheCurrentUnitAndClampThere) {
     int stored;
   };
   const Case cases[] = {
-      {kMilliseconds, 48, "1.00 mS", 48},
-      {kMilliseconds, 48000, "1000.00 mS", 48000},
-      {kMilliseconds, 60000, "1000.00 mS", 48000},
-      {kMetres, 139, "1.00 Mt", 139},
-      {kMetres, 60000, "344.41 Mt", 47998},
-      {kFeet, 60000, "1130.05 Ft", 48000},
-      {kFeet, 42, "0.98 Ft", 42},
+      {Milliseconds, 48, "1.00 mS", 48},
+      {Milliseconds, 48000, "1000.00 mS", 48000},
+      {Milliseconds, 60000, "1000.00 mS", 48000},
+      {Metres, 139, "1.00 Mt", 139},
+      {Metres, 60000, "344.41 Mt", 47998},
+      {Feet, 60000, "1130.05 Ft", 48000},
+      {Feet, 42, "0.98 Ft", 42},
   };
   window->showPage(shell().delaysPage);
   for (const Case& c : cases) {
@@ -86,10 +86,10 @@ TEST_F(ControlRefreshTest, DelaysShowInTheCurrentUnitAndClampThere) {
 
 TEST_F(ControlRefreshTest, MasksSetEveryGlyphAndMuteAndPolarityStateHiddenOnesIncluded) {
   // Mask 0: In A, In B, Out 1..4 from bit 5 down; mask 1: In C, In D, Out 5..8.
-  at(sim::Field::kPolarityMask, 0) = 0b100101;  // In A, Out 2, Out 4
-  at(sim::Field::kPolarityMask, 1) = 0b010010;  // In D, Out 7
-  at(sim::Field::kMuteMask, 0) = 0b010001;      // In B, Out 4
-  at(sim::Field::kMuteMask, 1) = 0b100001;      // In C, Out 8
+  at(sim::Field::PolarityMask, 0) = 0b100101;   // In A, Out 2, Out 4
+  at(sim::Field::PolarityMask, 1) = 0b010010;   // In D, Out 7
+  at(sim::Field::MuteMask, 0) = 0b010001;       // In B, Out 4
+  at(sim::Field::MuteMask, 1) = 0b100001;       // In C, Out 8
   settings().channelMuted.fill(true);           // whatever the window showed before
   takeIn();
   const SourcePictures& p = window->pictures();
@@ -111,15 +111,15 @@ TEST_F(ControlRefreshTest, MasksSetEveryGlyphAndMuteAndPolarityStateHiddenOnesIn
 }
 
 TEST_F(ControlRefreshTest, RoutesAndLimitersOutsideTheirListsShowNoSelection) {
-  at(sim::Field::kRouteSource, 0) = 4;
-  at(sim::Field::kRouteSource, 2) = 8;  // past "OFF"
-  at(sim::Field::kRouteSource, 7) = 7;
-  at(sim::Field::kLimiter, 4, sim::limiter::kThreshold) = 44;  // Out 1
-  at(sim::Field::kLimiter, 4, sim::limiter::kAttack) = 6;
-  at(sim::Field::kLimiter, 4, sim::limiter::kRelease) = 7;     // past "1sec"
-  at(sim::Field::kLimiter, 5, sim::limiter::kThreshold) = 85;  // past "+20dB"
-  at(sim::Field::kLimiter, 6, sim::limiter::kThreshold) = 84;
-  at(sim::Field::kLimiter, 0, sim::limiter::kThreshold) = 99;  // an input: no list
+  at(sim::Field::RouteSource, 0) = 4;
+  at(sim::Field::RouteSource, 2) = 8;  // past "OFF"
+  at(sim::Field::RouteSource, 7) = 7;
+  at(sim::Field::Limiter, 4, sim::limiter::kThreshold) = 44;  // Out 1
+  at(sim::Field::Limiter, 4, sim::limiter::kAttack) = 6;
+  at(sim::Field::Limiter, 4, sim::limiter::kRelease) = 7;     // past "1sec"
+  at(sim::Field::Limiter, 5, sim::limiter::kThreshold) = 85;  // past "+20dB"
+  at(sim::Field::Limiter, 6, sim::limiter::kThreshold) = 84;
+  at(sim::Field::Limiter, 0, sim::limiter::kThreshold) = 99;  // an input: no list
   takeIn();
   RoutePage& route = pages().route;
   EXPECT_EQ(route.routeList(0).itemIndex(), 4);
@@ -142,7 +142,7 @@ TEST_F(ControlRefreshTest, RoutesAndLimitersOutsideTheirListsShowNoSelection) {
 TEST_F(ControlRefreshTest, QueuesNothingEvenWhenThePortWasOpen) {
   ASSERT_TRUE(model().link.portOpen);
   sim::setGainCode(image, 3, 8000);
-  at(sim::Field::kRouteSource, 1) = 2;
+  at(sim::Field::RouteSource, 1) = 2;
   takeIn();
   EXPECT_TRUE(queue.none());
 }
@@ -175,8 +175,8 @@ TEST_F(ControlRefreshTest, EqFieldsAndTypeListsShowTheJoinedAndClampedCodes) {
   for (const Case& c : cases) {
     sim::setEqFreqCode(image, c.band, c.freq);
     sim::setEqGainCode(image, c.band, c.gain);
-    at(sim::Field::kEqBand, c.band, sim::eq::kQIndex) = std::uint8_t(c.q);
-    at(sim::Field::kEqBand, c.band, sim::eq::kType) = std::uint8_t(c.type);
+    at(sim::Field::EqBand, c.band, sim::eq::kQIndex) = std::uint8_t(c.q);
+    at(sim::Field::EqBand, c.band, sim::eq::kType) = std::uint8_t(c.type);
   }
   takeIn();
   EqBands& bands = pages().filters.bands;
@@ -209,7 +209,7 @@ TEST_F(ControlRefreshTest, CrossoversShowClampedCodesAndRunTheirTypeHandlers) {
   };
   for (const Case& c : cases) {
     sim::setCrossoverFreqCode(image, c.filter, c.code);
-    at(sim::Field::kCrossover, c.filter, sim::crossover::kType) = std::uint8_t(c.type);
+    at(sim::Field::Crossover, c.filter, sim::crossover::kType) = std::uint8_t(c.type);
   }
   settings().crossoverType.fill(5);  // the previous program's
   const Bitmap out4 = window->filters().eqGraph(7).bitmap();
@@ -225,7 +225,7 @@ TEST_F(ControlRefreshTest, CrossoversShowClampedCodesAndRunTheirTypeHandlers) {
   }
   // Past their lists: no selection shown.
   for (int filter : {3, 4}) {
-    at(sim::Field::kCrossover, filter, sim::crossover::kType) = filter == 3 ? 10 : 11;
+    at(sim::Field::Crossover, filter, sim::crossover::kType) = filter == 3 ? 10 : 11;
   }
   takeIn();
   EXPECT_EQ(crossovers.crossoverAt(3).type.itemIndex(), -1);
@@ -235,8 +235,8 @@ TEST_F(ControlRefreshTest, CrossoversShowClampedCodesAndRunTheirTypeHandlers) {
 }
 
 TEST_F(ControlRefreshTest, BypassBoxesShowClearBitsAndKeepTheBitsAboveThem) {
-  at(sim::Field::kBandEnable, 2) = 0b11000101;  // bands 0 and 2 on, two bits without a box
-  at(sim::Field::kBandEnable, 11) = 0;
+  at(sim::Field::BandEnable, 2) = 0b11000101;  // bands 0 and 2 on, two bits without a box
+  at(sim::Field::BandEnable, 11) = 0;
   takeIn();
   EqBands& bands = pages().filters.bands;
   const bool bypassed[6] = {false, true, false, true, true, true};
@@ -256,17 +256,17 @@ TEST_F(ControlRefreshTest, GraphsEndTheSameWhateverProgramCameBefore) {
   sim::ProgramImage before = image;
   for (int b = 0; b < 72; ++b) {
     sim::setEqGainCode(before, b, 8300);
-    at(sim::Field::kBandEnable, b / 6) = 0;
+    at(sim::Field::BandEnable, b / 6) = 0;
   }
   for (int i = 0; i < 16; ++i) {
     sim::setCrossoverFreqCode(before, i, 200);
-    before[sim::offsetOf(sim::Field::kCrossover, i) + sim::crossover::kType] = 2;
+    before[sim::offsetOf(sim::Field::Crossover, i) + sim::crossover::kType] = 2;
     sim::setCrossoverFreqCode(image, i, 80 + i);
-    at(sim::Field::kCrossover, i, sim::crossover::kType) = std::uint8_t(i % 10);
+    at(sim::Field::Crossover, i, sim::crossover::kType) = std::uint8_t(i % 10);
   }
   for (int b = 0; b < 72; b += 5) sim::setEqGainCode(image, b, 8000 + b);
-  at(sim::Field::kBandEnable, 1) = 0b101010;
-  at(sim::Field::kBandEnable, 7) = 0b000111;
+  at(sim::Field::BandEnable, 1) = 0b101010;
+  at(sim::Field::BandEnable, 7) = 0b000111;
   std::swap(before, image);
   takeIn();
   std::swap(before, image);
@@ -277,8 +277,8 @@ TEST_F(ControlRefreshTest, GraphsEndTheSameWhateverProgramCameBefore) {
   MainWindow fresh(vt2.pump, dialogs2, [] { return std::optional<std::vector<PortEntry>>(); });
   fresh.prepareFirstShow();
   takeInProgramImage(
-      fresh.model(), image, ImageSource::kFile, [&] { fresh.refreshControlsFirstHalf(); },
-      [&] { fresh.refreshControlsSecondHalf(); });
+      fresh.model(), image, ImageSource::File, [&] { fresh.refreshChannelControls(); },
+      [&] { fresh.refreshFilterControls(); });
   for (int ch = 0; ch < 12; ++ch) {
     EXPECT_TRUE(
         sameBitmap(window->filters().eqGraph(ch).bitmap(), fresh.filters().eqGraph(ch).bitmap()))

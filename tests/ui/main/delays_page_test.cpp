@@ -35,8 +35,8 @@ struct DelaysPageTest : test::PagesFixture {
 };
 
 TEST_F(DelaysPageTest, StartsAtZeroInMillisecondsWithEveryKnobDrawn) {
-  EXPECT_TRUE(delays().unitButton(kMilliseconds).checked());
-  EXPECT_EQ(settings().delayUnit, kMilliseconds);
+  EXPECT_TRUE(delays().unitButton(Milliseconds).checked());
+  EXPECT_EQ(settings().delayUnit, Milliseconds);
   const SourcePictures& p = window->pictures();
   for (int ch = 0; ch < 12; ++ch) {
     EXPECT_EQ(delays().delayField(ch).text(), "0.00 mS");
@@ -52,7 +52,7 @@ TEST_F(DelaysPageTest, StartsAtZeroInMillisecondsWithEveryKnobDrawn) {
   }
   EXPECT_EQ(get<Edit>("delayFields[4]").rect(), (Rect{459, 47, 75, 22}));
   EXPECT_EQ(get<Picture>("delaySliders[2]").rect(), (Rect{89, 272, 239, 31}));
-  EXPECT_EQ(&get<RadioButton>("metresButton"), &delays().unitButton(kMetres));
+  EXPECT_EQ(&get<RadioButton>("metresButton"), &delays().unitButton(Metres));
 }
 
 TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
@@ -63,20 +63,20 @@ TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
     int samples;
   };
   const Case cases[] = {
-      {kMilliseconds, "1000.01", "1000.00 mS", 48000},
-      {kMilliseconds, "5000", "1000.00 mS", 48000},
-      {kMetres, "344.42", "344.41 Mt", 47998},
-      {kMetres, "900", "344.41 Mt", 47998},
-      {kFeet, "1130.05", "1130.05 Ft", 48000},
-      {kFeet, "1200", "1130.05 Ft", 48000},
-      {kMilliseconds, "12.34", "12.33 mS", 592},
-      {kMilliseconds, "0.01", "0.00 mS", 0},
-      {kMilliseconds, "0.03", "0.02 mS", 1},
-      {kMetres, "1", "1.00 Mt", 139},
-      {kFeet, "1", "0.98 Ft", 42},
-      {kMilliseconds, "12.5 Ft", "12.50 mS", 600},
-      {kMetres, "2 mS", "2.00 Mt", 279},
-      {kMilliseconds, "-5", "0.00 mS", 0},  // only a paste gets a minus in
+      {Milliseconds, "1000.01", "1000.00 mS", 48000},
+      {Milliseconds, "5000", "1000.00 mS", 48000},
+      {Metres, "344.42", "344.41 Mt", 47998},
+      {Metres, "900", "344.41 Mt", 47998},
+      {Feet, "1130.05", "1130.05 Ft", 48000},
+      {Feet, "1200", "1130.05 Ft", 48000},
+      {Milliseconds, "12.34", "12.33 mS", 592},
+      {Milliseconds, "0.01", "0.00 mS", 0},
+      {Milliseconds, "0.03", "0.02 mS", 1},
+      {Metres, "1", "1.00 Mt", 139},
+      {Feet, "1", "0.98 Ft", 42},
+      {Milliseconds, "12.5 Ft", "12.50 mS", 600},
+      {Metres, "2 mS", "2.00 Mt", 279},
+      {Milliseconds, "-5", "0.00 mS", 0},  // only a paste gets a minus in
   };
   for (const Case& c : cases) {
     unit(c.unit);
@@ -91,7 +91,7 @@ TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
   EXPECT_EQ(pointer(4), 16);
   enter(4, "1000");
   EXPECT_EQ(pointer(4), 224);
-  unit(kMetres);
+  unit(Metres);
   enter(4, "344.42");
   EXPECT_EQ(pointer(4), 223);
 }
@@ -125,9 +125,9 @@ TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
     const char* at17;
     const char* at224;
   };
-  const Case cases[] = {{kMilliseconds, "4.79 mS", "1000.00 mS"},
-                        {kMetres, "1.65 Mt", "344.42 Mt"},
-                        {kFeet, "5.41 Ft", "1130.05 Ft"}};
+  const Case cases[] = {{Milliseconds, "4.79 mS", "1000.00 mS"},
+                        {Metres, "1.65 Mt", "344.42 Mt"},
+                        {Feet, "5.41 Ft", "1130.05 Ft"}};
   for (const Case& c : cases) {
     unit(c.unit);
     window->showPage(shell().delaysPage);
@@ -142,7 +142,7 @@ TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
   }
   EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 5"});
   // Metres at the right end, then Enter: the text decides the samples.
-  unit(kMetres);
+  unit(Metres);
   window->showPage(shell().delaysPage);
   dragTo(5, {224});
   enter(5, delays().delayField(5).text());
@@ -178,19 +178,19 @@ TEST_F(DelaysPageTest, TheUnitSwitchRewritesEveryFieldAndNothingElse) {
   const auto knobs = display().delayKnobs;
   const auto before = settings().delaySamples;
   const std::string snapshot = display().editTextSnapshot;
-  unit(kMetres);
-  EXPECT_EQ(settings().delayUnit, kMetres);
+  unit(Metres);
+  EXPECT_EQ(settings().delayUnit, Metres);
   EXPECT_EQ(delays().delayField(0).text(), "0.34 Mt");
   EXPECT_EQ(delays().delayField(11).text(), "0.80 Mt");
   for (int ch = 1; ch <= 10; ++ch) EXPECT_EQ(delays().delayField(ch).text(), "0.00 Mt");
-  unit(kFeet);
+  unit(Feet);
   EXPECT_EQ(delays().delayField(0).text(), "1.13 Ft");
   for (int n = 1; n <= 12; ++n) {
     EXPECT_EQ(settings().delaySamples[std::size_t(n)], before[std::size_t(n)]);
     EXPECT_EQ(display().delayKnobs[std::size_t(n)], knobs[std::size_t(n)]);
   }
   EXPECT_EQ(display().editTextSnapshot, snapshot);
-  unit(kFeet);  // already checked: no change, no frame
+  unit(Feet);  // already checked: no change, no frame
   EXPECT_TRUE(queue.none());
 }
 
@@ -201,15 +201,15 @@ TEST_F(DelaysPageTest, TheProgramRefreshPathDerivesSamplesFromTheText) {
     const char* shown;
     int stored;
   };
-  const Case cases[] = {{kMetres, 112, "0.80 Mt", 111},
-                        {kMetres, 23, "0.15 Mt", 21},
-                        {kFeet, 9, "0.18 Ft", 8},
-                        {kMilliseconds, 47999, "999.97 mS", 47999}};
+  const Case cases[] = {{Metres, 112, "0.80 Mt", 111},
+                        {Metres, 23, "0.15 Mt", 21},
+                        {Feet, 9, "0.18 Ft", 8},
+                        {Milliseconds, 47999, "999.97 mS", 47999}};
   for (const Case& c : cases) {
     unit(c.unit);
-    const double v = c.unit == kMetres ? codec::delaySamplesToMetres(c.received)
-                     : c.unit == kFeet ? codec::delaySamplesToFeet(c.received)
-                                       : codec::delaySamplesToMs(c.received);
+    const double v = c.unit == Metres ? codec::delaySamplesToMetres(c.received)
+                     : c.unit == Feet ? codec::delaySamplesToFeet(c.received)
+                                      : codec::delaySamplesToMs(c.received);
     pages().fields.forcedApply(delays().delayField(8), codec::formatDecimals(v, 2), kProgramMarker);
     EXPECT_EQ(delays().delayField(8).text(), c.shown);
     EXPECT_EQ(samples(8), c.stored);

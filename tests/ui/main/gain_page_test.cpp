@@ -90,17 +90,17 @@ TEST_F(GainPageTest, DragToRow94ThenEnterSnapsTheKnob) {
 
 TEST_F(GainPageTest, TheTravelGives287ValuesAndEveryMoveQueues) {
   Picture& f = gain().fader(0);
-  f.userMouseDown(MouseButton::Right, kRightHeld, 25, 17);  // any button, just inside the knob
+  f.userMouseDown(MouseButton::Right, RightHeld, 25, 17);  // any button, just inside the knob
   std::set<std::string> texts;
   int queued = 0;
   for (int y = 20; y <= 320; ++y) {
-    f.userMouseMove(kRightHeld, 500, y);  // X is not looked at
+    f.userMouseMove(RightHeld, 500, y);  // X is not looked at
     texts.insert(gain().gainField(0).text());
     queued += int(queue.take().size());
   }
   EXPECT_EQ(texts.size(), 287u);
   EXPECT_EQ(queued, 287);
-  f.userMouseMove(kRightHeld, 30, 313);  // the same row queues again
+  f.userMouseMove(RightHeld, 30, 313);  // the same row queues again
   EXPECT_EQ(queue.take(), std::vector<std::string>{"gain 0"});
   EXPECT_EQ(gain().gainField(0).text(), "-40.0 dB");
   EXPECT_EQ(knobTop(0), 302);  // the moves beyond the travel left it there

@@ -74,7 +74,7 @@ struct PagesFixture : WindowFixture {
   // Moves the focus elsewhere, as a click on the page's tab does.
   void leave() { shell().pageControl.setFocus(); }
 
-  static constexpr ShiftState kHeld = kLeftHeld;
+  static constexpr ShiftState kHeld = LeftHeld;
 };
 
 }  // namespace z9k::test
