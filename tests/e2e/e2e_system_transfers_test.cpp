@@ -517,6 +517,21 @@ TEST_F(Transfers, AReplyTakenInDuringTheDisconnectsPauseStartsNothing) {
   }
 }
 
+TEST_F(Transfers, AChannelCopyClickedWhileTheLinkClosesShowsNoWait) {
+  window->showPage(shell().systemPage);
+  sys().outputCopy.source.userSelect(0);
+  sys().outputCopy.target.userSelect(1);
+  sys().outputCopy.items[std::size_t(CopyItem::Gain)]->userClick();
+  // Inside the disconnect's pause: the port is still open, the link no longer up.
+  onceWhen([this] { return link().portOpen && !window->link().serial().linkUp(); },
+           [this] { sys().outputCopy.okButton.userClick(); });
+  closeLink();
+  ASSERT_FALSE(watcher.enabled());
+  EXPECT_TRUE(linkClosed());
+  EXPECT_FALSE(shell().waitPanel.visible());
+  EXPECT_FALSE(window->systemTimers().copyProgress.enabled());
+}
+
 TEST_F(Transfers, SaveDialogsOpenOutsideTheReceiveHandlerWithPollingHeldUnderThem) {
   struct Case {
     const char* name;

@@ -13,7 +13,7 @@ CopyWait::CopyWait(SystemServices& s) : s_(s) {
 }
 
 bool CopyWait::begin() {
-  if (!s_.model.link.portOpen) return false;
+  if (!s_.serial.linkUp()) return false;
   s_.model.transfer.copyProgressTicks = 0;
   s_.window.waitStarted(true);
   s_.timers.copyProgress.start();
