@@ -34,8 +34,8 @@ void normaliseProgramImage(Model& model);
 // the processor, where a lock byte of exactly 1 also shows the lock screen.
 ImageTailEffects decodeImageTail(Model& model, const ProgramImageBytes& image, ImageSource source);
 
-// The order both callers share: decode, the refresh's first half, normalise, its
-// second half, tail. link.portOpen stays clear; setting it again is the caller's.
+// The order both callers share: decode, refreshDecoded, normalise,
+// refreshNormalised, tail. link.portOpen stays clear; setting it again is the caller's.
 ImageTailEffects takeInProgramImage(Model& model, const ProgramImageBytes& image,
                                     ImageSource source, const std::function<void()>& refreshDecoded,
                                     const std::function<void()>& refreshNormalised);

@@ -8,8 +8,6 @@ constexpr std::array<int, 6> kStartHandleX = {122, 227, 304, 380, 485, 560};
 
 void DisplayState::setStartValues() {
   *this = DisplayState{};
-  selectedFader = 0;
-  previousFader = 0;
   snapshotArmed = true;
   for (int b = 0; b < kBands; ++b) bandHandles[std::size_t(b)] = {kStartHandleX[b % 6], 109};
   delayKnobs.fill({4, 8});
