@@ -44,19 +44,19 @@ bool FakeSerialPort::open(const std::string& path) {
   if (open_ || faults.open || !paths_.contains(path) || !line_ || line_->processor().hungUp())
     return false;
   open_ = true;
-  broken_ = false;
-  hungUp_ = hangUpToTell_ = hangUpTold_ = false;
-  readerStarted_ = readerRunning_ = false;
   done_ = true;
-  received_.clear();
   openedPath_ = path;
-  ++session_;
+  newSession();
   return true;
 }
 
 void FakeSerialPort::close() {
   if (!open_) return;
   open_ = false;
+  newSession();
+}
+
+void FakeSerialPort::newSession() {
   broken_ = false;
   hungUp_ = hangUpToTell_ = hangUpTold_ = false;
   readerStarted_ = readerRunning_ = false;

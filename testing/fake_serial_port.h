@@ -104,6 +104,8 @@ class FakeSerialPort final : public SerialPort {
   void tellHangUp();
   bool usable() const { return open_ && !broken_; }
   bool markBroken();
+  // Open and close both start afresh: no fault state, no reader, nothing received.
+  void newSession();
 
   FakeLine* line_;
   NotifySink notify_;
