@@ -8,6 +8,13 @@ namespace {
 
 constexpr std::size_t kNameBytes = 20;
 constexpr std::size_t kPasswordBytes = 6;
+// A mask byte on the line holds six channel or band bits; a received mask may
+// carry more, which as 0x80 and up would be no data byte.
+constexpr int kMaskBits = 0x3F;
+
+int maskByte(int mask) {
+  return mask & kMaskBits;
+}
 
 Bytes passwordMessage(int deviceId, Command cmd, std::string_view password) {
   Bytes f = frames::buildHeader(deviceId, cmd);
@@ -53,14 +60,14 @@ Bytes routeMessage(int deviceId, const DeviceSettings& s) {
   Bytes f = frames::buildHeader(deviceId, Command::Route);
   for (int k = 0; k < kOutputs; ++k) frames::append(f, {routeSourceToSend(s, k)});
   // Zeros where the image has its reserved bytes, whatever the program held there.
-  frames::append(f, {0, 0, 0, 0, s.polarityMask[0], s.polarityMask[1], s.muteMask[0], s.muteMask[1],
-                     frames::kEnd});
+  frames::append(f, {0, 0, 0, 0, maskByte(s.polarityMask[0]), maskByte(s.polarityMask[1]),
+                     maskByte(s.muteMask[0]), maskByte(s.muteMask[1]), frames::kEnd});
   return f;
 }
 
 Bytes bandEnableMessage(int deviceId, const DeviceSettings& s) {
   Bytes f = frames::buildHeader(deviceId, Command::BandEnable);
-  for (int mask : s.bandEnableMask) frames::append(f, {mask});
+  for (int mask : s.bandEnableMask) frames::append(f, {maskByte(mask)});
   f.push_back(frames::kEnd);
   return f;
 }

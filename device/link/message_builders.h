@@ -23,8 +23,10 @@ Bytes crossoverMessage(int deviceId, int crossover, int freqHigh, int oddFlag, i
 // The source of output k (0..7) a route frame carries: its list's position,
 // or while the list shows none, the byte the processor holds.
 int routeSourceToSend(const DeviceSettings& s, int k);
-// Eight sources, four zeros, then both polarity and both mute masks.
+// Eight sources, four zeros, then both polarity and both mute masks. A mask
+// byte carries its six channel or band bits (0..5) and never bits 6 and 7.
 Bytes routeMessage(int deviceId, const DeviceSettings& s);
+// The twelve band-enable masks, by channel.
 Bytes bandEnableMessage(int deviceId, const DeviceSettings& s);
 
 // The name's bytes, cut or zero-filled to 20.
