@@ -18,6 +18,8 @@ inline constexpr int kBands = 72;       // channel * 6 + band
 inline constexpr int kCrossovers = 16;  // 2 (n - 1) high-pass, 2 (n - 1) + 1 low-pass
 inline constexpr int kPresets = 30;
 inline constexpr int kPendingSlots = 200;
+// The route source of an output that takes no input.
+inline constexpr int kRouteOff = 7;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -34,7 +36,7 @@ struct DeviceSettings {
   std::array<int, kChannels> limiterOpaqueByte{};  // uninterpreted; sent back as it came
   std::array<int, kChannels> limiterAttack{};
   std::array<int, kChannels> limiterRelease{};
-  std::array<int, kOutputs> routeSource{};
+  std::array<int, kOutputs> routeSource{};  // the route list's position, -1 for none
   // The route bytes as the last program or file gave them: what the processor
   // holds for an output whose list shows no selection.
   std::array<int, kOutputs> receivedRouteSource{};

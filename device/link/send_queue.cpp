@@ -113,10 +113,13 @@ void SendQueue::queueLimiterMessage(int output) {
 
 void SendQueue::queueRouteMessage() {
   if (!model_.link.portOpen) return;
-  const DeviceSettings& s = model_.settings;
-  bool waits = false;
-  for (int k = 0; k < kOutputs; ++k) waits = waits || unsendable(messages::routeSourceToSend(s, k));
-  store(kRouteSlot, messages::routeMessage(s.deviceId, s), waits);
+  DeviceSettings& s = model_.settings;
+  for (int k = 0; k < kOutputs; ++k) {
+    if (!unsendable(messages::routeSourceToSend(s, k))) continue;
+    s.routeSource[std::size_t(k)] = kRouteOff;
+    s.receivedRouteSource[std::size_t(k)] = kRouteOff;
+  }
+  store(kRouteSlot, messages::routeMessage(s.deviceId, s));
 }
 
 void SendQueue::queueBandEnableMessage() {

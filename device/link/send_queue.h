@@ -56,12 +56,15 @@ class SendQueue {
 
   // Each builder splits whatever the port state, then, only while the port is
   // open, builds its frame from the model (device id included) and marks its slot.
-  // A kept route source, crossover type, EQ band type or limiter value of 0x80
-  // or more is no data byte on the line (0xF7 would end the frame): its frame
-  // stays marked but unsent until a pick for that field rebuilds it.
+  // A kept crossover type, EQ band type or limiter value of 0x80 or more is no
+  // data byte on the line (0xF7 would end the frame): its frame stays marked
+  // but unsent until a pick for that field rebuilds it.
   void queueGainMessage(int channel);    // 0..11
   void queueDelayMessage(int channel);   // 0..11
   void queueLimiterMessage(int output);  // 1..8
+  // The route frame carries every mute and polarity bit, so it never waits: an
+  // output whose kept source is 0x80 or more is turned off in the model and
+  // goes out as kRouteOff.
   void queueRouteMessage();
   void queueBandEnableMessage();
   void queueEqBandMessage(int band);          // nothing outside 0..71

@@ -1,7 +1,9 @@
 // Values a list cannot show: a program byte outside a list's items is kept. Below
 // 0x80 it goes back unchanged in every frame that carries it, and through the
 // output copy; from 0x80 on it is no data byte, so that frame waits until the
-// user picks an item, then carries every change made meanwhile.
+// user picks an item, then carries every change made meanwhile. The route
+// frame carries every mute and polarity bit and never waits: such an output's
+// source goes out as OFF.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -204,14 +206,57 @@ TEST_P(HeldValues, ABelow0x80GoesBackAndFrom0x80OnWaitsForAPick) {
   EXPECT_TRUE(dialogs.messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kept, HeldValues,
-                         ::testing::Combine(::testing::ValuesIn(kFields),
-                                            ::testing::Values(std::uint8_t{0x7F},
-                                                              std::uint8_t{0x80})),
+// Every field below 0x80; from 0x80 on, all but the route source, which goes off.
+std::vector<Case> keptCases() {
+  std::vector<Case> cases;
+  for (const HeldField& f : kFields) {
+    cases.emplace_back(f, 0x7F);
+    if (f.command != sim::cmd::kRoute) cases.emplace_back(f, 0x80);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, HeldValues, ::testing::ValuesIn(keptCases()),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) >= 0x80 ? "Waits" : "GoesBack");
                          });
+
+// A route source of 0x80 or more on a shown output and on the hidden Out 7.
+struct HighRouteSource : SystemEndToEnd, ::testing::WithParamInterface<int> {
+  int output() const { return GetParam(); }  // 1..8
+  void prepare(sim::ProgramImage& im) override { im[routeByte(output())] = 0x90; }
+};
+
+TEST_P(HighRouteSource, AMuteClickSendsTheRouteAtOnceWithThatOutputOff) {
+  const auto k = std::size_t(output() - 1);
+  ComboBox& list = named<ComboBox>("routeLists[" + std::to_string(k) + "]");
+  ASSERT_EQ(list.itemIndex(), -1);
+
+  window->showPage(shell().gainPage);
+  const Tick t0 = vt.clock.now();
+  named<GlyphButton>("muteButtons[4]").userClick();
+  vt.pump.runFor(1500);
+
+  const auto routes = received(sim::cmd::kRoute, t0);
+  ASSERT_EQ(routes.size(), 1u);
+  const Bytes& f = routes[0].bytes;
+  // Picked at the next scan, after any poll on the line, and written 200 ms later.
+  EXPECT_GE(routes[0].startedAt - t0, 200u);
+  EXPECT_LE(routes[0].startedAt - t0, 260u);
+  EXPECT_EQ(f.at(7 + k), kRouteOff);
+  EXPECT_EQ(f.at(21), 0x08);  // Out 1 muted
+  for (std::size_t i = 1; i + 1 < f.size(); ++i) EXPECT_LT(f[i], 0x80) << "byte " << i;
+
+  // The window shows what the processor now holds.
+  EXPECT_EQ(sim().state().program[routeByte(output())], kRouteOff);
+  EXPECT_EQ(model().settings.routeSource[k], kRouteOff);
+  EXPECT_EQ(list.itemIndex(), kRouteOff);
+  EXPECT_EQ(list.text(), "OFF");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, HighRouteSource, ::testing::Values(2, 7),
+                         [](const auto& info) { return "Out" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace z9k::test

@@ -38,6 +38,8 @@ void ChannelPages::LinkQueue::queueLimiterMessage(int output) {
 }
 void ChannelPages::LinkQueue::queueRouteMessage() {
   window_.link().queue().queueRouteMessage();
+  // An output whose source the frame could not carry now stands at "OFF".
+  window_.pages().route.showSources();
 }
 
 void ChannelPages::LinkQueue::queueEqBandMessage(int band) {

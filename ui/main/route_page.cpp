@@ -192,4 +192,9 @@ void RoutePage::routeChanged() {
   ctx_.queue.queueRouteMessage();
 }
 
+void RoutePage::showSources() {
+  const std::array<int, kOutputs>& sources = ctx_.model.settings.routeSource;
+  for (int o = 0; o < kOutputs; ++o) routeList(o).setItemIndex(sources[std::size_t(o)]);
+}
+
 }  // namespace z9k

@@ -38,6 +38,9 @@ class RoutePage {
 
   // The shared change handler of the eight route lists.
   void routeChanged();
+  // Each list shows its output's source as the model holds it, which the
+  // route frame may have turned off; runs no handler.
+  void showSources();
 
   // Output 0..7.
   ComboBox& routeList(int output) { return *routeLists_.at(std::size_t(output)); }

@@ -131,6 +131,9 @@ TEST_F(SendQueueTest, IndexDispatchersIgnoreIndexesOutsideTheirFamilies) {
   for (bool flag : model.link.pendingSend) EXPECT_FALSE(flag);
 }
 
+// What a frame does with a kept byte of 0x80 or more.
+enum class HighByte { Waits, GoesOff, GoesBack };
+
 // A value the processor gave that no list shows, as the model keeps it.
 struct KeptField {
   const char* name;
@@ -138,7 +141,7 @@ struct KeptField {
   std::size_t frameByte;
   void (*set)(Model& m, int value);
   void (*build)(SendQueue& q);
-  bool highBytesWait;
+  HighByte highByte;
 };
 
 const KeptField kKeptFields[] = {
@@ -147,23 +150,23 @@ const KeptField kKeptFields[] = {
        m.settings.routeSource[2] = -1;
        m.settings.receivedRouteSource[2] = v;
      },
-     [](SendQueue& q) { q.queueRouteMessage(); }, true},
+     [](SendQueue& q) { q.queueRouteMessage(); }, HighByte::GoesOff},
     {"CrossoverType", crossoverSlot(0), 10,
      [](Model& m, int v) { m.settings.crossoverType[0] = v; },
-     [](SendQueue& q) { q.queueCrossoverMessage(0); }, true},
+     [](SendQueue& q) { q.queueCrossoverMessage(0); }, HighByte::Waits},
     {"EqBandType", eqBandSlot(30), 13, [](Model& m, int v) { m.settings.eqBandType[30] = v; },
-     [](SendQueue& q) { q.queueEqBandMessage(30); }, true},
+     [](SendQueue& q) { q.queueEqBandMessage(30); }, HighByte::Waits},
     {"LimiterThreshold", limiterSlot(2), 8,
      [](Model& m, int v) { m.settings.limiterThreshold[5] = v; },
-     [](SendQueue& q) { q.queueLimiterMessage(2); }, true},
+     [](SendQueue& q) { q.queueLimiterMessage(2); }, HighByte::Waits},
     {"LimiterAttack", limiterSlot(2), 10, [](Model& m, int v) { m.settings.limiterAttack[5] = v; },
-     [](SendQueue& q) { q.queueLimiterMessage(2); }, true},
+     [](SendQueue& q) { q.queueLimiterMessage(2); }, HighByte::Waits},
     {"LimiterRelease", limiterSlot(2), 11,
      [](Model& m, int v) { m.settings.limiterRelease[5] = v; },
-     [](SendQueue& q) { q.queueLimiterMessage(2); }, true},
+     [](SendQueue& q) { q.queueLimiterMessage(2); }, HighByte::Waits},
     {"LimiterOpaqueByte", limiterSlot(2), 9,
      [](Model& m, int v) { m.settings.limiterOpaqueByte[5] = v; },
-     [](SendQueue& q) { q.queueLimiterMessage(2); }, false},
+     [](SendQueue& q) { q.queueLimiterMessage(2); }, HighByte::GoesBack},
 };
 
 void PrintTo(const KeptField& f, std::ostream* os) {
@@ -172,9 +175,11 @@ void PrintTo(const KeptField& f, std::ostream* os) {
 
 struct KeptValues : SendQueueTest, ::testing::WithParamInterface<std::tuple<KeptField, int>> {};
 
-TEST_P(KeptValues, FromByte0x80OnAFrameWaitsMarkedUntilRebuiltWithoutIt) {
+TEST_P(KeptValues, FromByte0x80OnAFrameWaitsOrGoesOffUnlessTheByteIsOpaque) {
   const auto& [f, kept] = GetParam();
-  const bool waits = f.highBytesWait && kept >= 0x80;
+  const bool high = kept >= 0x80;
+  const bool waits = high && f.highByte == HighByte::Waits;
+  const bool goesOff = high && f.highByte == HighByte::GoesOff;
   poll();
   f.set(model, kept);
   f.build(queue);
@@ -184,7 +189,11 @@ TEST_P(KeptValues, FromByte0x80OnAFrameWaitsMarkedUntilRebuiltWithoutIt) {
   ASSERT_EQ(frames.size(), waits ? 1u : 2u);
   EXPECT_EQ(frames.back().bytes, queue.slotFrame(crossoverSlot(15)));
   if (!waits) {
-    EXPECT_EQ(frames.front().bytes.at(f.frameByte), kept);
+    EXPECT_EQ(frames.front().bytes.at(f.frameByte), goesOff ? kRouteOff : kept);
+  }
+  if (goesOff) {
+    EXPECT_EQ(model.settings.routeSource[2], kRouteOff);
+    EXPECT_EQ(model.settings.receivedRouteSource[2], kRouteOff);
   }
   EXPECT_EQ(model.link.pendingSend[std::size_t(f.slot)], waits);
 
