@@ -87,6 +87,8 @@ struct TransferState {
   int dumpRequestIndex = 0;
   int presetUploadIndex = 0;
   std::string loadedImageHex;
+  // The image write of an upload whose header is out; empty otherwise.
+  Bytes owedImageWrite;
   std::string allGroupsText;
   int progressTicks = 0;
   int presetProgressTicks = 0;

@@ -11,7 +11,19 @@ namespace {
 constexpr int kLastChainedRecord = 29;
 }  // namespace
 
+bool writeUploadHeader(Model& model, SerialLink& serial, Bytes header) {
+  model.link.transmitFrame = std::move(header);
+  if (!serial.writeTransmitFrame()) return false;
+  if (const std::optional<ProgramImageBytes> image =
+          readProgramImageHex(model.transfer.loadedImageHex)) {
+    model.transfer.owedImageWrite = messages::imageWrite(*image);
+  }
+  return true;
+}
+
 bool sendProgramImage(Model& model, SerialLink& serial, Timer& nextUpload) {
+  // Written here or not at all: a failed write leaves nothing worth repeating.
+  model.transfer.owedImageWrite.clear();
   if (!model.link.portOpen) return false;
   const std::optional<ProgramImageBytes> image = readProgramImageHex(model.transfer.loadedImageHex);
   if (!image) return false;

@@ -8,6 +8,11 @@
 
 namespace z9k {
 
+// Writes an upload's first write. Once the port has taken it, the image of
+// transfer.loadedImageHex is owed (transfer.owedImageWrite): a processor given a
+// header reads whatever follows as its image, so a closing port writes it first.
+bool writeUploadHeader(Model& model, SerialLink& serial, Bytes header);
+
 // Writes the image held in transfer.loadedImageHex as one imageWrite frame, then
 // keeps an all-programs upload going: nextUpload starts while
 // transfer.presetUploadIndex is 1..29. True once the port has taken the frame;

@@ -1,5 +1,7 @@
 #include "device/link/connection.h"
 
+#include <utility>
+
 #include "device/link/message_builders.h"
 
 namespace z9k {
@@ -77,6 +79,16 @@ void Connection::stopTransfers() {
   }
   transfers_ = 0;
   model_.link.pollingHeld = false;
+  model_.transfer.owedImageWrite.clear();
+}
+
+// An upload's header is out: the processor takes whatever follows as its image,
+// so the image goes out before the port closes, within the write's own bound.
+void Connection::writeOwedImage() {
+  Bytes& owed = model_.transfer.owedImageWrite;
+  if (owed.empty()) return;
+  model_.link.transmitFrame = std::exchange(owed, {});
+  serial_.writeTransmitFrame();
 }
 
 // Every timer a link runs but the connect attempt's progress, which the connect
@@ -130,6 +142,7 @@ void Connection::connectSequence() {
 
 void Connection::disconnectSequence() {
   LinkState& link = model_.link;
+  writeOwedImage();
   // From here on nothing this link began is written, resumed or shown; the
   // pause below takes bytes in and starts nothing.
   serial_.beginClose();
@@ -234,6 +247,7 @@ void Connection::portStateSampleFired() {
 }
 
 void Connection::shutDown() {
+  writeOwedImage();
   stopLinkTimers();
   for (Timer* t : {&t_.portListRefresh, &t_.connectProgress, &t_.portStateSample}) t->stop();
   serial_.closeCommPort();

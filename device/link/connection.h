@@ -58,10 +58,20 @@ class Connection {
   // Closes the link through the disconnect sequence, then says why.
   void endWith(const char* message);
 
-  // The System page's transfers that wait on the processor with the meter
-  // poll, and so the polling watchdog, off. While one runs, a port that breaks
-  // ends the link at once; every disconnect ends them all.
-  enum class Transfer : unsigned { SaveToPc, SaveAll, Recall, Store, Lock, Unlock };
+  // The System page's waits for the processor. While one runs, a port that
+  // breaks ends the link at once: most run with the meter poll, and so the
+  // polling watchdog, off. Every disconnect ends them all.
+  enum class Transfer : unsigned {
+    SaveToPc,
+    LoadFromPc,
+    SaveAll,
+    LoadAll,  // until the names that follow its closing program request
+    Recall,
+    Store,
+    Lock,
+    Unlock,
+    Copy,
+  };
   void transferBegan(Transfer t) { transfers_ |= bit(t); }
   void transferEnded(Transfer t) { transfers_ &= ~bit(t); }
   // The serial link found its port of no more use.
@@ -75,6 +85,7 @@ class Connection {
   void stopLinkTimers();
   void stopTransfers();
   void forgetTransfers();
+  void writeOwedImage();
 
   Model& model_;
   LinkTimers& t_;

@@ -286,6 +286,8 @@ void ReceiveDispatcher::namesReply() {
   events_.presetNamesReceived(names);
   link.receiveHexBuffer.clear();
   t_.connectProgress.stop();
+  // The names that follow Load All Group's program request end its wait too.
+  connection_.transferEnded(Connection::Transfer::LoadAll);
   events_.waitEnded(true);
   events_.linkChoiceEnabled(false);
   startPolling();

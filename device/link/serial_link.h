@@ -42,6 +42,11 @@ class SerialLink {
   bool linkUp(std::uint64_t id) const { return link_.portOpen && !closing_ && id == linkId_; }
   bool linkUp() const { return linkUp(linkId_); }
   void pauseWithMessages(int ms) { pump_.pauseWithMessages(ms); }
+  // A pause that ends early once that link is no longer up; true while it is.
+  bool pauseWhileUp(std::uint64_t id, int ms) {
+    pump_.pauseWithMessages(ms, [this, id] { return linkUp(id); });
+    return linkUp(id);
+  }
 
   // Runs on the main thread for every notification the reader posted.
   void readerNotified(std::uint64_t session);

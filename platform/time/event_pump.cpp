@@ -55,11 +55,15 @@ void EventPump::waitAtMost(std::uint64_t untilElapsed) {
 }
 
 void EventPump::pauseWithMessages(int ms) {
+  pauseWithMessages(ms, [] { return true; });
+}
+
+void EventPump::pauseWithMessages(int ms, const std::function<bool()>& goOn) {
   const Tick start = clock().now();
   const std::uint64_t startElapsed = timers_.elapsed();
   for (;;) {
     processPending();
-    if (closing_) return;
+    if (closing_ || !goOn()) return;
     const Tick now = clock().now();
     // 64-bit signed sums, so a negative or zero wait ends after one round.
     if (std::int64_t(Tick(now - start)) >= std::int64_t(ms)) return;

@@ -38,6 +38,8 @@ class EventPump {
   // A wait across the tick's step from 0x7FFFFFFF to 0x80000000 (its sign, read
   // as an int32) ends at that step: a rare pause may end early, never late.
   void pauseWithMessages(int ms);
+  // The same, ending as well once goOn(), asked after every round, says no.
+  void pauseWithMessages(int ms, const std::function<bool()>& goOn);
 
   // Processes everything that falls due in the next ms milliseconds, whatever
   // the tick does; the virtual clock ends exactly ms later.

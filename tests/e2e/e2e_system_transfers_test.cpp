@@ -193,29 +193,72 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedUpload{"FourthStoredProgramImage", "loadAllFromPcButton", "all", 7, 3}),
     [](const ::testing::TestParamInfo<FailedUpload>& info) { return info.param.name; });
 
-// A transfer under way when its port breaks: the write of its `through`-th
-// request fails, or the line hangs up once the processor has that request,
-// which it leaves unanswered.
+// A transfer under way when its port breaks: the line hangs up once the
+// processor has its `through`-th frame of the `request` command, which it leaves
+// unanswered, or the write after `writesBefore` good ones fails (-1: none is
+// made while that transfer waits).
 struct BreakingTransfer {
   const char* name;
   void (*start)(Transfers&);
   int request;
   int through;
+  int writesBefore;
 };
+
+void PrintTo(const BreakingTransfer& t, std::ostream* os) {
+  *os << t.name;
+}
+
+void loadFrom(Transfers& f, const char* button, const char* file) {
+  f.dialogs.answerNext({f.path(file)});
+  f.button(button).userClick();
+}
 
 const BreakingTransfer kBreakingTransfers[] = {
     {"SaveToPc", [](Transfers& f) { f.button("saveToPcButton").userClick(); },
-     sim::cmd::kProgramRequest, 1},
+     sim::cmd::kProgramRequest, 1, 0},
+    // The 8 s wait after the image.
+    {"LoadFromPc", [](Transfers& f) { loadFrom(f, "loadFromPcButton", "one"); },
+     sim::cmd::kProgramWrite, 1, -1},
     {"SaveAllGroup", [](Transfers& f) { f.button("saveAllToPcButton").userClick(); },
-     sim::cmd::kDumpRequest, 5},
-    {"Recall", [](Transfers& f) { f.sys().recallButton.userClick(); }, sim::cmd::kRecall, 1},
-    {"Store", [](Transfers& f) { f.sys().storeButton.userClick(); }, sim::cmd::kStore, 1},
-    {"Lock", [](Transfers& f) { f.lock(); }, sim::cmd::kLock, 1},
-    {"Unlock", [](Transfers& f) { f.unlock(); }, sim::cmd::kUnlock, 1},
+     sim::cmd::kDumpRequest, 5, 4},
+    // The closing program request, after thirty headers and thirty images.
+    {"LoadAllGroup", [](Transfers& f) { loadFrom(f, "loadAllFromPcButton", "all"); },
+     sim::cmd::kProgramRequest, 1, 60},
+    {"Recall", [](Transfers& f) { f.sys().recallButton.userClick(); }, sim::cmd::kRecall, 1, 0},
+    {"Store", [](Transfers& f) { f.sys().storeButton.userClick(); }, sim::cmd::kStore, 1, 0},
+    {"Lock", [](Transfers& f) { f.lock(); }, sim::cmd::kLock, 1, 0},
+    {"Unlock", [](Transfers& f) { f.unlock(); }, sim::cmd::kUnlock, 1, 0},
+    // In A's gain to In B: a frame through the send queue, or the poll before it.
+    {"ChannelCopy",
+     [](Transfers& f) {
+       f.sys().inputCopy.source.userSelect(0);
+       f.sys().inputCopy.target.userSelect(1);
+       f.sys().inputCopy.items[std::size_t(CopyItem::Gain)]->userClick();
+       f.sys().inputCopy.okButton.userClick();
+     },
+     sim::cmd::kGain, 1, 0},
 };
 
+using BreakingCase = std::tuple<BreakingTransfer, bool>;  // the transfer, whether the line hangs up
+
+std::vector<BreakingCase> breakingCases() {
+  std::vector<BreakingCase> cases;
+  for (const BreakingTransfer& t : kBreakingTransfers) {
+    if (t.writesBefore >= 0) cases.emplace_back(t, false);
+    cases.emplace_back(t, true);
+  }
+  return cases;
+}
+
 // Each on a fresh processor: a hung-up line stays dead.
-struct BrokenPorts : Transfers, ::testing::WithParamInterface<std::tuple<BreakingTransfer, bool>> {
+struct BrokenPorts : Transfers, ::testing::WithParamInterface<BreakingCase> {
+  void prepare(sim::ProgramImage& im) override { sim::setGainCode(im, 0, 8000); }
+  void SetUp() override {
+    Transfers::SetUp();
+    writeFile(path("one"), hexOf(sim::programReply(0, fileProgram())) + "\r\n");
+    writeFile(path("all"), allPrograms());
+  }
   // Every millisecond, even inside the transfers' pauses.
   Timer observer{vt.timers, "observer", 1};
   Tick brokeAt = 0;
@@ -238,25 +281,89 @@ TEST_P(BrokenPorts, EndTheTransferAtOnceWithDisconnectAndNoTimeOutAfter) {
              [this] { sim().hangUp(); });
   } else {
     // Polling is stopped from the click on, so the transfer makes the next writes.
-    port->faults.writesBeforeFailure = transfer.through - 1;
+    port->faults.writesBeforeFailure = transfer.writesBefore;
   }
   transfer.start(*this);
-  vt.pump.runFor(40000);
+  // Load All Group's thirty records take some 52 s.
+  vt.pump.runFor(60000);
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLost});
   EXPECT_TRUE(linkClosed());
   EXPECT_FALSE(shell().waitPanel.visible());
+  // A typed password never outlives its exchange.
+  EXPECT_EQ(sys().lockPasswordField.text(), "");
+  EXPECT_EQ(sys().unlockPasswordField.text(), "");
   ASSERT_NE(brokeAt, 0u);
   // The close's own 50 ms pause, and little else.
   EXPECT_LE(static_cast<Tick>(shownAt - brokeAt), 100u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Transfers, BrokenPorts,
-    ::testing::Combine(::testing::ValuesIn(kBreakingTransfers), ::testing::Bool()),
-    [](const ::testing::TestParamInfo<std::tuple<BreakingTransfer, bool>>& info) {
+    Transfers, BrokenPorts, ::testing::ValuesIn(breakingCases()),
+    [](const ::testing::TestParamInfo<BreakingCase>& info) {
       return std::string(std::get<0>(info.param).name) +
              (std::get<1>(info.param) ? "HangUp" : "WriteFailure");
     });
+
+// The window closes, or the link is closed, while an upload pauses between its
+// header and its image: the processor still gets the whole image, then nothing,
+// and no further record is begun.
+struct ClosedMidUpload {
+  const char* name;
+  const char* button;
+  const char* file;
+  int command;
+  std::size_t frameBytes;  // header, image and F7
+  bool windowCloses;       // or the link only
+};
+
+void PrintTo(const ClosedMidUpload& c, std::ostream* os) {
+  *os << c.name;
+}
+
+struct ClosesMidUpload : Transfers, ::testing::WithParamInterface<ClosedMidUpload> {};
+
+TEST_P(ClosesMidUpload, TheHeaderIsFollowedByItsWholeImage) {
+  const ClosedMidUpload& c = GetParam();
+  writeFile(path("one"), hexOf(sim::programReply(0, fileProgram())) + "\r\n");
+  writeFile(path("all"), allPrograms());
+  const std::size_t writesBefore = port->writes().size();
+  onceWhen(
+      [&] {
+        const auto& writes = port->writes();
+        return writes.size() > writesBefore && writes.back().bytes.at(6) == c.command;
+      },
+      [&] {
+        if (c.windowCloses) {
+          window->close();
+        } else {
+          closeLink();
+        }
+      });
+  dialogs.answerNext({path(c.file)});
+  const std::size_t framesBefore = sim().frames().size();
+  button(c.button).userClick();
+  vt.pump.runFor(10000);
+
+  ASSERT_EQ(sim().frames().size(), framesBefore + 1);
+  const Bytes& upload = sim().frames().back().bytes;
+  EXPECT_EQ(upload.at(6), c.command);
+  ASSERT_EQ(upload.size(), c.frameBytes);
+  const sim::ProgramImage image = c.command == sim::cmd::kProgramWrite ? fileProgram() : record(0);
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), upload.end() - 661));
+  EXPECT_FALSE(link().portOpen);
+  EXPECT_FALSE(window->systemTimers().loadAllUpload.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, ClosesMidUpload,
+    ::testing::Values(
+        ClosedMidUpload{"LoadFromPcWindow", "loadFromPcButton", "one", sim::cmd::kProgramWrite,
+                        668, true},
+        ClosedMidUpload{"LoadAllGroupWindow", "loadAllFromPcButton", "all",
+                        sim::cmd::kPresetWrite, 669, true},
+        ClosedMidUpload{"LoadAllGroupLink", "loadAllFromPcButton", "all",
+                        sim::cmd::kPresetWrite, 669, false}),
+    [](const ::testing::TestParamInfo<ClosedMidUpload>& info) { return info.param.name; });
 
 TEST_F(Transfers, ASlowProcessorGetsItsSaveAllFileAndOneThatStopsEnds16sAfterItsLastDump) {
   // Half the line's rate: a dump takes 1.4 s, twice the request period.

@@ -14,6 +14,7 @@ CopyWait::CopyWait(SystemServices& s) : s_(s) {
 
 bool CopyWait::begin() {
   if (!s_.serial.linkUp()) return false;
+  s_.connection.transferBegan(Connection::Transfer::Copy);
   s_.model.transfer.copyProgressTicks = 0;
   s_.window.waitStarted(true);
   s_.timers.copyProgress.start();
@@ -31,6 +32,7 @@ void CopyWait::copyProgressFired() {
 }
 
 void CopyWait::end() {
+  s_.connection.transferEnded(Connection::Transfer::Copy);
   s_.timers.copyProgress.stop();
   s_.window.waitEnded(true);
 }

@@ -69,10 +69,10 @@ PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs)
   // A frame picked before the hold goes out whole, ahead of the header.
   while (s_.queue.framePicked() && s_.serial.linkUp(onLink)) s_.serial.pauseWithMessages(1);
   if (!s_.serial.linkUp(onLink)) return Upload::LinkGone;
-  bool written = write(std::move(header));
+  // A link that closes in the pause writes the owed image before its port closes.
+  bool written = writeUploadHeader(s_.model, s_.serial, std::move(header));
   if (written) {
-    s_.serial.pauseWithMessages(pauseMs);
-    if (!s_.serial.linkUp(onLink)) return Upload::LinkGone;
+    if (!s_.serial.pauseWhileUp(onLink, pauseMs)) return Upload::LinkGone;
     written = sendProgramImage(s_.model, s_.serial, s_.timers.loadAllUpload);
   }
   if (written) return Upload::Written;
@@ -146,6 +146,7 @@ void PcFiles::loadFromPcClicked() {
   } else if (!allPairsHex(tr.loadedImageHex)) {
     damaged = kFileDamagedPair;
   } else {
+    s_.connection.transferBegan(Connection::Transfer::LoadFromPc);
     s_.waitProgress.setPercent(0);
     s_.window.waitStarted(true);
     tr.progressTicks = 0;
@@ -161,8 +162,8 @@ void PcFiles::loadFromPcClicked() {
     m.link.receiveHexBuffer = tr.loadedImageHex;
     applyProgramImageText(m, s_.window);
     m.link.receiveHexBuffer.clear();
-    s_.serial.pauseWithMessages(kApplyWaitMs);
-    if (!s_.serial.linkUp(onLink)) return;
+    if (!s_.serial.pauseWhileUp(onLink, kApplyWaitMs)) return;
+    s_.connection.transferEnded(Connection::Transfer::LoadFromPc);
     s_.window.waitEnded(true);
     s_.resumePolling(onLink);
     return;
@@ -268,6 +269,7 @@ void PcFiles::loadAllFromPcClicked() {
     s_.dialogs.showMessage(kAllFileDamaged);
     return;
   }
+  s_.connection.transferBegan(Connection::Transfer::LoadAll);
   tr.presetUploadIndex = 0;
   s_.timers.loadAllUpload.start();
 }
@@ -298,8 +300,7 @@ void PcFiles::loadAllUploadFired() {
     return;
   }
   tr.presetUploadIndex = 0;
-  s_.serial.pauseWithMessages(kLastUploadPauseMs);
-  if (!s_.serial.linkUp(onLink)) return;
+  if (!s_.serial.pauseWhileUp(onLink, kLastUploadPauseMs)) return;
   // The answer is taken as the handshake takes its program: shown, then the
   // names requested, whose reply resumes polling. A poll now would empty the
   // buffer under the 668-byte reply, so the hold stays and the handshake's

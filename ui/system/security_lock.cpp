@@ -75,6 +75,14 @@ void SecurityLock::lockClicked() {
   Edit& field = s_.controls.lockPasswordField;
   field.setText(trimBlanks(field.text()));
   if (!sixCharacters(field)) return;
+  // Without a link nothing is sent and the password stays for the next try;
+  // once on its way, it leaves the field however the exchange ends.
+  const bool onItsWay = s_.serial.linkUp();
+  sendLock(field.text());
+  if (onItsWay) field.setText("");
+}
+
+void SecurityLock::sendLock(const std::string& password) {
   LinkState& link = s_.model.link;
   const std::uint64_t onLink = s_.serial.linkId();
   pauseMeterPoll(Connection::Transfer::Lock);
@@ -83,24 +91,29 @@ void SecurityLock::lockClicked() {
   if (s_.serial.linkUp(onLink) || !link.portOpen) link.receiveHexBuffer.clear();
   if (!s_.serial.linkUp(onLink)) return;
   // The password fields take ASCII only, so their text is the password's bytes.
-  if (!send(messages::lockMessage(s_.model.settings.deviceId, field.text()))) return;
+  if (!send(messages::lockMessage(s_.model.settings.deviceId, password))) return;
   // The lock reply may show the lock screen during this pause.
   s_.serial.pauseWithMessages(kSettleMs);
-  if (restartMeterPoll(onLink, Connection::Transfer::Lock)) field.setText("");
+  restartMeterPoll(onLink, Connection::Transfer::Lock);
 }
 
 void SecurityLock::unlockClicked() {
   Edit& field = s_.controls.unlockPasswordField;
   if (!sixCharacters(field)) return;
-  LinkState& link = s_.model.link;
   if (!s_.serial.linkUp()) return;
+  const std::string password = field.text();
+  // Emptied before the reply can come, and whatever becomes of the message.
+  field.setText("");
+  sendUnlock(password);
+}
+
+void SecurityLock::sendUnlock(const std::string& password) {
   const std::uint64_t onLink = s_.serial.linkId();
   pauseMeterPoll(Connection::Transfer::Unlock);
   s_.serial.pauseWithMessages(kSettleMs);
   if (!s_.serial.linkUp(onLink)) return;
-  link.receiveHexBuffer.clear();
-  if (!send(messages::unlockMessage(s_.model.settings.deviceId, field.text()))) return;
-  field.setText("");
+  s_.model.link.receiveHexBuffer.clear();
+  if (!send(messages::unlockMessage(s_.model.settings.deviceId, password))) return;
   s_.serial.pauseWithMessages(kSettleMs);
   restartMeterPoll(onLink, Connection::Transfer::Unlock);
 }

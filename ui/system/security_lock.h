@@ -3,6 +3,8 @@
 // judges a password; the editor never compares, logs or shows one.
 #pragma once
 
+#include <string>
+
 #include "ui/system/system_services.h"
 
 namespace z9k {
@@ -28,6 +30,9 @@ class SecurityLock {
   void keyPress(char& key, void (SecurityLock::*button)());
   // False after telling the user, with the field emptied and focused.
   bool sixCharacters(Edit& field);
+  // The messages with their pauses; the callers empty the fields.
+  void sendLock(const std::string& password);
+  void sendUnlock(const std::string& password);
   // False when the port took nothing; a broken port then ends the link.
   bool send(Bytes frame);
   // The meter poll and its watchdog are off while the message and its reply

@@ -120,5 +120,17 @@ TEST(EventPump, ClosingEndsPausesAtOnce) {
   EXPECT_EQ(vt.clock.now(), 0u);
 }
 
+TEST(EventPump, APauseEndsAfterTheRoundInWhichItsConditionFails) {
+  VirtualTime vt(0);
+  bool up = true;
+  Timer drop(vt.timers, "drop", 300, true);
+  drop.onTimer = [&] {
+    drop.stop();
+    up = false;
+  };
+  vt.pump.pauseWithMessages(8000, [&] { return up; });
+  EXPECT_EQ(vt.clock.now(), 300u);
+}
+
 }  // namespace
 }  // namespace z9k
