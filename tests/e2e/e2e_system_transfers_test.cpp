@@ -304,66 +304,32 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(info.param) ? "HangUp" : "WriteFailure");
     });
 
-// The window closes, or the link is closed, while an upload pauses between its
-// header and its image: the processor still gets the whole image, then nothing,
-// and no further record is begun.
-struct ClosedMidUpload {
-  const char* name;
-  const char* button;
-  const char* file;
-  int command;
-  std::size_t frameBytes;  // header, image and F7
-  bool windowCloses;       // or the link only
-};
-
-void PrintTo(const ClosedMidUpload& c, std::ostream* os) {
-  *os << c.name;
-}
-
-struct ClosesMidUpload : Transfers, ::testing::WithParamInterface<ClosedMidUpload> {};
-
-TEST_P(ClosesMidUpload, TheHeaderIsFollowedByItsWholeImage) {
-  const ClosedMidUpload& c = GetParam();
-  writeFile(path("one"), hexOf(sim::programReply(0, fileProgram())) + "\r\n");
+// Load All Group keeps the top bar, so the link can be closed in the pause
+// between a record's header and its image: the processor still gets the whole
+// image, then nothing, and no further record is begun.
+TEST_F(Transfers, ALinkClosedBetweenARecordsHeaderAndItsImageStillSendsTheImage) {
   writeFile(path("all"), allPrograms());
   const std::size_t writesBefore = port->writes().size();
   onceWhen(
       [&] {
         const auto& writes = port->writes();
-        return writes.size() > writesBefore && writes.back().bytes.at(6) == c.command;
+        return writes.size() > writesBefore && writes.back().bytes.at(6) == sim::cmd::kPresetWrite;
       },
-      [&] {
-        if (c.windowCloses) {
-          window->close();
-        } else {
-          closeLink();
-        }
-      });
-  dialogs.answerNext({path(c.file)});
+      [&] { closeLink(); });
+  dialogs.answerNext({path("all")});
   const std::size_t framesBefore = sim().frames().size();
-  button(c.button).userClick();
+  button("loadAllFromPcButton").userClick();
   vt.pump.runFor(10000);
 
   ASSERT_EQ(sim().frames().size(), framesBefore + 1);
   const Bytes& upload = sim().frames().back().bytes;
-  EXPECT_EQ(upload.at(6), c.command);
-  ASSERT_EQ(upload.size(), c.frameBytes);
-  const sim::ProgramImage image = c.command == sim::cmd::kProgramWrite ? fileProgram() : record(0);
+  EXPECT_EQ(upload.at(6), sim::cmd::kPresetWrite);
+  ASSERT_EQ(upload.size(), 669u);
+  const sim::ProgramImage image = record(0);
   EXPECT_TRUE(std::equal(image.begin(), image.end(), upload.end() - 661));
-  EXPECT_FALSE(link().portOpen);
+  EXPECT_TRUE(linkClosed());
   EXPECT_FALSE(window->systemTimers().loadAllUpload.enabled());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Transfers, ClosesMidUpload,
-    ::testing::Values(
-        ClosedMidUpload{"LoadFromPcWindow", "loadFromPcButton", "one", sim::cmd::kProgramWrite,
-                        668, true},
-        ClosedMidUpload{"LoadAllGroupWindow", "loadAllFromPcButton", "all",
-                        sim::cmd::kPresetWrite, 669, true},
-        ClosedMidUpload{"LoadAllGroupLink", "loadAllFromPcButton", "all",
-                        sim::cmd::kPresetWrite, 669, false}),
-    [](const ::testing::TestParamInfo<ClosedMidUpload>& info) { return info.param.name; });
 
 TEST_F(Transfers, ASlowProcessorGetsItsSaveAllFileAndOneThatStopsEnds16sAfterItsLastDump) {
   // Half the line's rate: a dump takes 1.4 s, twice the request period.

@@ -1,6 +1,8 @@
 // A signal ends the editor as its close button does: a child editor that is
 // connecting to the simulated processor on a pseudo-terminal gets the signal
-// and must return from its event loop with the port closed and its lock file gone.
+// and must return from its event loop with the port closed and its lock file
+// gone. Either close, in the pause between an upload's header and its image,
+// still lets the whole image out first.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,13 +11,18 @@
 
 #include <chrono>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "device/link/serial_link.h"
+#include "sim/program_image.h"
 #include "sim/pty_processor.h"
+#include "sim/wire.h"
 
 extern char** environ;
 
@@ -46,7 +53,8 @@ std::string describe(int waitStatus) {
 // process inherited. Killed and reaped if the test ends while it runs.
 class ChildEditor {
  public:
-  ChildEditor(const std::string& port, const std::string& lockDir) {
+  ChildEditor(const std::string& port, const std::string& lockDir,
+              std::vector<std::string> upload = {}) {
     std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen"};
     for (char** e = environ; *e; ++e) {
       if (!std::string_view(*e).starts_with("QT_QPA_PLATFORM=")) env.emplace_back(*e);
@@ -55,9 +63,11 @@ class ChildEditor {
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string program = Z9K_EDITOR_ON_PTY;
-    std::string portArg = port;
-    std::string lockArg = lockDir;
-    char* argv[] = {program.data(), portArg.data(), lockArg.data(), nullptr};
+    std::vector<std::string> args{program, port, lockDir};
+    args.insert(args.end(), upload.begin(), upload.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
 
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -69,7 +79,8 @@ class ChildEditor {
     for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, s);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    if (::posix_spawn(&pid_, program.c_str(), nullptr, &attr, argv, envp.data()) != 0) pid_ = -1;
+    if (::posix_spawn(&pid_, program.c_str(), nullptr, &attr, argv.data(), envp.data()) != 0)
+      pid_ = -1;
     posix_spawnattr_destroy(&attr);
   }
   ~ChildEditor() {
@@ -137,6 +148,67 @@ TEST(QuitOnSignalTest, EachQuitSignalClosesThePortAndRemovesTheLockFile) {
     EXPECT_FALSE(std::filesystem::exists(lockFile));
   }
 }
+
+struct CloseMidUpload {
+  const char* name;
+  const char* button;
+  bool allPrograms;
+  const char* how;  // "signal" or "closebox"
+};
+
+void PrintTo(const CloseMidUpload& c, std::ostream* os) {
+  *os << c.name;
+}
+
+struct ClosesMidUpload : ::testing::TestWithParam<CloseMidUpload> {};
+
+TEST_P(ClosesMidUpload, TheHeaderAndItsWholeImageGoOutThenNothing) {
+  const CloseMidUpload& c = GetParam();
+  sim::PtyProcessor sim;
+  ScratchDir dir;
+  ASSERT_FALSE(dir.path.empty());
+  const std::string port = dir.path + "/ttyPTY";
+  std::filesystem::create_symlink(sim.slavePath(), port);
+  sim::ProgramImage image = sim::defaultProgram();
+  sim::setName(image, "Uploaded");
+  const Bytes reply =
+      c.allPrograms ? sim::presetDumpReply(0, 0, image) : sim::programReply(0, image);
+  std::string text;
+  for (int k = 0; k < (c.allPrograms ? 30 : 1); ++k) {
+    appendHex(text, reply.data(), reply.size());
+    text += "\r\n";
+  }
+  const std::string file = dir.path + "/programs";
+  std::ofstream(file, std::ios::binary) << text;
+
+  ChildEditor editor(port, dir.path, {c.button, file, c.how});
+  ASSERT_TRUE(editor.started());
+  const std::optional<int> status = editor.waitForExit();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(describe(*status), "exit 0");
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/LCK..ttyPTY"));
+
+  const std::vector<sim::ReceivedFrame> frames = sim.frames();
+  ASSERT_FALSE(frames.empty());
+  const Bytes& last = frames.back().bytes;
+  // Header, image and F7 as one frame: no further record, nor anything else.
+  const std::uint8_t command = c.allPrograms ? sim::cmd::kPresetWrite : sim::cmd::kProgramWrite;
+  EXPECT_EQ(last.at(6), command);
+  ASSERT_EQ(last.size(), c.allPrograms ? 669u : 668u);
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), last.end() - 661));
+  EXPECT_EQ(std::count_if(frames.begin(), frames.end(),
+                          [&](const sim::ReceivedFrame& f) { return f.bytes.at(6) == command; }),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uploads, ClosesMidUpload,
+    ::testing::Values(CloseMidUpload{"LoadFromPcSignal", "loadFromPcButton", false, "signal"},
+                      CloseMidUpload{"LoadFromPcCloseBox", "loadFromPcButton", false, "closebox"},
+                      CloseMidUpload{"LoadAllGroupSignal", "loadAllFromPcButton", true, "signal"},
+                      CloseMidUpload{"LoadAllGroupCloseBox", "loadAllFromPcButton", true,
+                                     "closebox"}),
+    [](const ::testing::TestParamInfo<CloseMidUpload>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace z9k::test
