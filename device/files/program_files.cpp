@@ -6,25 +6,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
+#include "device/files/whole_file.h"
 #include "platform/serial/unique_fd.h"
 #include "platform/text/utf8.h"
 
 namespace z9k {
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string systemError() {
-  return std::strerror(errno);
-}
 
 // Files are 8-bit text and lines are UTF-8: every byte is one Latin-1 character.
 std::string fromBytes(std::string_view bytes) {
@@ -102,13 +92,9 @@ std::string fileBytesAsText(std::string_view bytes) {
 
 std::optional<std::string> saveLines(const std::vector<std::string>& lines,
                                      const std::string& path) {
-  File f(std::fopen(path.c_str(), "wb"));
-  if (!f) return systemError();
   std::string bytes;
   for (const std::string& line : lines) bytes += toBytes(line) + "\r\n";
-  if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return systemError();
-  if (std::fclose(f.release()) != 0) return systemError();
-  return std::nullopt;
+  return writeFileWhole(path, bytes);
 }
 
 FileLoad loadLines(std::vector<std::string>& lines, const std::string& path) {

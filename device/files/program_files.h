@@ -23,8 +23,9 @@ struct ProgramFileDialogs {
 // Files are 8-bit text and lines are UTF-8: every byte is one Latin-1 character.
 std::string fileBytesAsText(std::string_view bytes);
 
-// Creates or overwrites the file with every line, each followed by CR LF, one
-// byte a character. The system's error text when it cannot be written.
+// Creates or replaces the file with every line, each followed by CR LF, one
+// byte a character; a file that cannot be written whole is left as it was.
+// The system's error text when it cannot be written.
 std::optional<std::string> saveLines(const std::vector<std::string>& lines,
                                      const std::string& path);
 

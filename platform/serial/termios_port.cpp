@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <filesystem>
 #include <system_error>
 
 namespace z9k {
@@ -91,7 +90,7 @@ bool TermiosPort::open(const std::string& path) {
   // The lock file comes before the device: opening a port that a terminal
   // program uses could already disturb its line.
   UucpLock uucpLock;
-  if (!uucpLock.acquire(lockDir_, std::filesystem::path(path).filename().string())) return false;
+  if (!uucpLock.acquire(lockDir_, path)) return false;
   UniqueFd port(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (!port) return false;
   // The advisory lock before TIOCEXCL: root ignores TIOCEXCL, and a port another holder owns

@@ -23,7 +23,7 @@ namespace z9k {
 
 class TermiosPort final : public SerialPort {
  public:
-  // The UUCP lock file is LCK..<the device's file name> in lockDir.
+  // The UUCP lock file is LCK..<the file name of the device a path resolves to> in lockDir.
   explicit TermiosPort(NotifySink notify, std::string lockDir = kUucpLockDir);
   TermiosPort(const TermiosPort&) = delete;
   TermiosPort& operator=(const TermiosPort&) = delete;

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/serial/unique_fd.h"
@@ -67,9 +69,13 @@ UucpLock& UucpLock::operator=(UucpLock&& other) noexcept {
   return *this;
 }
 
-bool UucpLock::acquire(const std::string& dir, const std::string& portName) {
+bool UucpLock::acquire(const std::string& dir, const std::string& devicePath) {
   release();
-  const std::string path = dir + "/LCK.." + portName;
+  // Other programs lock the device, whichever link they opened it by.
+  std::error_code ec;
+  const std::filesystem::path device = std::filesystem::canonical(devicePath, ec);
+  if (ec) return false;
+  const std::string path = dir + "/LCK.." + device.filename().string();
   // Another program may take the file between our look and our create.
   constexpr int kAttempts = 3;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {

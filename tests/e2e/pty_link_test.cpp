@@ -54,7 +54,7 @@ struct PtyLinkTest : ::testing::Test {
     std::string pattern = std::filesystem::temp_directory_path() / "z9k-pty-link-XXXXXX";
     ASSERT_TRUE(::mkdtemp(pattern.data()));
     lockDir = pattern;
-    // Linked as a port in /dev would be, so the lock file is named after the link.
+    // Linked as a port in /dev would be.
     linkPath = lockDir + "/ttyPTY";
     std::filesystem::create_symlink(sim.slavePath(), linkPath);
     std::vector<PortEntry> ports{{"ttyPTY", linkPath}};
@@ -123,7 +123,9 @@ TEST_F(PtyLinkTest, AHangUpUnderSaveToPcEndsTheLinkAtOnce) {
 TEST_F(PtyLinkTest, APortWithALiveUucpLockFileIsNotShared) {
   char pid[16];
   std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(::getppid()));
-  std::ofstream(lockDir + "/LCK..ttyPTY") << pid;
+  // Named after the terminal the port's link leads to.
+  const std::string lockName = std::filesystem::path(sim.slavePath()).filename().string();
+  std::ofstream(lockDir + "/LCK.." + lockName) << pid;
   window->shell().connectButton.userClick();
   EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No port."});
   EXPECT_FALSE(window->model().link.portOpen);

@@ -23,7 +23,9 @@ std::optional<std::string> linkTerminal(const fs::path& link,
   std::error_code ec;
   if (fs::exists(fs::symlink_status(link, ec))) {
     if (!leftBehind(link, terminals))
-      return link.string() + " exists and is not a link this tool left; not replacing it";
+      return link.string() +
+             " exists and is not a link this tool left; not replacing it. Give another path"
+             " in /dev as the last argument, for example processor-sim /dev/ttySIM0";
     fs::remove(link, ec);
   }
   fs::create_symlink(open(), link, ec);

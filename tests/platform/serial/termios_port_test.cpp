@@ -238,13 +238,15 @@ TEST(TermiosPortOpen, FailedOpenLeavesNothingOpenAndThePortInert) {
   std::filesystem::remove(plain);
 }
 
+// The UUCP lock file of the pseudo-terminal: LCK.. and its file name.
+std::string deviceLockName(const test::Pty& pty) {
+  return "LCK.." + std::filesystem::path(pty.slavePath()).filename().string();
+}
+
 // A terminal program may mark the port with nothing but a UUCP lock file,
-// named after the name the port list shows.
+// named after the device.
 TEST_F(TermiosPortTest, UucpLockFilesKeepThePortForALiveHolderOnly) {
-  test::ScratchDir dev{"dev"};
-  const std::string link = dev.file("ttyUSB9");
-  std::filesystem::create_symlink(pty.slavePath(), link);
-  const std::string lockFile = locks.file("LCK..ttyUSB9");
+  const std::string lockFile = locks.file(deviceLockName(pty));
   struct Case {
     const char* name;
     std::optional<std::string> before;  // the lock file's text before the open
@@ -260,7 +262,7 @@ TEST_F(TermiosPortTest, UucpLockFilesKeepThePortForALiveHolderOnly) {
     SCOPED_TRACE(c.name);
     if (c.before) std::ofstream(lockFile, std::ios::binary) << *c.before;
     const int fds = openFdCount();
-    EXPECT_EQ(port.open(link), c.opens);
+    EXPECT_EQ(port.open(pty.slavePath()), c.opens);
     if (c.opens) {
       EXPECT_EQ(fileText(lockFile), hdbLock(::getpid()));
       port.close();
@@ -271,6 +273,29 @@ TEST_F(TermiosPortTest, UucpLockFilesKeepThePortForALiveHolderOnly) {
     }
     EXPECT_EQ(openFdCount(), fds);
     std::filesystem::remove(lockFile);
+  }
+}
+
+// A program that opened /dev/ttyUSB0 locks it as LCK..ttyUSB0, which an open
+// through /dev/serial/by-id/... must see; the link's own name locks nothing.
+TEST_F(TermiosPortTest, AUucpLockIsNamedAfterTheDeviceALinkResolvesTo) {
+  test::ScratchDir dev{"dev"};
+  std::filesystem::create_symlink(pty.slavePath(), dev.file("ttyUSB9"));
+  std::filesystem::create_directory(dev.file("by-id"));
+  std::filesystem::create_symlink("../ttyUSB9", dev.file("by-id/usb-sim"));
+  const std::string lockFile = locks.file(deviceLockName(pty));
+  for (const std::string& path : {dev.file("ttyUSB9"), dev.file("by-id/usb-sim")}) {
+    SCOPED_TRACE(path);
+    std::ofstream(lockFile, std::ios::binary) << hdbLock(::getppid());
+    EXPECT_FALSE(port.open(path));
+    EXPECT_EQ(exclusiveMark(pty.slave()), 0);
+    std::filesystem::remove(lockFile);
+
+    ASSERT_TRUE(port.open(path));
+    EXPECT_EQ(fileText(lockFile), hdbLock(::getpid()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locks.path()), {}), 1);
+    port.close();
+    EXPECT_TRUE(std::filesystem::is_empty(locks.path()));
   }
 }
 

@@ -82,8 +82,10 @@ TEST_P(TerminalLink, ReplacesOnlyALinkToATerminalThatHasGone) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(fs::read_symlink(link()), terminals() / "0");
   } else {
-    EXPECT_EQ(error,
-              link().string() + " exists and is not a link this tool left; not replacing it");
+    EXPECT_EQ(error, link().string() +
+                         " exists and is not a link this tool left; not replacing it. Give"
+                         " another path in /dev as the last argument, for example"
+                         " processor-sim /dev/ttySIM0");
     EXPECT_EQ(opened, 0);
     if (c.before == Before::File)
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link())));

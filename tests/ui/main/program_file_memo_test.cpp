@@ -6,10 +6,17 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
+#include <set>
+#include <string>
 
+#include "device/files/whole_file.h"
 #include "platform/controls/form.h"
 #include "platform/time/timer.h"
 #include "testing/scripted_dialogs.h"
@@ -45,7 +52,29 @@ struct ProgramFileMemoTest : ::testing::Test {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
+  static std::set<std::string> entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+  static mode_t modeOf(const std::string& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 07777;
+  }
 };
+
+// The mode a new file gets: read, not set, since umask() would change it for
+// every thread while it looks.
+mode_t processUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("Umask:"))
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  ADD_FAILURE() << "no Umask line";
+  return 0;
+}
 
 TEST_F(ProgramFileMemoTest, ReadingEndsAtAZeroByteSplitsEveryLineBreakAndCutsLongLines) {
   struct Case {
@@ -89,9 +118,107 @@ TEST_F(ProgramFileMemoTest, WritingPutsCrLfAfterEveryLineAndOverwrites) {
   EXPECT_EQ(read(path("out")), "");
 }
 
+// A disk that takes at most three bytes a call, is interrupted every other call
+// and, once its room is used, fails with error, or takes nothing when that is 0.
+struct Disk {
+  std::size_t room;
+  int error;
+  int calls = 0;
+  ssize_t operator()(int fd, const void* data, std::size_t size) {
+    if (++calls % 2 == 0) {
+      errno = EINTR;
+      return -1;
+    }
+    const std::size_t n = std::min({size, std::size_t{3}, room});
+    if (n == 0 && error != 0) errno = error;
+    if (n == 0) return error != 0 ? -1 : 0;
+    room -= n;
+    return ::write(fd, data, n);
+  }
+};
+
+TEST_F(ProgramFileMemoTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileAndNothingBeside) {
+  const std::string newBytes = "F0000102\r\nF7\r\n";
+  const std::string oldBytes = "the old program\r\n";
+  struct Case {
+    const char* name;
+    Disk disk;
+    bool oldFile;
+    std::optional<std::string> error;
+  };
+  const Case cases[] = {
+      {"room for every byte", {100, ENOSPC}, true, std::nullopt},
+      {"room for every byte, a new file", {100, ENOSPC}, false, std::nullopt},
+      {"full partway", {5, ENOSPC}, true, "No space left on device"},
+      {"full partway, a new file", {5, ENOSPC}, false, "No space left on device"},
+      {"a write that takes nothing", {5, 0}, true, "No space left on device"},
+      {"an error partway", {5, EIO}, true, "Input/output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path("out"));
+    if (c.oldFile) write(path("out"), oldBytes);
+    Disk disk = c.disk;
+    EXPECT_EQ(writeFileWhole(path("out"), newBytes, std::ref(disk)), c.error);
+    if (!c.error) {
+      EXPECT_EQ(read(path("out")), newBytes);
+      EXPECT_EQ(entries(dir), std::set<std::string>{"out"});
+    } else if (c.oldFile) {
+      EXPECT_EQ(read(path("out")), oldBytes);
+      EXPECT_EQ(entries(dir), std::set<std::string>{"out"});
+    } else {
+      EXPECT_TRUE(fs::is_empty(dir));
+    }
+  }
+}
+
+TEST_F(ProgramFileMemoTest, AReplacedFileKeepsItsModeAndANewOneTakesTheUmask) {
+  memo.add("F0F7");
+  for (const mode_t mode : {0600, 0640, 0754}) {
+    SCOPED_TRACE(mode);
+    write(path("old"), "old");
+    ASSERT_EQ(::chmod(path("old").c_str(), mode), 0);
+    EXPECT_EQ(saveMemoLines(memo, path("old")), std::nullopt);
+    EXPECT_EQ(read(path("old")), "F0F7\r\n");
+    EXPECT_EQ(modeOf(path("old")), mode);
+  }
+  EXPECT_EQ(saveMemoLines(memo, path("new")), std::nullopt);
+  EXPECT_EQ(modeOf(path("new")), 0666 & ~processUmask());
+}
+
+// The link may be relative and lead through another link; the file it names
+// is replaced where it is, and both links stay as they were.
+TEST_F(ProgramFileMemoTest, ASaveThroughALinkReplacesTheFileItNames) {
+  fs::create_directory(dir / "sub");
+  write(path("sub/target"), "old");
+  ASSERT_EQ(::chmod(path("sub/target").c_str(), 0600), 0);
+  fs::create_symlink("sub/target", dir / "link");
+  fs::create_symlink("link", dir / "chain");
+  fs::create_symlink("sub/new", dir / "dangling");
+  memo.add("F0F7");
+
+  EXPECT_EQ(saveMemoLines(memo, path("chain")), std::nullopt);
+  EXPECT_EQ(saveMemoLines(memo, path("dangling")), std::nullopt);
+  EXPECT_EQ(read(path("sub/target")), "F0F7\r\n");
+  EXPECT_EQ(modeOf(path("sub/target")), 0600);
+  EXPECT_EQ(read(path("sub/new")), "F0F7\r\n");
+  EXPECT_EQ(fs::read_symlink(dir / "chain"), "link");
+  EXPECT_EQ(fs::read_symlink(dir / "link"), "sub/target");
+  EXPECT_EQ(fs::read_symlink(dir / "dangling"), "sub/new");
+  EXPECT_EQ(entries(dir), (std::set<std::string>{"chain", "dangling", "link", "sub"}));
+  EXPECT_EQ(entries(dir / "sub"), (std::set<std::string>{"new", "target"}));
+}
+
 TEST_F(ProgramFileMemoTest, FilesThatCannotBeOpenedGiveTheSystemsText) {
   EXPECT_EQ(saveMemoLines(memo, path("no/such/dir")), "No such file or directory");
   EXPECT_EQ(saveMemoLines(memo, dir.string()), "Is a directory");
+  // Root writes any file, whatever its mode.
+  if (::geteuid() != 0) {
+    write(path("read-only"), "old");
+    ASSERT_EQ(::chmod(path("read-only").c_str(), 0444), 0);
+    EXPECT_EQ(saveMemoLines(memo, path("read-only")), "Permission denied");
+    EXPECT_EQ(read(path("read-only")), "old");
+  }
   memo.add("kept");
   const ProgramFileText missing = readProgramFileText(dialogs, memo, path("missing"));
   EXPECT_EQ(missing.joined, "");

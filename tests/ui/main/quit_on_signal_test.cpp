@@ -128,9 +128,10 @@ TEST(QuitOnSignalTest, EachQuitSignalClosesThePortAndRemovesTheLockFile) {
     sim::PtyProcessor sim;
     ScratchDir dir;
     ASSERT_FALSE(dir.path.empty());
-    // Linked as a port in /dev would be, so the lock file is named after the link.
+    // Linked as a port in /dev would be; the lock file is named after the terminal.
     const std::string port = dir.path + "/ttyPTY";
-    const std::filesystem::path lockFile = dir.path + "/LCK..ttyPTY";
+    const std::filesystem::path lockFile =
+        dir.path + "/LCK.." + std::filesystem::path(sim.slavePath()).filename().string();
     std::filesystem::create_symlink(sim.slavePath(), port);
 
     ChildEditor editor(port, dir.path);
