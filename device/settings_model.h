@@ -73,7 +73,7 @@ struct LinkState {
   OneBased<bool, kPendingSlots> pendingSend;
   int sendingSlot = 0;
   // A transfer owns the line: pollRestart starts neither the poll nor the scan.
-  bool pollingHeld = false;
+  bool lineTaken = false;
   std::string deviceIdentity;  // raw bytes
   std::string deviceVersion;   // raw bytes
 };

@@ -78,7 +78,7 @@ void Connection::stopTransfers() {
     t->stop();
   }
   transfers_ = 0;
-  model_.link.pollingHeld = false;
+  model_.link.lineTaken = false;
   model_.transfer.owedImageWrite.clear();
 }
 

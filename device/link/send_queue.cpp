@@ -194,20 +194,20 @@ void SendQueue::frameWriteFired() {
 
 void SendQueue::pollRestartFired() {
   timers_.pollRestart.stop();
-  if (model_.link.pollingHeld) return;
+  if (model_.link.lineTaken) return;
   timers_.meterPoll.start();
   timers_.sendScan.start();
 }
 
-void SendQueue::holdPolling() {
-  model_.link.pollingHeld = true;
+void SendQueue::takeLine() {
+  model_.link.lineTaken = true;
   timers_.meterPoll.stop();
   timers_.sendScan.stop();
   timers_.replyWatchdog.stop();
 }
 
-void SendQueue::releaseHoldAndResume(bool withPoll) {
-  releaseHold();
+void SendQueue::giveBackLineAndResume(bool withPoll) {
+  giveBackLine();
   if (timers_.frameWrite.enabled() || timers_.pollRestart.enabled()) return;
   if (withPoll) timers_.meterPoll.start();
   timers_.sendScan.start();

@@ -79,14 +79,14 @@ class SendQueue {
   // A transfer takes the line: the meter poll, the slot scan and the reply
   // watchdog stop. A frame picked just before still goes out, but its write
   // restarts nothing.
-  void holdPolling();
-  // The frame picked before the hold is not yet out.
+  void takeLine();
+  // The frame picked before the line was taken is not yet out.
   bool framePicked() const { return timers_.frameWrite.enabled(); }
   // Lets pollRestart start the poll and the scan again; starts neither.
-  void releaseHold() { model_.link.pollingHeld = false; }
-  // Lifts the hold and runs the scan (and the poll) again, unless a frame in
+  void giveBackLine() { model_.link.lineTaken = false; }
+  // Gives the line back and runs the scan (and the poll) again, unless a frame in
   // flight will restart both once written.
-  void releaseHoldAndResume(bool withPoll);
+  void giveBackLineAndResume(bool withPoll);
 
   void meterPollFired();
   void sendScanFired();

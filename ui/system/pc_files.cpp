@@ -66,7 +66,7 @@ ProgramFileText PcFiles::readChosen(FileDialog& dialog) {
 }
 
 PcFiles::Upload PcFiles::upload(std::uint64_t onLink, Bytes header, int pauseMs) {
-  // A frame picked before the hold goes out whole, ahead of the header.
+  // A frame picked before the line was taken goes out whole, ahead of the header.
   while (s_.queue.framePicked() && s_.serial.linkUp(onLink)) s_.serial.pauseWithMessages(1);
   if (!s_.serial.linkUp(onLink)) return Upload::LinkGone;
   // A link that closes in the pause writes the owed image before its port closes.
@@ -87,7 +87,7 @@ void PcFiles::saveToPcClicked() {
   const std::uint64_t onLink = s_.serial.linkId();
   s_.connection.transferBegan(Connection::Transfer::SaveToPc);
   // A frame picked before the click restarts no poll under the reply.
-  s_.queue.holdPolling();
+  s_.queue.takeLine();
   m.transfer.saveToPcPending = true;
   s_.serial.pauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
@@ -129,12 +129,12 @@ void PcFiles::loadFromPcClicked() {
   if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
   // Nothing may reach the line between the header and the image.
-  s_.queue.holdPolling();
+  s_.queue.takeLine();
   tr.loadedImageHex.clear();
   s_.memo.clear();
   const ProgramFileText file = readChosen(s_.fileDialogs.loadProgram);
   tr.loadedImageHex = file.joined;
-  // A link that closed under the dialog took the hold with it.
+  // A link that closed under the dialog gave the line back.
   if (!s_.serial.linkUp(onLink)) return;
   const char* damaged = nullptr;
   if (file.unfit) {
@@ -158,7 +158,7 @@ void PcFiles::loadFromPcClicked() {
       return;
     }
     // Edits still pending are dropped by the apply.
-    s_.queue.releaseHold();
+    s_.queue.giveBackLine();
     m.link.receiveHexBuffer = tr.loadedImageHex;
     applyProgramImageText(m, s_.window);
     m.link.receiveHexBuffer.clear();
@@ -168,7 +168,7 @@ void PcFiles::loadFromPcClicked() {
     s_.resumePolling(onLink);
     return;
   }
-  s_.queue.releaseHoldAndResume(true);
+  s_.queue.giveBackLineAndResume(true);
   if (damaged) s_.dialogs.showMessage(damaged);
 }
 
@@ -185,7 +185,7 @@ void PcFiles::saveAllToPcClicked() {
   if (!s_.serial.linkUp()) return;
   const std::uint64_t onLink = s_.serial.linkId();
   s_.connection.transferBegan(Connection::Transfer::SaveAll);
-  s_.queue.holdPolling();
+  s_.queue.takeLine();
   s_.serial.pauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
   m.link.receiveHexBuffer.clear();
@@ -285,7 +285,7 @@ void PcFiles::loadAllUploadFired() {
   if (k < 0 || from >= tr.allGroupsText.size()) return;
   const std::uint64_t onLink = s_.serial.linkId();
   // From here until the record's image is out, nothing else reaches the line.
-  s_.queue.holdPolling();
+  s_.queue.takeLine();
   tr.loadedImageHex = tr.allGroupsText.substr(from);
   tr.presetUploadIndex = k + 1;
   // Record k goes to slot k, whatever slot byte it carries.
@@ -296,20 +296,20 @@ void PcFiles::loadAllUploadFired() {
   s_.waitProgress.setPercent(kProgramStep * tr.presetUploadIndex);
   if (tr.presetUploadIndex < kPresets) {
     // Edits still pending go out between the records.
-    s_.queue.releaseHoldAndResume(false);
+    s_.queue.giveBackLineAndResume(false);
     return;
   }
   tr.presetUploadIndex = 0;
   if (!s_.serial.pauseWhileUp(onLink, kLastUploadPauseMs)) return;
   // The answer is taken as the handshake takes its program: shown, then the
   // names requested, whose reply resumes polling. A poll now would empty the
-  // buffer under the 668-byte reply, so the hold stays and the handshake's
+  // buffer under the 668-byte reply, so the line stays taken and the handshake's
   // program watchdog bounds the wait.
   s_.writeDirect(messages::request(m.settings.deviceId, frames::Command::ProgramRequest));
   s_.linkTimers.programRetry.start();
   s_.serial.pauseWithMessages(kRequestPauseMs);
   if (!s_.serial.linkUp(onLink)) return;
-  s_.queue.releaseHold();
+  s_.queue.giveBackLine();
   s_.window.waitEnded(false);
 }
 

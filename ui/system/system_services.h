@@ -51,11 +51,11 @@ struct SystemServices {
     linkTimers.sendScan.stop();
     linkTimers.replyWatchdog.stop();
   }
-  // Only on the link the operation began on, never on a later one; a hold
-  // that operation took goes with it.
+  // Only on the link the operation began on, never on a later one; the line
+  // that operation took is given back.
   void resumePolling(std::uint64_t onLink) {
     if (!serial.linkUp(onLink)) return;
-    queue.releaseHold();
+    queue.giveBackLine();
     linkTimers.meterPoll.start();
     linkTimers.sendScan.start();
   }
