@@ -216,11 +216,10 @@ std::vector<Case> keptCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kept, HeldValues, ::testing::ValuesIn(keptCases()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) >= 0x80 ? "Waits" : "GoesBack");
-                         });
+INSTANTIATE_TEST_SUITE_P(Kept, HeldValues, ::testing::ValuesIn(keptCases()), [](const auto& info) {
+  return std::string(std::get<0>(info.param).name) +
+         (std::get<1>(info.param) >= 0x80 ? "Waits" : "GoesBack");
+});
 
 // A route source of 0x80 or more on a shown output and on the hidden Out 7.
 struct HighRouteSource : SystemEndToEnd, ::testing::WithParamInterface<int> {

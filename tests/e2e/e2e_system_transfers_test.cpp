@@ -297,12 +297,11 @@ TEST_P(BrokenPorts, EndTheTransferAtOnceWithDisconnectAndNoTimeOutAfter) {
   EXPECT_LE(static_cast<Tick>(shownAt - brokeAt), 100u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Transfers, BrokenPorts, ::testing::ValuesIn(breakingCases()),
-    [](const ::testing::TestParamInfo<BreakingCase>& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) ? "HangUp" : "WriteFailure");
-    });
+INSTANTIATE_TEST_SUITE_P(Transfers, BrokenPorts, ::testing::ValuesIn(breakingCases()),
+                         [](const ::testing::TestParamInfo<BreakingCase>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "HangUp" : "WriteFailure");
+                         });
 
 // Load All Group keeps the top bar, so the link can be closed in the pause
 // between a record's header and its image: the processor still gets the whole

@@ -9,9 +9,9 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -187,8 +187,8 @@ TEST_P(ClosesMidUpload, TheHeaderAndItsWholeImageGoOutThenNothing) {
   const std::optional<int> status = editor.waitForExit();
   ASSERT_TRUE(status);
   EXPECT_EQ(describe(*status), "exit 0");
-  EXPECT_FALSE(std::filesystem::exists(
-      dir.path + "/LCK.." + std::filesystem::path(sim.slavePath()).filename().string()));
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/LCK.." +
+                                       std::filesystem::path(sim.slavePath()).filename().string()));
 
   const std::vector<sim::ReceivedFrame> frames = sim.frames();
   ASSERT_FALSE(frames.empty());
