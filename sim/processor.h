@@ -38,6 +38,9 @@ class Processor {
   const ProcessorState& state() const { return state_; }
   Script& script() { return script_; }
   const std::vector<ReceivedFrame>& frames() const { return frames_; }
+  // Drops the frames recorded so far, for a caller that has read them and runs
+  // on; what they did to the state stays.
+  void forgetFrames() { frames_.clear(); }
 
   // Unasked output, queued on the line behind whatever is being sent; answers
   // and unasked frames carry the device id of the last request (0 before any).

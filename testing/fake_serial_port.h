@@ -92,6 +92,8 @@ class FakeSerialPort final : public SerialPort {
 
   Faults faults;
   const std::vector<Write>& writes() const { return writes_; }
+  // Drops the writes recorded so far, for a caller that has read them and runs on.
+  void forgetWrites() { writes_.clear(); }
   // The path of the last successful open.
   const std::string& openedPath() const { return openedPath_; }
   bool readerRunning() const { return readerRunning_; }

@@ -191,10 +191,11 @@ void checkAllProgramsLoad(Rig& rig, const std::string& joined) {
 }
 
 // The kept window holds on to what each input leaves, such as the file's lines
-// and the frames sent. libFuzzer's leak check after an input takes that growth
-// for a leak: it runs the input again and scans the heap, which triples the
-// cost of a load. Leaks are still looked for when the process ends. The flags
-// are read after this; one given on the command line comes later and wins.
+// and the frames sent, until the next input. libFuzzer's leak check after an
+// input takes that for a leak: it runs the input again and scans the heap,
+// which triples the cost of a load. Leaks are still looked for when the process
+// ends. The flags are read after this; one given on the command line comes
+// later and wins.
 void checkLeaksAtExitOnly(int* argc, char*** argv) {
   static std::vector<char*> args(*argv, *argv + *argc);
   static char flag[] = "-detect_leaks=0";
@@ -224,6 +225,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   writeFile(file);
   if (!kept->ready()) kept = std::make_unique<Rig>();
   Rig& rig = *kept;
+  // The last input's frames are checked; kept, they would add up over the run.
+  rig.port->forgetWrites();
+  rig.line.processor().forgetFrames();
   // A locked program from an earlier input must not come back as the answer.
   rig.line.processor().state().program = sim::defaultProgram();
   rig.dialogs.clear();

@@ -1,43 +1,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
-#include "sim/pty_processor.h"
 #include "platform/serial/termios_port.h"
+#include "sim/pty_processor.h"
+#include "testing/real_host.h"
 #include "tests/e2e/link_fixture.h"
 
 namespace z9k::test {
 namespace {
-
-// Real time: waits block on a condition variable that a post wakes.
-class RealHost final : public EventHost {
- public:
-  void processHostEvents() override {}
-  void waitFor(std::uint32_t ms) override {
-    std::unique_lock lock(mutex_);
-    woken_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return wakes_ > 0; });
-    wakes_ = 0;
-  }
-  void wake() override {
-    std::lock_guard lock(mutex_);
-    ++wakes_;
-    woken_.notify_all();
-  }
-  void sleepMs(std::uint32_t ms) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable woken_;
-  int wakes_ = 0;
-};
 
 struct PtyLinkTest : ::testing::Test {
   SteadyClock clock;

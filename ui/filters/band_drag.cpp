@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "device/codec/graph.h"
 #include "device/codec/tables.h"
 #include "ui/filters/code_texts.h"
+#include "ui/shared/graph.h"
 
 namespace z9k {
 

@@ -2,7 +2,7 @@
 // evaluated in dB, and the graph columns and handle rows as frequencies and gains.
 #pragma once
 
-#include "device/codec/graph.h"
+#include "ui/shared/graph.h"
 
 namespace z9k {
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "device/codec/graph.h"
 #include "device/settings_model.h"
 #include "platform/canvas/canvas.h"
 #include "platform/controls/controls.h"
@@ -15,6 +14,7 @@
 #include "ui/filters/response_rows.h"
 #include "ui/filters/view_page.h"
 #include "ui/shared/display_state.h"
+#include "ui/shared/graph.h"
 #include "ui/shared/shell_controls.h"
 
 namespace z9k {

@@ -5,9 +5,9 @@
 #include <array>
 #include <span>
 
-#include "device/codec/graph.h"
 #include "device/settings_model.h"
 #include "ui/filters/curve_math.h"
+#include "ui/shared/graph.h"
 
 namespace z9k {
 

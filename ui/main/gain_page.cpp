@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "device/codec/fader.h"
 #include "device/codec/gain.h"
 #include "device/codec/number_text.h"
 #include "device/codec/tables.h"
 #include "platform/canvas/canvas.h"
 #include "ui/shared/channel_title.h"
+#include "ui/shared/fader.h"
 
 namespace z9k {
 

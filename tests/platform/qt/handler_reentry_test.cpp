@@ -6,6 +6,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/time/event_pump.h"
 #include "platform/time/timer.h"
+#include "testing/qt_on_virtual_time.h"
 #include "tests/platform/qt/mirror_check.h"
 #include "tests/platform/qt/view_fixture.h"
 
@@ -14,25 +15,8 @@ namespace {
 
 using test::Log;
 
-// Virtual time that also runs Qt's own events while the model pauses, as the
-// program's host does.
-class QtOnVirtualTime final : public EventHost {
- public:
-  explicit QtOnVirtualTime(VirtualHost& inner) : inner_(inner) {}
-  void processHostEvents() override {
-    QApplication::processEvents();
-    inner_.processHostEvents();
-  }
-  void waitFor(std::uint32_t ms) override { inner_.waitFor(ms); }
-  void wake() override {}
-  void sleepMs(std::uint32_t ms) override { inner_.sleepMs(ms); }
-
- private:
-  VirtualHost& inner_;
-};
-
 struct HandlerReentryTest : test::ViewTest {
-  QtOnVirtualTime host{time.host};
+  test::QtOnVirtualTime host{time.host};
   EventPump pump{time.timers, host};
   Timer ticker{time.timers, "ticker", 40};
   PageControl& pages = form.add<PageControl>("pages", {0, 0, 400, 300});

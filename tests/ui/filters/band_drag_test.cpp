@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "device/codec/graph.h"
 #include "tests/ui/filters/filter_controls_fixture.h"
+#include "ui/shared/graph.h"
 
 namespace z9k {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "device/codec/graph.h"
 #include "tests/ui/filters/filter_controls_fixture.h"
 #include "ui/filters/band_handles.h"
+#include "ui/shared/graph.h"
 
 namespace z9k {
 namespace {

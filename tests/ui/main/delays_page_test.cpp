@@ -2,8 +2,8 @@
 
 #include "device/codec/delay.h"
 #include "device/codec/number_text.h"
-#include "device/codec/slider.h"
 #include "tests/ui/main/pages_fixture.h"
+#include "ui/shared/slider.h"
 
 namespace z9k {
 namespace {

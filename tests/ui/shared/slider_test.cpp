@@ -1,4 +1,4 @@
-#include "device/codec/slider.h"
+#include "ui/shared/slider.h"
 
 #include <gtest/gtest.h>
 

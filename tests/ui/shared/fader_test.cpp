@@ -1,4 +1,4 @@
-#include "device/codec/fader.h"
+#include "ui/shared/fader.h"
 
 #include <gtest/gtest.h>
 

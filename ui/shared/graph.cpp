@@ -1,4 +1,4 @@
-#include "device/codec/graph.h"
+#include "ui/shared/graph.h"
 
 #include <cmath>
 
