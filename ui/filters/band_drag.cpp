@@ -58,11 +58,11 @@ void BandDrag::graphMouseMoved(int ch, ShiftState shift, int x, int y) {
   // Each axis follows the pointer only within its range.
   if (x >= kLeftmostX && x <= kRightmostX) h.x = x;
   if (y >= kTopY && y <= kBottomY) h.y = y;
-  const codec::GraphGeometry g = ctx_.graphs.geometry();
+  const GraphGeometry g = ctx_.graphs.geometry();
   s.eqFreqCode[std::size_t(b)] =
-      std::clamp(codec::graphXToFreqCode(h.x, g), codec::kEqFreqCodeMin, codec::kEqFreqCodeMax);
+      std::clamp(graphXToFreqCode(h.x, g), codec::kEqFreqCodeMin, codec::kEqFreqCodeMax);
   s.eqGainCode[std::size_t(b)] =
-      std::clamp(codec::graphYToEqGainCode(h.y, g), codec::kEqGainCodeMin, codec::kEqGainCodeMax);
+      std::clamp(graphYToEqGainCode(h.y, g), codec::kEqGainCodeMin, codec::kEqGainCodeMax);
   ctx_.graphs.drawEqGrid(ch);
   for (BandField f : {BandField::Gain, BandField::Freq}) {
     Edit& e = bands_.eqBandAt(b).field(f);

@@ -15,12 +15,12 @@ double sectionDb(const Section& s, double w) {
   return 40.0 * std::log(h) / std::log(101.0);
 }
 
-double columnFrequency(int x, const codec::GraphGeometry& graph) {
+double columnFrequency(int x, const GraphGeometry& graph) {
   const double plot = graph.width - 46 - graph.leftMargin - graph.rightMargin;
   return 20.0 * std::pow(10.0, 3.0 * (x - 41 - graph.leftMargin) / plot);
 }
 
-double columnW(int x, const codec::GraphGeometry& graph, double pi) {
+double columnW(int x, const GraphGeometry& graph, double pi) {
   return 2.0 * pi * columnFrequency(x, graph) / kDisplayRate;
 }
 

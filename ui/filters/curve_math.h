@@ -22,9 +22,9 @@ struct Section {
 double sectionDb(const Section& s, double w);
 
 // Hz of graph column x: 20 Hz at the left end of the plot, three decades across.
-double columnFrequency(int x, const codec::GraphGeometry& graph);
+double columnFrequency(int x, const GraphGeometry& graph);
 // Angular frequency of column x at the display rate, with the given value of pi.
-double columnW(int x, const codec::GraphGeometry& graph, double pi = kPi);
+double columnW(int x, const GraphGeometry& graph, double pi = kPi);
 
 // The gain a handle at row y stands for, cut to one decimal: the curve follows
 // the handle's pixel, so +3.0 dB (row 89) draws as +3.1 dB.

@@ -54,7 +54,7 @@ FilterGraphs::FilterGraphs(Form& form, ShellControls& shell, const Model& model,
   };
 }
 
-codec::GraphGeometry FilterGraphs::geometry() const {
+GraphGeometry FilterGraphs::geometry() const {
   const DisplayState& d = display_;
   return {d.graphWidth, d.graphHeight, d.graphLeftMargin, d.graphRightMargin};
 }
@@ -96,10 +96,10 @@ void FilterGraphs::updateBandCurve(int type) {
   if (!bandInRange()) return;
   const int b = display_.currentBand;
   const DeviceSettings& s = model_.settings;
-  const codec::GraphGeometry g = geometry();
+  const GraphGeometry g = geometry();
   display_.bandHandles[std::size_t(b)] = {
-      codec::freqToGraphX(frequencyOf(s.eqFreqCode[std::size_t(b)]), g),
-      codec::gainDbToGraphY(gainOf(s.eqGainCode[std::size_t(b)]), g)};
+      freqToGraphX(frequencyOf(s.eqFreqCode[std::size_t(b)]), g),
+      gainDbToGraphY(gainOf(s.eqGainCode[std::size_t(b)]), g)};
   const int ch = b / 6;
   drawEqGrid(ch);
   switch (type) {
@@ -122,7 +122,7 @@ void FilterGraphs::updateBandCurve(int type) {
 
 void FilterGraphs::computeBandRow(const Section& section, double pi) {
   const int b = display_.currentBand;
-  const codec::GraphGeometry g = geometry();
+  const GraphGeometry g = geometry();
   if (hasColumns(g.width))
     fillRow(rows_->bandCurves[std::size_t(b)], std::span(&section, 1), g, pi);
   drawChannelSumCurve(b / 6);
@@ -168,7 +168,7 @@ void FilterGraphs::computeCrossoverRow(CrossoverSections (*sectionsOf)(int type,
                                        int type) {
   const int i = display_.currentCrossover;
   if (i < 0 || i >= kCrossovers) return;
-  const codec::GraphGeometry g = geometry();
+  const GraphGeometry g = geometry();
   const double f = frequencyOf(model_.settings.crossoverFreqCode[std::size_t(i)]);
   if (hasColumns(g.width)) fillRow(rows_->crossoverCurves[std::size_t(i)], sectionsOf(type, f), g);
   drawChannelSumCurve(4 + i / 2);

@@ -63,7 +63,7 @@ class FilterGraphs {
   // Every view box: redraws the view graph, whatever page is active.
   void viewBoxClicked();
 
-  codec::GraphGeometry geometry() const;
+  GraphGeometry geometry() const;
   Picture& eqGraph(int ch) { return *panels_.eqGraphs.at(std::size_t(ch)); }
   Picture& viewGraph() { return *panels_.viewGraph; }
   const ViewBoxes& viewBoxes() const { return viewBoxes_; }

@@ -6,7 +6,7 @@
 
 namespace z9k {
 
-void fillRow(ResponseRow& row, std::span<const Section> sections, const codec::GraphGeometry& graph,
+void fillRow(ResponseRow& row, std::span<const Section> sections, const GraphGeometry& graph,
              double pi) {
   const int last = std::min(lastColumn(graph.width), kRowLength - 1 + kColumnOffset);
   for (int x = kFirstColumn; x <= last; ++x) {

@@ -31,7 +31,7 @@ struct ResponseRows {
 
 // Writes columns 42 .. width - 7 of row: the sections' dB values added up, each
 // column's w taken with the given pi. Other elements keep what they held.
-void fillRow(ResponseRow& row, std::span<const Section> sections, const codec::GraphGeometry& graph,
+void fillRow(ResponseRow& row, std::span<const Section> sections, const GraphGeometry& graph,
              double pi = kPi);
 
 // The dB sum of the bands of channel ch whose bit is set in bandMask, plus an

@@ -156,7 +156,7 @@ void DelaysPage::sliderMouseMoved(int ch, ShiftState shift, int x, int) {
   if (x < kSliderLeft || x > kSliderRight) return;
   ctx_.display.delayKnobs[number(ch)].x = x - kPointerColumn;
   drawSlider(ch);
-  const int samples = codec::sliderXToDelaySamples(x);
+  const int samples = sliderXToDelaySamples(x);
   ctx_.model.settings.delaySamples[number(ch)] = samples;
   Edit& e = delayField(ch);
   e.setText(delayText(samples, ctx_.model.settings.delayUnit));
@@ -183,7 +183,7 @@ void DelaysPage::applyDelay(int ch, Edit& e, double v) {
   // can differ from s by a sample.
   const int shown = codec::delayTextToSamples(e.text(), unit).value();
   ctx_.model.settings.delaySamples[number(ch)] = shown;
-  ctx_.display.delayKnobs[number(ch)].x = codec::delaySamplesToSliderX(shown) - kPointerColumn;
+  ctx_.display.delayKnobs[number(ch)].x = delaySamplesToSliderX(shown) - kPointerColumn;
   drawSlider(ch);
   ctx_.queue.queueDelayMessage(ch);
 }

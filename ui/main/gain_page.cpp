@@ -115,7 +115,7 @@ void GainPage::faderMouseMoved(int ch, ShiftState shift, int, int y) {
   ctx_.display.faderKnobs[number(ch)].y = y - kKnobLine;
   drawFader(ch, ctx_.pictures.selectedKnob);
   Edit& e = gainField(ch);
-  e.setText(dbText(codec::faderYToGainDb(y)));
+  e.setText(dbText(faderYToGainDb(y)));
   ctx_.fields.noteShown(e);
   // The fader only makes table values, so the exact lookup finds each one.
   ctx_.model.settings.channelGainCode[number(ch)] = codec::gainTextToCodeExact(e.text()).value();
@@ -131,7 +131,7 @@ void GainPage::applyGain(int ch, Edit& e) {
   const int code = codec::channelGainTextToCode(e.text()).value();
   ctx_.model.settings.channelGainCode[number(ch)] = code;
   e.setText(dbText(codec::kGainTable[std::size_t(code - codec::kGainCodeFirst)]));
-  ctx_.display.faderKnobs[number(ch)].y = codec::gainTextToFaderY(e.text()).value();
+  ctx_.display.faderKnobs[number(ch)].y = gainTextToFaderY(e.text()).value();
   selectFader(ch);
   ctx_.queue.queueGainMessage(ch);
 }

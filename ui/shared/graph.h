@@ -2,7 +2,7 @@
 // pointer stands for: drawing and dragging share this one mapping.
 #pragma once
 
-namespace z9k::codec {
+namespace z9k {
 
 struct GraphGeometry {
   int width;
@@ -22,4 +22,4 @@ int freqToGraphX(double hz, const GraphGeometry& graph);
 // A column outside the audio band gives the band's end codes, 11 and 254.
 int graphXToFreqCode(int x, const GraphGeometry& graph);
 
-}  // namespace z9k::codec
+}  // namespace z9k

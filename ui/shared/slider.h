@@ -2,9 +2,9 @@
 // samples across columns 16..224.
 #pragma once
 
-namespace z9k::codec {
+namespace z9k {
 
 int delaySamplesToSliderX(int samples);
 int sliderXToDelaySamples(int x);
 
-}  // namespace z9k::codec
+}  // namespace z9k

@@ -45,10 +45,10 @@ TEST_F(BandDragTest, APressWithinSevenPixelsGrabsAndTheFirstMovePutsTheHandleUnd
   EXPECT_TRUE(display().dragging);
   EXPECT_EQ(display().currentBand, 26);
   move(500, 150, RightHeld);
-  const codec::GraphGeometry g = graphs().geometry();
-  const int code = codec::graphXToFreqCode(500, g);
+  const GraphGeometry g = graphs().geometry();
+  const int code = graphXToFreqCode(500, g);
   EXPECT_EQ(settings().eqFreqCode[26], code);
-  EXPECT_EQ(settings().eqGainCode[26], codec::graphYToEqGainCode(150, g));
+  EXPECT_EQ(settings().eqGainCode[26], graphYToEqGainCode(150, g));
   EXPECT_NEAR(handle(26).x, 500, 1);  // snapped to the code's own column
   EXPECT_EQ(freq(26).text(), test::eqFreqTextOf(code));
   EXPECT_EQ(gain(26).text(), "-6.8");

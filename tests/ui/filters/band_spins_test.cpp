@@ -65,7 +65,7 @@ TEST_F(BandSpinsTest, AStepRedrawsTheHandleAndCurve) {
   showChannel(4);
   settings().eqGainCode[24] = 8312;  // +12.0 dB, not yet drawn
   click(bands().eqBandAt(24).gainSpin, true);
-  EXPECT_EQ(display().bandHandles[24].y, codec::gainDbToGraphY(12.1, graphs().geometry()));
+  EXPECT_EQ(display().bandHandles[24].y, gainDbToGraphY(12.1, graphs().geometry()));
   const Point h = display().bandHandles[24];
   EXPECT_EQ(eq(4).pixel(h.x, h.y), kBandColors[0]);
   EXPECT_NE(eq(4).pixel(h.x, 108), kBandColors[0]);

@@ -11,7 +11,7 @@
 namespace z9k {
 namespace {
 
-constexpr codec::GraphGeometry kGraph{948, 315, 81, 45};
+constexpr GraphGeometry kGraph{948, 315, 81, 45};
 constexpr int kFreq1k = 147;
 
 double atHz(const Section& s, double hz, double pi = kPi) {
@@ -29,7 +29,7 @@ TEST(CurveMapping, ColumnsAreFrequenciesOnTheGridsAxis) {
   };
   for (const Case& c : cases) EXPECT_NEAR(columnFrequency(c.x, kGraph), c.hz, c.tolerance) << c.x;
   // A band's handle column maps back to the frequency the curve is centred on.
-  EXPECT_EQ(codec::freqToGraphX(1000.0, kGraph), 561);
+  EXPECT_EQ(freqToGraphX(1000.0, kGraph), 561);
 }
 
 TEST(CurveMapping, TheCurveGainIsThatOfTheHandlesRow) {
@@ -43,7 +43,7 @@ TEST(CurveMapping, TheCurveGainIsThatOfTheHandlesRow) {
       {12.0, 34, 12.0}, {-0.2, 109, -0.1},  // truncated toward zero, not floored
   };
   for (const Case& c : cases) {
-    const int row = codec::gainDbToGraphY(c.dB, kGraph);
+    const int row = gainDbToGraphY(c.dB, kGraph);
     EXPECT_EQ(row, c.row) << c.dB;
     EXPECT_DOUBLE_EQ(handleGainDb(row, kGraph.height), c.drawn) << c.dB;
   }

@@ -84,7 +84,7 @@ TEST_F(DelaysPageTest, ClampsAndQuantisingInEachUnit) {
     enter(4, c.typed);
     EXPECT_EQ(delays().delayField(4).text(), c.shown) << c.typed;
     EXPECT_EQ(samples(4), c.samples) << c.typed;
-    EXPECT_EQ(pointer(4), codec::delaySamplesToSliderX(c.samples)) << c.typed;
+    EXPECT_EQ(pointer(4), delaySamplesToSliderX(c.samples)) << c.typed;
     EXPECT_EQ(display().editTextSnapshot, c.shown);
     EXPECT_EQ(queue.take(), std::vector<std::string>{"delay 4"}) << c.typed;
   }
@@ -153,7 +153,7 @@ TEST_F(DelaysPageTest, DragShowsTheDelayInTheUnitInUse) {
 TEST_F(DelaysPageTest, MovesBeyondTheEndsLeaveTheKnobWhereItWas) {
   dragTo(6, {200, 240});
   EXPECT_EQ(pointer(6), 200);
-  EXPECT_EQ(samples(6), codec::sliderXToDelaySamples(200));
+  EXPECT_EQ(samples(6), sliderXToDelaySamples(200));
   dragTo(6, {3});
   EXPECT_EQ(pointer(6), 200);
 }
@@ -219,7 +219,7 @@ TEST_F(DelaysPageTest, TheProgramRefreshPathDerivesSamplesFromTheText) {
 TEST_F(DelaysPageTest, TheKnobsPointerColumnStandsOnTheDelay) {
   enter(4, "500");
   const Bitmap& b = delays().delaySlider(4).bitmap();
-  const int x = codec::delaySamplesToSliderX(24000);
+  const int x = delaySamplesToSliderX(24000);
   EXPECT_EQ(x, 120);
   for (int y = 9; y <= 20; ++y) EXPECT_EQ(b.pixel(x, y), colors::kWhite) << y;
   const Bitmap& knob = window->pictures().outputDelayKnob;
