@@ -89,8 +89,7 @@ void PcFiles::saveToPcClicked() {
   // A frame picked before the click restarts no poll under the reply.
   s_.queue.takeLine();
   m.transfer.saveToPcPending = true;
-  s_.serial.pauseWithMessages(kRequestPauseMs);
-  if (!s_.serial.linkUp(onLink)) return;
+  if (!s_.serial.pauseWhileUp(onLink, kRequestPauseMs)) return;
   s_.memo.clear();
   // The dispatcher hands the next program reply to the file; a request that
   // never went out has the link closed instead.
@@ -186,8 +185,7 @@ void PcFiles::saveAllToPcClicked() {
   const std::uint64_t onLink = s_.serial.linkId();
   s_.connection.transferBegan(Connection::Transfer::SaveAll);
   s_.queue.takeLine();
-  s_.serial.pauseWithMessages(kRequestPauseMs);
-  if (!s_.serial.linkUp(onLink)) return;
+  if (!s_.serial.pauseWhileUp(onLink, kRequestPauseMs)) return;
   m.link.receiveHexBuffer.clear();
   tr.dumpRequestIndex = 0;
   tr.saveAllPending = true;
@@ -261,8 +259,7 @@ void PcFiles::loadAllFromPcClicked() {
     return;
   }
   s_.window.waitStarted(false);
-  s_.serial.pauseWithMessages(kCheckPauseMs);
-  if (!s_.serial.linkUp(onLink)) return;
+  if (!s_.serial.pauseWhileUp(onLink, kCheckPauseMs)) return;
   if (!allPairsHex(tr.allGroupsText)) {
     s_.window.waitEnded(false);
     s_.linkTimers.meterPoll.start();
@@ -307,8 +304,7 @@ void PcFiles::loadAllUploadFired() {
   // program watchdog bounds the wait.
   s_.writeDirect(messages::request(m.settings.deviceId, frames::Command::ProgramRequest));
   s_.linkTimers.programRetry.start();
-  s_.serial.pauseWithMessages(kRequestPauseMs);
-  if (!s_.serial.linkUp(onLink)) return;
+  if (!s_.serial.pauseWhileUp(onLink, kRequestPauseMs)) return;
   s_.queue.giveBackLine();
   s_.window.waitEnded(false);
 }

@@ -77,8 +77,7 @@ void PresetTransfers::recallClicked() {
   s_.connection.transferBegan(Connection::Transfer::Recall);
   m.transfer.recallPending = true;
   s_.pausePolling();
-  s_.serial.pauseWithMessages(kRecallPauseMs);
-  if (!s_.serial.linkUp(onLink)) return;
+  if (!s_.serial.pauseWhileUp(onLink, kRecallPauseMs)) return;
   const int slot = c.recallList.itemIndex();
   if (!s_.writeDirect(
           messages::presetRecallMessage(m.settings.deviceId, slot, m.settings.muteAllOnRecall)))

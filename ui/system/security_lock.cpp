@@ -110,8 +110,7 @@ void SecurityLock::unlockClicked() {
 void SecurityLock::sendUnlock(const std::string& password) {
   const std::uint64_t onLink = s_.serial.linkId();
   pauseMeterPoll(Connection::Transfer::Unlock);
-  s_.serial.pauseWithMessages(kSettleMs);
-  if (!s_.serial.linkUp(onLink)) return;
+  if (!s_.serial.pauseWhileUp(onLink, kSettleMs)) return;
   s_.model.link.receiveHexBuffer.clear();
   if (!send(messages::unlockMessage(s_.model.settings.deviceId, password))) return;
   s_.serial.pauseWithMessages(kSettleMs);
